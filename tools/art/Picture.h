@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Build.h"
+#include "core/Image.h"
+
+#include <string>
+#include <vector>
+
+namespace tools {
+
+// One picture of a sheet, with every kit piece and placeholder expanded.
+struct Picture {
+    std::string name;
+    std::string pack;
+    Path sheet;
+    int width = 0;
+    int height = 0;
+    // A self-contained SVG document for each frame; a still picture has one.
+    std::vector<std::string> frames;
+    // Where the top left corner of an animation or a front lies, from its position.
+    double offsetX = 0;
+    double offsetY = 0;
+    bool grey = false;
+    bool atTop = false;
+
+    Image render(const Build& build, std::size_t frame = 0, double zoom = 1) const;
+    // Changes whenever the pixels do.
+    std::string fingerprint() const;
+};
+
+// Draws an SVG document, "emoji:" images included, stretched to the given size.
+Image renderSvg(const std::string& svg, int width, int height);
+
+}  // namespace tools

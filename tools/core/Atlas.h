@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Image.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+constexpr int ATLAS_SIDE = 2048;
+
+struct AtlasItem {
+    int width = 0;
+    int height = 0;
+    // Must touch the top edge of its page.
+    bool atTop = false;
+};
+
+struct AtlasPage {
+    struct Place {
+        std::size_t item = 0;
+        Box box;
+    };
+    // Powers of two.
+    int width = 1;
+    int height = 1;
+    std::vector<Place> places;
+
+    // The page's pixels, given every item's. Edges are repeated outwards, so that a stretched frame never shows a
+    // neighbour.
+    Image compose(std::span<const Image> images) const;
+    // The description of a big atlas, given every item's frame name without ".png".
+    std::string toJson(std::span<const std::string> frameNames) const;
+};
+
+// Spreads the items over as many pages as they need, in rows, tallest first.
+std::vector<AtlasPage> packAtlas(std::span<const AtlasItem> items, int side = ATLAS_SIDE);
+
+// Packs images that must share one small page; the places are in the images' order.
+AtlasPage packSinglePage(std::span<const Image> images);
+
+// `<dimension x y width height/>`
+std::string dimensionXml(const Box& box);
+
+}  // namespace tools
