@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "platform/Text.h"
+#include "support/LogCapture.h"
+#include "support/TestPlatform.h"
+
+using namespace platform;
+using namespace std::string_view_literals;
+
+namespace {
+
+TEST(Loop, AnswersLaterInOrderAndSurvivesAThrow) {
+    test::TestPlatform platform;
+    const test::LogCapture log;
+    Loop& loop = *platform.loop;
+    std::string order;
+    loop.post([&] {
+        loop.post([&] { order += 'c'; });
+        order += 'a';
+        throw std::runtime_error("slip");
+    });
+    loop.post([&] { order += 'b'; });
+    loop.cancel(loop.schedule(0, [&] { order += 'x'; }));
+
+    platform.turn();
+    EXPECT_EQ(order, "ab");
+    EXPECT_TRUE(log.hasError("error message: slip"));
+    platform.turn();
+    EXPECT_EQ(order, "abc");
+}
+
+TEST(Files, StayInsideTheirFolderAndBelongToTheOwner) {
+    test::TestPlatform platform;
+    Files& files = *platform.files;
+    for (const auto name : {""sv, "/etc/passwd"sv, "../x"sv, "a/../../x"sv, ".."sv, "a\0b"sv}) {
+        EXPECT_FALSE(files.path(Folder::APPLICATION, name)) << name;
+        EXPECT_FALSE(files.write(name, "x")) << name;
+    }
+
+    ASSERT_TRUE(files.write("a..b", "one\0two"sv));
+    EXPECT_EQ(files.read(Folder::STORAGE, "a..b"), "one\0two"sv);
+    struct stat status {};
+    stat(files.path(Folder::STORAGE, "a..b")->c_str(), &status);
+    EXPECT_EQ(status.st_mode & 0777, 0600U);
+}
+
+TEST(Text, ConvertsBetweenEncodingsAndReplacesWhatIsMalformed) {
+    EXPECT_EQ(toUtf16("aż日😀"), u"aż日😀");
+    EXPECT_EQ(toUtf8(u"aż日😀"), "aż日😀");
+    EXPECT_EQ(toUtf16("\xC0\xAF\xE6\x97z"), u"\uFFFD\uFFFD\uFFFDz");
+    EXPECT_EQ(toUtf8(std::u16string(1, 0xD83D)), "\uFFFD");
+}
+
+TEST(Text, WritesAndReadsNumbers) {
+    EXPECT_EQ(concat(3.0, ' ', 0.1, ' ', 1772445600000.0, ' ', -0.0), "3 0.1 1772445600000 0");
+    EXPECT_EQ(parseNumber(" -2.5\n"), -2.5);
+    for (const char* text : {"", "12a", "nan", "1e999"}) EXPECT_FALSE(parseNumber(text)) << text;
+}
+
+}  // namespace

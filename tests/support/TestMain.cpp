@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Log.h"
+#include "vantor/Ref.h"
+
+namespace {
+
+class FreeBetweenTests : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override { vantor::RefCounted::freeUnreferenced(); }
+};
+
+}  // namespace
+
+// Set SKELVANE_TEST_LOG to see the game's log.
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const bool verbose = std::getenv("SKELVANE_TEST_LOG");
+    const platform::LogRedirect redirect([verbose](platform::LogLevel level, const std::string& line) {
+        if (level == platform::LogLevel::ERROR) ADD_FAILURE() << "Logged error: " << line;
+        if (verbose) std::puts(line.c_str());
+    });
+
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new FreeBetweenTests);
+    return RUN_ALL_TESTS();
+}

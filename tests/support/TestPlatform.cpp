@@ -1,0 +1,47 @@
+#include "support/TestPlatform.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "vantor/Ref.h"
+
+namespace test {
+
+namespace fs = std::filesystem;
+
+std::string assetsFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+TempFolder::TempFolder() : _path(fs::temp_directory_path() / "skelvane-test-XXXXXX") {
+    if (!mkdtemp(_path.data())) throw std::runtime_error("cannot make " + _path);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+TestPlatform::TestPlatform(const std::string& storageFolder, const platform::Device& profile) {
+    clock = std::make_shared<VirtualClock>();
+    random = std::make_shared<platform::Random>(1);
+    loop = std::make_shared<platform::Loop>(*clock);
+    files =
+        std::make_shared<platform::Files>(assetsFolder(), storageFolder.empty() ? _ownStorage.path() : storageFolder);
+    device = std::make_shared<platform::Device>(profile);
+    host = std::make_shared<TestHost>();
+}
+
+TestPlatform::~TestPlatform() {
+    loop->clear();
+    vantor::RefCounted::freeUnreferenced();
+}
+
+void TestPlatform::turn(Millis elapsed) {
+    virtualClock().advance(elapsed);
+    loop->turn();
+    vantor::RefCounted::freeUnreferenced();
+}
+
+}  // namespace test

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "support/EventRecorder.h"
+#include "support/TestPlatform.h"
+#include "vantor/Timer.h"
+
+using namespace vantor;
+
+namespace {
+
+constexpr EventType PING = "ping";
+
+struct Actor : EventDispatcher {
+    explicit Actor(std::function<void()> action = {}) : action(std::move(action)) {}
+
+    void onPing() {
+        if (action) action();
+        ++calls;
+    }
+    void stop(Event& event) { event.stopImmediatePropagation(); }
+    void listenTo(EventDispatcher& source) { source.addEventListener(PING, this, &Actor::onPing); }
+    EventDispatcher* bubbleTarget() const override { return parent; }
+
+    std::function<void()> action;
+    Weak<Actor> parent;
+    int calls = 0;
+};
+
+TEST(Lifetime, AnObjectThatDropsItsLastReferenceInItsOwnHandlerLivesToTheEndOfTheFrame) {
+    Ref<Actor> actor = makeRef<Actor>([&] { actor = nullptr; });
+    const Weak<Actor> watcher = actor;
+    actor->listenTo(*actor);
+
+    watcher->dispatch(PING);
+    EXPECT_EQ(watcher->calls, 1);
+
+    RefCounted::freeUnreferenced();
+    EXPECT_FALSE(watcher);
+    EXPECT_THROW(watcher->onPing(), std::logic_error);
+}
+
+TEST(Lifetime, AnObjectTakenUpAgainIsKept) {
+    const Weak<Actor> watcher = makeRef<Actor>();
+    const Ref<Actor> rescuer = watcher;
+    RefCounted::freeUnreferenced();
+    EXPECT_TRUE(watcher);
+}
+
+TEST(Lifetime, AConstructorMayHandItselfOutAndThenThrow) {
+    struct Failing : RefCounted {
+        Failing() {
+            Ref<Failing>{this};
+            throw std::runtime_error("no");
+        }
+    };
+    const auto before = RefCounted::liveObjects();
+    EXPECT_THROW(makeRef<Failing>(), std::runtime_error);
+    RefCounted::freeUnreferenced();
+    EXPECT_EQ(RefCounted::liveObjects(), before);
+}
+
+TEST(Listeners, AreOnePerPairAndGoWithTheirObject) {
+    const auto source = makeRef<EventDispatcher>();
+    auto actor = makeRef<Actor>();
+    const auto once = makeRef<Actor>();
+    actor->listenTo(*source);
+    actor->listenTo(*source);
+    source->addEventListenerOnce(PING, once.get(), &Actor::onPing);
+    source->removeEventListeners();
+
+    source->dispatch(PING);
+    source->dispatch(PING);
+    EXPECT_EQ(actor->calls, 2);
+    EXPECT_EQ(once->calls, 1);
+
+    actor = nullptr;
+    RefCounted::freeUnreferenced();
+    EXPECT_FALSE(source->hasEventListener(PING));
+}
+
+TEST(Listeners, AddedDuringADispatchWaitAndRemovedOnesAreSkipped) {
+    const auto source = makeRef<EventDispatcher>();
+    const auto removed = makeRef<Actor>();
+    const auto added = makeRef<Actor>();
+    const auto meddler = makeRef<Actor>([&] {
+        source->removeEventListener(PING, removed.get(), &Actor::onPing);
+        added->listenTo(*source);
+    });
+    meddler->listenTo(*source);
+    removed->listenTo(*source);
+
+    source->dispatch(PING);
+    EXPECT_EQ(removed->calls + added->calls, 0);
+    source->dispatch(PING);
+    EXPECT_EQ(added->calls, 1);
+}
+
+TEST(Listeners, MayDestroyTheDispatcher) {
+    const auto source = makeRef<EventDispatcher>();
+    const auto destroyer = makeRef<Actor>([&] { source->destroy(); });
+    const auto later = makeRef<Actor>();
+    destroyer->listenTo(*source);
+    later->listenTo(*source);
+
+    source->dispatch(PING);
+    EXPECT_TRUE(source->destroyed());
+    EXPECT_EQ(later->calls, 0);
+}
+
+TEST(Listeners, AreGivenOnlyTheEventClassTheyAskFor) {
+    struct Special : Event {
+        using Event::Event;
+    };
+    struct Picky : EventDispatcher {
+        void onSpecial(Special&) {}
+    };
+    const auto picky = makeRef<Picky>();
+    picky->addEventListener(PING, picky.get(), &Picky::onSpecial);
+    EXPECT_NO_THROW(picky->dispatch<Special>(PING));
+    EXPECT_THROW(picky->dispatch(PING), std::logic_error);
+}
+
+TEST(Bubbling, TargetsTheFirstListeningAncestorAndCanBeStopped) {
+    const auto child = makeRef<Actor>(), parent = makeRef<Actor>(), root = makeRef<Actor>();
+    child->parent = parent;
+    parent->parent = root;
+    parent->listenTo(*parent);
+    const auto heard = test::recordEvents(*root, {PING});
+
+    child->dispatch(PING);
+    EXPECT_EQ(parent->calls, 0);
+
+    child->dispatch(PING, Event::BUBBLES);
+    EXPECT_EQ(heard->last<Event>().target.get(), parent.get());
+
+    parent->addEventListener(PING, parent.get(), &Actor::stop);
+    child->dispatch(PING, Event::BUBBLES);
+    EXPECT_EQ(heard->events.size(), 1U);
+}
+
+TEST(Timer, OwnsItselfKeepsTimeAndDoesNotBurstAfterAPause) {
+    test::TestPlatform platform;
+    const Weak<Timer> timer = makeRef<Timer>(*platform.loop, 1000, 12);
+    const auto heard = test::recordEvents(*timer, {Timer::TIMER_COMPLETE});
+    timer->start();
+
+    for (int frame = 0; frame < 589; ++frame) platform.turn(17);
+    EXPECT_EQ(timer->currentCount(), 10);
+
+    platform.turn(test::HOUR);
+    platform.turn(17);
+    EXPECT_EQ(timer->currentCount(), 11);
+
+    platform.turn(1000);
+    EXPECT_EQ(heard->events.size(), 1U);
+    heard->events.clear();
+    platform.turn();
+    EXPECT_FALSE(timer);
+}
+
+}  // namespace
