@@ -1,5 +1,6 @@
 #include "art/PictureStep.h"
 #include "art/Preview.h"
+#include "fonts/FontStep.h"
 
 #include <cstdio>
 #include <exception>
@@ -15,12 +16,13 @@ struct Step {
 
 // Each has an add_asset_step line in CMakeLists.txt.
 constexpr Step STEPS[] = {
+    {"fonts", buildFonts},
     {"pictures", buildPictures},
 };
 
 constexpr const char* USAGE =
     "usage: skelvane-assets STEP CONTENT_DIR ASSETS_DIR CACHE_DIR\n"
-    "       skelvane-assets preview OUT.png [--zoom=N] SHEET.svg|NAME-PATTERN...\n"
+    "       skelvane-assets preview OUT.png [--zoom=N] SHEET.svg|NAME-PATTERN...|--fonts\n"
     "Previews are made from the project's top folder.\n";
 
 bool run(const Path& program, const std::vector<std::string>& arguments) {

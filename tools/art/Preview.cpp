@@ -1,6 +1,7 @@
 #include "art/Preview.h"
 
 #include "art/PictureStep.h"
+#include "fonts/FontStep.h"
 
 #include <fnmatch.h>
 
@@ -58,6 +59,10 @@ Image contactSheet(const std::vector<LabelledImage>& images) {
 }
 
 void writePreview(const Build& build, const Path& png, const std::vector<std::string>& choices) {
+    if (choices == std::vector<std::string>{"--fonts"}) {
+        writeFile(png, contactSheet(fontSamples(build)).toPng());
+        return;
+    }
     double zoom = 1;
     const std::vector<Picture> pictures = collectPictures(build);
     std::vector<std::pair<const Picture*, std::size_t>> frames;

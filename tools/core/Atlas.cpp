@@ -100,10 +100,14 @@ std::string AtlasPage::toJson(std::span<const std::string> frameNames) const {
     return R"({"frames":[)" + frames + "]}\n";
 }
 
-std::string dimensionXml(const Box& box) {
+std::string boxAttributes(const Box& box) {
     using std::to_string;
-    return "<dimension x=\"" + to_string(box.x) + "\" y=\"" + to_string(box.y) + "\" width=\"" + to_string(box.width) +
-           "\" height=\"" + to_string(box.height) + "\"/>";
+    return " x=\"" + to_string(box.x) + "\" y=\"" + to_string(box.y) + "\" width=\"" + to_string(box.width) +
+           "\" height=\"" + to_string(box.height) + "\"";
+}
+
+std::string dimensionXml(const Box& box) {
+    return "<dimension" + boxAttributes(box) + "/>";
 }
 
 }  // namespace tools

@@ -40,6 +40,8 @@ std::vector<AtlasPage> packAtlas(std::span<const AtlasItem> items, int side = AT
 // Packs images that must share one small page; the places are in the images' order.
 AtlasPage packSinglePage(std::span<const Image> images);
 
+// ` x y width height`, as XML attributes.
+std::string boxAttributes(const Box& box);
 // `<dimension x y width height/>`
 std::string dimensionXml(const Box& box);
 

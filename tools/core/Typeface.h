@@ -19,7 +19,17 @@ public:
     Typeface(const Typeface&) = delete;
     Typeface& operator=(const Typeface&) = delete;
 
+    // A character's coverage, in the alpha of `mask`, whose top left corner lies at x, y from the pen.
+    struct Shape {
+        Image mask;
+        int x = 0;
+        int y = 0;
+        int advance = 0;
+    };
+
     bool has(char32_t code) const;
+    // The character at `size` pixels to the em, fattened all round by `grow` pixels.
+    Shape shape(char32_t code, int size, double grow) const;
     // The bitmap of a colour font's character.
     Image colourGlyph(char32_t code) const;
 
