@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/desktop/Sqlite.h"
 #include "vantor/Ref.h"
 
 namespace test {
@@ -31,6 +32,8 @@ TestPlatform::TestPlatform(const std::string& storageFolder, const platform::Dev
         std::make_shared<platform::Files>(assetsFolder(), storageFolder.empty() ? _ownStorage.path() : storageFolder);
     device = std::make_shared<platform::Device>(profile);
     host = std::make_shared<TestHost>();
+    sql = std::make_shared<platform::Sqlite>();
+    http = std::make_shared<TestHttp>(*loop);
 }
 
 TestPlatform::~TestPlatform() {

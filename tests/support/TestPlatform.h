@@ -11,6 +11,7 @@
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "support/TestHttp.h"
 
 namespace test {
 
@@ -80,6 +81,7 @@ public:
     ~TestPlatform();
 
     VirtualClock& virtualClock() const { return static_cast<VirtualClock&>(*clock); }
+    TestHttp& testHttp() const { return static_cast<TestHttp&>(*http); }
     TestHost& testHost() const { return static_cast<TestHost&>(*host); }
 
     // Moves the clocks on, runs one turn of the loop and frees what was let go of.

@@ -1,0 +1,39 @@
+#include "platform/Digest.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <stdexcept>
+
+namespace platform {
+
+std::string md5Hex(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned size = 0;
+    if (!EVP_Digest(bytes.data(), bytes.size(), digest, &size, EVP_md5(), nullptr)) {
+        throw std::runtime_error("MD5 is not available");
+    }
+    return toHex({reinterpret_cast<const char*>(digest), size});
+}
+
+std::string toHex(std::string_view bytes) {
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    std::string text;
+    for (const unsigned char byte : bytes) text += {DIGITS[byte >> 4], DIGITS[byte & 0xf]};
+    return text;
+}
+
+std::string secureRandomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1) {
+        throw std::runtime_error("the system has no secure random source");
+    }
+    return bytes;
+}
+
+bool sameSecret(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,137 @@
+#include "platform/desktop/CurlHttp.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+#include "platform/Text.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int MAX_REDIRECTS = 5;
+constexpr const char* LOOPBACK_HOSTS = "127.0.0.1,localhost,::1";
+
+std::string urlPart(CURLU* url, CURLUPart part) {
+    char* found = nullptr;
+    if (curl_url_get(url, part, &found, 0) != CURLUE_OK) return {};
+    const std::string text = asciiLower(found);
+    curl_free(found);
+    return text;
+}
+
+bool isAllowed(const std::string& address) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+    if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return false;
+    const std::string scheme = urlPart(url.get(), CURLUPART_SCHEME);
+    const std::string host = urlPart(url.get(), CURLUPART_HOST);
+    return scheme == "https" || (scheme == "http" && (host == "127.0.0.1" || host == "localhost" || host == "[::1]"));
+}
+
+}  // namespace
+
+struct CurlHttp::Transfer {
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* owner) {
+        auto& transfer = *static_cast<Transfer*>(owner);
+        if (transfer.received.size() + count > transfer.request.maxBytes) return 0;
+        transfer.received.append(bytes, count);
+        return count;
+    }
+
+    HttpRequest request;
+    Handler handler;
+    int redirects;
+    std::string received;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+};
+
+CurlHttp::CurlHttp(Loop& loop, Millis timeout) : _loop(loop), _timeout(timeout) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    _multi = curl_multi_init();
+    _poller = _loop.poll([this] { pump(); });
+}
+
+CurlHttp::~CurlHttp() {
+    _loop.cancel(_poller);
+    for (const Transfer& transfer : _transfers) curl_multi_remove_handle(_multi, transfer.easy.get());
+    _transfers.clear();
+    curl_multi_cleanup(_multi);
+    curl_global_cleanup();
+}
+
+void CurlHttp::send(HttpRequest request, Handler handler) {
+    begin(std::move(request), std::move(handler), 0);
+}
+
+void CurlHttp::finishTransfers() {
+    constexpr int WAIT_MILLIS = 10;
+    for (pump(); !_transfers.empty(); pump()) curl_multi_poll(_multi, nullptr, 0, WAIT_MILLIS, nullptr);
+}
+
+void CurlHttp::begin(HttpRequest request, Handler handler, int redirects) {
+    if (!isAllowed(request.url)) {
+        return answer(std::move(handler), {.failure = HttpFailure::SECURITY, .error = "the address is not allowed"});
+    }
+    Transfer& transfer = _transfers.emplace_back(Transfer{std::move(request), std::move(handler), redirects});
+    const HttpRequest& sent = transfer.request;
+    CURL* easy = transfer.easy.get();
+    curl_easy_setopt(easy, CURLOPT_URL, sent.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_NOPROXY, LOOPBACK_HOSTS);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(_timeout));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+    if (sent.method != "GET") {
+        // An empty "Expect" keeps curl from asking leave before it sends a long body.
+        transfer.headers.reset(curl_slist_append(nullptr, "Expect:"));
+        curl_slist_append(transfer.headers.get(), ("Content-Type: " + sent.contentType).c_str());
+        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers.get());
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, sent.method.c_str());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(sent.body.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, sent.body.data());
+    }
+    curl_multi_add_handle(_multi, easy);
+}
+
+void CurlHttp::pump() {
+    if (_transfers.empty()) return;
+    int remaining = 0;
+    curl_multi_perform(_multi, &remaining);
+    while (const CURLMsg* message = curl_multi_info_read(_multi, &remaining)) {
+        const auto transfer =
+            std::ranges::find_if(_transfers, [&](const Transfer& t) { return t.easy.get() == message->easy_handle; });
+        const CURLcode code = message->data.result;
+        curl_multi_remove_handle(_multi, transfer->easy.get());
+        finish(*transfer, code);
+        _transfers.erase(transfer);
+    }
+}
+
+void CurlHttp::finish(Transfer& transfer, int code) {
+    if (code != CURLE_OK) {
+        const HttpFailure failure = code == CURLE_PEER_FAILED_VERIFICATION ? HttpFailure::SECURITY : HttpFailure::IO;
+        return answer(std::move(transfer.handler),
+                      {.failure = failure, .error = curl_easy_strerror(static_cast<CURLcode>(code))});
+    }
+
+    // Redirects are followed here rather than by curl, so that each new address is checked like the first.
+    const char* location = nullptr;
+    curl_easy_getinfo(transfer.easy.get(), CURLINFO_REDIRECT_URL, &location);
+    if (location && transfer.redirects < MAX_REDIRECTS && transfer.request.method == "GET") {
+        transfer.request.url = location;
+        return begin(std::move(transfer.request), std::move(transfer.handler), transfer.redirects + 1);
+    }
+
+    long status = 0;
+    curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    answer(std::move(transfer.handler),
+           HttpResponse::withStatus(static_cast<int>(status), std::move(transfer.received)));
+}
+
+void CurlHttp::answer(Handler handler, HttpResponse response) {
+    _loop.post([handler = std::move(handler), response = std::move(response)] { handler(response); });
+}
+
+}  // namespace platform

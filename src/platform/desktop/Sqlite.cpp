@@ -1,0 +1,85 @@
+#include "platform/desktop/Sqlite.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
+    if (const auto* whole = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *whole);
+    if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement, index, *real);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    return sqlite3_bind_null(statement, index);
+}
+
+SqlValue columnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL: return {};
+        case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+        default:
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+            return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
+    }
+}
+
+class Connection final : public SqlConnection {
+public:
+    Connection(const std::string& path, int flags) {
+        sqlite3* opened = nullptr;
+        const int code = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+        _database.reset(opened);
+        check(code);
+        check(sqlite3_db_config(opened, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr));
+        check(sqlite3_db_config(opened, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr));
+    }
+
+    SqlResult execute(std::string_view text, const std::vector<SqlValue>& values) override {
+        sqlite3_stmt* prepared = nullptr;
+        check(sqlite3_prepare_v2(_database.get(), text.data(), static_cast<int>(text.size()), &prepared, nullptr));
+        const Statement statement(prepared, sqlite3_finalize);
+        int index = 0;
+        for (const SqlValue& value : values) check(bindValue(prepared, ++index, value));
+
+        SqlResult result;
+        const int columns = sqlite3_column_count(prepared);
+        for (int i = 0; i < columns; ++i) result.columns.emplace_back(sqlite3_column_name(prepared, i));
+        while (check(sqlite3_step(prepared)) == SQLITE_ROW) {
+            auto& row = result.rows.emplace_back();
+            for (int i = 0; i < columns; ++i) row.push_back(columnValue(prepared, i));
+        }
+        return result;
+    }
+
+private:
+    void rollBack() noexcept override { sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
+    int check(int code) const {
+        if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
+        throw SqlError(sqlite3_errmsg(_database.get()), code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
+    }
+
+    Database _database{nullptr, sqlite3_close};
+};
+
+}  // namespace
+
+std::unique_ptr<SqlConnection> Sqlite::open(const std::string& path, SqlMode mode) {
+    if (mode == SqlMode::READ_ONLY) return std::make_unique<Connection>(path, SQLITE_OPEN_READONLY);
+
+    // SQLite would make the file readable by all. Its journals take the file's own permissions.
+    const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (created >= 0) close(created);
+    return std::make_unique<Connection>(path, SQLITE_OPEN_READWRITE);
+}
+
+}  // namespace platform
