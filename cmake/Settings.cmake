@@ -1,0 +1,16 @@
+# What a build can be configured with (-DSKELVANE_<NAME>=...). The values reach the game through Config.
+
+set(SKELVANE_SETTINGS SKELVANE_VERSION_NUMBER="${PROJECT_VERSION}")
+
+macro(skelvane_setting name default help)
+  set(SKELVANE_${name} "${default}" CACHE STRING "${help}")
+  list(APPEND SKELVANE_SETTINGS SKELVANE_${name}="${SKELVANE_${name}}")
+endmacro()
+
+skelvane_setting(SERVER_ADDRESS http://127.0.0.1:8735/ "Root of the game server, ending in a slash")
+skelvane_setting(STATISTICS_HOST http://127.0.0.1:8735/post.php "Where usage statistics are posted")
+skelvane_setting(STATIC_ADDRESS http://127.0.0.1:8735/ "Root of the static content host, ending in a slash")
+skelvane_setting(FACEBOOK_APP_ID skelvane-local "The game's application id on the social network")
+skelvane_setting(CHEATER_ID "" "The social-network user who gets the cheat menu, or empty for nobody")
+skelvane_setting(ENV production "production, or dev for the profiler overlay")
+skelvane_setting(STORE_OWNER googleplay "googleplay or amazon")

@@ -1,0 +1,29 @@
+#include "context/Config.h"
+
+#include <utility>
+
+namespace skv {
+
+Config::Config(Table overrides) : _params(std::move(overrides)) {
+    _params.insert({
+        {SERVER_ADDRESS, SKELVANE_SERVER_ADDRESS},
+        {STATISTICS_HOST, SKELVANE_STATISTICS_HOST},
+        {GIFT_CODE, SKELVANE_STATIC_ADDRESS},
+        {STATIC_ADDRESS, SKELVANE_STATIC_ADDRESS},
+        {VERSION_NUMBER, SKELVANE_VERSION_NUMBER},
+        {GAME_ID, "35"},
+        {FACEBOOK_APP_ID, SKELVANE_FACEBOOK_APP_ID},
+        {CONTENT_VERSION, "15"},
+        {ENV, SKELVANE_ENV},
+        {CHEATER_ID, SKELVANE_CHEATER_ID},
+        {STORE_OWNER, SKELVANE_STORE_OWNER},
+    });
+}
+
+std::optional<std::string> Config::getParam(std::string_view key) const {
+    const auto found = _params.find(key);
+    if (found == _params.end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace skv
