@@ -32,6 +32,7 @@ TestPlatform::TestPlatform(const std::string& storageFolder, const platform::Dev
         std::make_shared<platform::Files>(assetsFolder(), storageFolder.empty() ? _ownStorage.path() : storageFolder);
     device = std::make_shared<platform::Device>(profile);
     host = std::make_shared<TestHost>();
+    audio = std::make_shared<RecordingAudio>(*loop);
     sql = std::make_shared<platform::Sqlite>();
     http = std::make_shared<TestHttp>(*loop);
 }

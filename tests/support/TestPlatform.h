@@ -11,6 +11,7 @@
 #include "platform/Loop.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
+#include "support/RecordingAudio.h"
 #include "support/TestHttp.h"
 
 namespace test {
@@ -83,6 +84,7 @@ public:
     VirtualClock& virtualClock() const { return static_cast<VirtualClock&>(*clock); }
     TestHttp& testHttp() const { return static_cast<TestHttp&>(*http); }
     TestHost& testHost() const { return static_cast<TestHost&>(*host); }
+    RecordingAudio& recordingAudio() const { return static_cast<RecordingAudio&>(*audio); }
 
     // Moves the clocks on, runs one turn of the loop and frees what was let go of.
     void turn(Millis elapsed = 0);
