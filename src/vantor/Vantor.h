@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/Bitmap.h"
+#include "platform/Clock.h"
+#include "platform/Signal.h"
+#include "vantor/Lists.h"
+#include "vantor/events/EventDispatcher.h"
+#include "vantor/render/BlendType.h"
+#include "vantor/render/LayerType.h"
+
+namespace platform {
+class Stage;
+struct Platform;
+struct PointerEvent;
+}  // namespace platform
+
+namespace vantor {
+
+class Console;
+class Context;
+class Layer;
+class Renderer;
+class TouchProcessor;
+class Tween;
+class Tweener;
+class VantorTexture;
+
+using LayerList = SharedList<Ref<Layer>>;
+
+// The engine's entry point, which runs the frame: touches, tweens, the layers, and then the game's `mainLoop`.
+// It sends COMPLETE once, when the first GPU context is ready, and RESIZE as a ResizeEvent.
+class Vantor : public EventDispatcher {
+public:
+    static constexpr EventType START_TUTORIAL = "start_tutuorial";
+    static constexpr EventType STOP_TUTORIAL = "stop_tutuorial";
+
+    // Whether textures keep their source so as to survive a lost GPU context. While they do, `dispose` frees nothing.
+    static inline bool hls = true;
+    // The engine made last.
+    static Vantor* instance();
+
+    explicit Vantor(platform::Platform& platform);
+    ~Vantor() override;
+
+    void tick();
+    // With the tick disabled, frames are still drawn but `mainLoop` is not called.
+    void enableTick();
+    void disableTick();
+    void enableTouch();
+    void disableTouch();
+    bool multitouchEnabled() const;
+
+    // The virtual stage, which is stretched over the whole screen.
+    void setStageSize(int width, int height);
+    void setViewport(int width, int height);
+    // The viewport, in screen pixels.
+    int stageWidth() const;
+    int stageHeight() const;
+    // The clear colour.
+    void setColor(std::uint32_t rgb);
+    void setColor(double r, double g, double b);
+
+    void addTween(Tween* tween);
+    // Drops the target's tweens without finishing them.
+    void removeTweens(const RefCounted* target);
+
+    // Makes a layer above all the others, for the rest of the run.
+    Ref<Layer> getLayer(LayerType kind, BlendType blend = BlendType::ALPHA);
+    const LayerList& layers() const { return *_layers; }
+    Ref<VantorTexture> createTexture(platform::Bitmap bitmap, bool scaleEnabled = true);
+    Ref<VantorTexture> createCompressedTexture(std::string bytes);
+
+    Context& context() const { return *_context; }
+    Renderer& renderer() const;
+
+    // In tutorial mode everything is drawn with its tint, and only what is highlighted can be touched.
+    void setTutorialMode();
+    void setStandardMode();
+
+    bool profiler() const { return _profiler; }
+    void setProfiler(bool on);
+    // None until the profiler is first switched on.
+    Console* console() const { return _console; }
+
+    // The frames of the last full second.
+    int fps() const { return _fps; }
+
+    // Stops the frames and the input, and lets go of the layers and tweens.
+    void destroy() override;
+
+    std::function<void()> mainLoop;
+
+private:
+    void onRendererReady();
+    void onPointer(const platform::PointerEvent& event);
+    void followStageSize();
+    void switchMode(bool tutorial);
+    void countFrame(platform::Millis now);
+
+    platform::Stage& _stage;
+    const platform::Clock& _clock;
+    Ref<LayerList> _layers;
+    Ref<Context> _context;
+    Ref<Tweener> _tweener;
+    Ref<TouchProcessor> _touchProcessor;
+    platform::Connection _frameConnection;
+    platform::Connection _pointerConnection;
+    platform::Connection _resizeConnection;
+    platform::Millis _lastTime;
+    bool _leftMouseDown = false;
+    // Screen pixels per pixel of the virtual stage.
+    double _scaleX = 1;
+    double _scaleY = 1;
+
+    platform::Millis _fpsWindowStart = 0;
+    int _currentFps = 0;
+    int _fps = 30;
+    bool _profiler = false;
+    Ref<Layer> _profilerLayer;
+    Ref<Console> _console;
+};
+
+}  // namespace vantor

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace vantor {
+
+struct Vertex {
+    float x;
+    float y;
+    float u;
+    float v;
+    // Alpha, red, green, blue; not premultiplied.
+    std::array<std::uint8_t, 4> color;
+};
+static_assert(sizeof(Vertex) == 20);
+
+// Top-left, top-right, bottom-right, bottom-left.
+using QuadVertices = std::array<Vertex, 4>;
+
+// The quads of one frame, those of each layer behind those of the one before. It is rewound, never shortened.
+class VertexStream {
+public:
+    static constexpr std::size_t INITIAL_BYTES = 1'000'000;
+
+    VertexStream() : _quads(INITIAL_BYTES / sizeof(QuadVertices)) {}
+
+    void rewind() { _position = 0; }
+    // Counted in quads.
+    std::size_t position() const { return _position; }
+
+    QuadVertices& append() {
+        if (_position == _quads.size()) _quads.resize(2 * _position);
+        return _quads[_position++];
+    }
+    std::span<const QuadVertices> from(std::size_t start) const { return {_quads.data() + start, _position - start}; }
+
+private:
+    std::vector<QuadVertices> _quads;
+    std::size_t _position = 0;
+};
+
+}  // namespace vantor
