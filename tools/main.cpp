@@ -1,6 +1,8 @@
 #include "art/PictureStep.h"
 #include "art/Preview.h"
+#include "database/DatabaseStep.h"
 #include "fonts/FontStep.h"
+#include "lang/LangStep.h"
 
 #include <cstdio>
 #include <exception>
@@ -16,8 +18,8 @@ struct Step {
 
 // Each has an add_asset_step line in CMakeLists.txt.
 constexpr Step STEPS[] = {
-    {"fonts", buildFonts},
-    {"pictures", buildPictures},
+    {"fonts", buildFonts},       {"pictures", buildPictures}, {"lang", buildLang},
+    {"database", buildDatabase}, {"check", checkPictures},
 };
 
 constexpr const char* USAGE =

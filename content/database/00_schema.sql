@@ -78,7 +78,7 @@ CREATE TABLE Language (LanguageId INTEGER NOT NULL, Code TEXT NOT NULL UNIQUE);
 CREATE TABLE Parameters (Name TEXT NOT NULL UNIQUE, Value NUMERIC NOT NULL);
 CREATE TABLE Config (Name TEXT NOT NULL UNIQUE, Value TEXT);
 
--- Helpers for the other files. Temporary tables stay out of the built database. The build adds two more:
+-- Helpers for the other files. Temporary tables stay out of the built database. The build adds the table
 -- Texts (id, name, text), the English texts, and the function text(name), which answers the id of one of them.
 
 CREATE TEMP TABLE Kinds (kind TEXT PRIMARY KEY, type INTEGER NOT NULL, produces INTEGER NOT NULL);
