@@ -1,5 +1,6 @@
 #include "art/Picture.h"
 
+#include "core/Atlas.h"
 #include "core/Typeface.h"
 
 #include <librsvg/rsvg.h>
@@ -72,13 +73,17 @@ Image renderSvg(const std::string& svg, int width, int height) {
 }
 
 Image Picture::render(const Build& build, std::size_t frame, double zoom) const {
-    const int zoomedWidth = static_cast<int>(std::ceil(width * zoom));
-    const int zoomedHeight = static_cast<int>(std::ceil(height * zoom));
+    const auto zoomed = [&](int pixels) { return static_cast<int>(std::ceil(pixels * zoom)); };
+    const int zoomedWidth = zoomed(drawingWidth);
+    const int zoomedHeight = zoomed(drawingHeight);
     try {
         const std::string pixels = build.cached(std::to_string(zoom) + frames[frame], [&] {
             return renderSvg(frames[frame], zoomedWidth, zoomedHeight).deflated();
         });
         Image image = Image::inflated(zoomedWidth, zoomedHeight, pixels);
+        if (width != drawingWidth || height != drawingHeight) {
+            image = image.cropped({zoomed(sliceX), zoomed(sliceY), zoomed(width), zoomed(height)});
+        }
         if (grey) {
             image.turnGrey();
         }
@@ -89,7 +94,7 @@ Image Picture::render(const Build& build, std::size_t frame, double zoom) const 
 }
 
 std::string Picture::fingerprint() const {
-    std::string key = grey ? "grey" : "colour";
+    std::string key = (grey ? "grey" : "colour") + boxAttributes({sliceX, sliceY, width, height});
     for (const std::string& frame : frames) {
         key += " " + digest(frame);
     }

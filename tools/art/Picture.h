@@ -20,6 +20,11 @@ struct Picture {
     // Where the top left corner of an animation or a front lies, from its position.
     double offsetX = 0;
     double offsetY = 0;
+    // The part of the drawing that is shown, when the picture is one slice of it, and the whole drawing's size.
+    int sliceX = 0;
+    int sliceY = 0;
+    int drawingWidth = 0;
+    int drawingHeight = 0;
     bool grey = false;
     bool atTop = false;
 

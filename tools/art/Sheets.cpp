@@ -27,8 +27,8 @@ Picture readPicture(const Kit& kit, pugi::xml_node element, const Variables& aro
     Picture picture;
     picture.name = setting("name", "");
     picture.pack = setting("pack", "");
-    picture.width = side("width");
-    picture.height = side("height");
+    picture.width = picture.drawingWidth = side("width");
+    picture.height = picture.drawingHeight = side("height");
     picture.atTop = element.attribute("data-top").as_bool();
     picture.offsetX = std::stod(setting("x", "0"));
     picture.offsetY = std::stod(setting("y", "0"));
@@ -41,6 +41,27 @@ Picture readPicture(const Kit& kit, pugi::xml_node element, const Variables& aro
         picture.frames.push_back(kit.expand(element, variables));
     }
     return picture;
+}
+
+// The picture itself, or the slices that data-columns or data-rows ("left=26 fill=1 -=4 right=26") cut it into.
+std::vector<Picture> slicesOf(const Picture& whole, pugi::xml_node element, const Variables& around) {
+    const bool columns = !element.attribute("data-columns").empty();
+    if (!columns && element.attribute("data-rows").empty()) {
+        return {whole};
+    }
+    std::vector<Picture> slices;
+    int start = 0;
+    for (const std::string& cut : split(withData(element, around).at(columns ? "columns" : "rows"), ' ')) {
+        const std::vector<std::string> suffixAndSize = split(cut, '=');
+        Picture slice = whole;
+        slice.name += "_" + suffixAndSize.at(0);
+        (columns ? slice.sliceX : slice.sliceY) = start;
+        start += (columns ? slice.width : slice.height) = std::stoi(suffixAndSize.at(1));
+        if (suffixAndSize[0] != "-") {
+            slices.push_back(std::move(slice));
+        }
+    }
+    return slices;
 }
 
 }  // namespace
@@ -59,7 +80,9 @@ std::vector<Picture> Sheets::pictures() const {
                 for (const Variables& copy : copiesOf(element, withData(root, _kit->palette()))) {
                     Picture picture = readPicture(*_kit, element, copy);
                     picture.sheet = sheet.path;
-                    bySheet[index].push_back(picture);
+                    for (Picture& slice : slicesOf(picture, element, copy)) {
+                        bySheet[index].push_back(std::move(slice));
+                    }
                     if (element.attribute("data-grey").as_bool()) {
                         picture.name += "_grey";
                         picture.grey = true;
