@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/Random.h"
+
+namespace skv {
+class IContext;
+class Language;
+class PlayerState;
+}  // namespace skv
+
+namespace skv::Utils {
+
+template <class List>
+std::optional<typename List::value_type> randomFromArray(const List& list, platform::Random& random) {
+    if (list.empty()) return std::nullopt;
+    return random.pick(list);
+}
+
+template <class List>
+void shuffle(List& list, platform::Random& random) {
+    for (int i = static_cast<int>(list.size()); i > 0; --i) std::swap(list[i - 1], list[random.below(i)]);
+}
+
+// The character that an animation belongs to: "female_red_wave_009" gives "female_red_009".
+std::string getKeeplingName(std::string_view animationName);
+// What follows the last slash.
+std::string getBasename(std::string_view path);
+
+// "mm:ss", without the hours.
+std::string formatTimeMinutes(int seconds);
+// The time rounded to its largest unit: hours, minutes or seconds.
+std::string formatTimeSimple(int seconds, Language& language);
+std::string formatTimeSimple(int seconds, const IContext& context);
+
+// The saved game, and the view of it that friends get, as they are stored and sent.
+std::string getEncodedPlayerState(const PlayerState& state);
+std::string getEncodedPlayerInfo(const PlayerState& state);
+
+}  // namespace skv::Utils
