@@ -4,7 +4,7 @@
 
 #include "enums/Prelude.h"
 #include "events/SkelEvents.h"
-#include "vantor/Point.h"
+#include "vantor/Geometry.h"
 #include "vantor/events/Event.h"
 
 namespace skv {
