@@ -116,6 +116,12 @@ private:
                 inside[std::string(name.substr(DATA.size()))] = fillPlaceholders(item.value(), inside);
             }
         }
+        if (href.starts_with("#picture:")) {
+            inside = withData(piece, withData(piece.parent(), inside));
+            for (const char* side : {"width", "height"}) {
+                inside[side] = attribute(piece, side, inside);
+            }
+        }
         const std::string transform = attribute(element, "transform", variables) + " translate(" +
                                       attribute(element, "x", variables, "0") + " " +
                                       attribute(element, "y", variables, "0") + ")";
@@ -189,6 +195,9 @@ Kit::Kit(const Path& folder) : _style(readFile(folder / "style.css")) {
         }
         for (const pugi::xpath_node& found : sheet.document.select_nodes("//*[@id]")) {
             _pieces.emplace(found.node().attribute("id").value(), Piece{&sheet, found.node()});
+        }
+        for (const pugi::xml_node picture : sheet.document.document_element().children("svg")) {
+            _pieces.emplace(std::string("picture:") + picture.attribute("data-name").value(), Piece{&sheet, picture});
         }
     }
     _palette = withData(find("palette", {}), {});
