@@ -11,6 +11,7 @@
 #include "vantor/events/EventDispatcher.h"
 #include "vantor/render/BlendType.h"
 #include "vantor/render/LayerType.h"
+#include "vantor/tween/Tweening.h"
 
 namespace platform {
 class Stage;
@@ -22,10 +23,10 @@ namespace vantor {
 
 class Console;
 class Context;
+class FontManager;
 class Layer;
 class Renderer;
 class TouchProcessor;
-class Tween;
 class Tweener;
 class VantorTexture;
 
@@ -64,6 +65,19 @@ public:
     void setColor(std::uint32_t rgb);
     void setColor(double r, double g, double b);
 
+    // Starts a tween of a pointer's, Ref's or Weak's object. The result takes its properties and completion.
+    template <class Pointer>
+    auto tween(const Pointer& target, double seconds, Transitions transition = Transitions::LINEAR) {
+        const auto started = makeRef<Tween>(&*target, seconds, transition);
+        addTween(started);
+        return Tweening(started.get(), &*target);
+    }
+    // Calls a method or lambda later, and keeps the object alive until then: `delay(0.3, this, &Car::leave)`.
+    // `removeTweens` does not cancel it, nor does destroying the object.
+    template <class Object, class Call, class... Args>
+    void delay(double seconds, Object* object, Call call, Args... args) {
+        addTween(makeRef<DelayedCall>(heldCall(object, call, args...), seconds));
+    }
     void addTween(Tween* tween);
     // Drops the target's tweens without finishing them.
     void removeTweens(const RefCounted* target);
@@ -76,6 +90,7 @@ public:
 
     Context& context() const { return *_context; }
     Renderer& renderer() const;
+    FontManager& fonts() const { return *_fonts; }
 
     // In tutorial mode everything is drawn with its tint, and only what is highlighted can be touched.
     void setTutorialMode();
@@ -105,6 +120,7 @@ private:
     const platform::Clock& _clock;
     Ref<LayerList> _layers;
     Ref<Context> _context;
+    Ref<FontManager> _fonts;
     Ref<Tweener> _tweener;
     Ref<TouchProcessor> _touchProcessor;
     platform::Connection _frameConnection;

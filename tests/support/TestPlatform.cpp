@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/desktop/FreeTypeGlyphs.h"
 #include "platform/desktop/Sqlite.h"
 #include "vantor/Ref.h"
 
@@ -32,6 +33,7 @@ TestPlatform::TestPlatform(const std::string& storageFolder, const platform::Dev
         std::make_shared<platform::Files>(assetsFolder(), storageFolder.empty() ? _ownStorage.path() : storageFolder);
     device = std::make_shared<platform::Device>(profile);
     host = std::make_shared<TestHost>();
+    glyphs = std::make_shared<platform::FreeTypeGlyphs>(*files);
     audio = std::make_shared<RecordingAudio>(*loop);
     sql = std::make_shared<platform::Sqlite>();
     http = std::make_shared<TestHttp>(*loop);

@@ -1,0 +1,39 @@
+#include "vantor/tween/Tweener.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+
+namespace vantor {
+
+void Tweener::add(Tween* tween) {
+    if (!tween) return;
+    _objects.emplace_back(tween);
+    tween->addEventListener(Event::TWEEN_END, this, &Tweener::onTweenEnd);
+}
+
+void Tweener::remove(Tween* tween) {
+    const auto found = std::find(_objects.begin(), _objects.end(), tween);
+    if (found == _objects.end()) return;
+    tween->removeEventListener(Event::TWEEN_END, this, &Tweener::onTweenEnd);
+    _objects.erase(found);
+}
+
+void Tweener::removeTweens(const RefCounted* target) {
+    if (target) std::erase_if(_objects, [target](const Ref<Tween>& tween) { return tween->target() == target; });
+}
+
+void Tweener::advanceTime(double seconds) {
+    _elapsedTime += seconds;
+    _stepping = _objects;
+    for (Tween* tween : _stepping) {
+        platform::logErrorsOf([&] { tween->advanceTime(seconds); });
+    }
+    _stepping.clear();
+}
+
+void Tweener::onTweenEnd(Event& event) {
+    remove(as<Tween>(event.currentTarget));
+}
+
+}  // namespace vantor
