@@ -1,5 +1,6 @@
 -- The tables of the content database. The other files of this folder fill them, in the order of their names.
 -- The game reads rows in stored order, so ids are UNIQUE rather than PRIMARY KEY, which would sort them.
+-- For the same reason no index may hold all the columns of a query that reads a whole table.
 
 CREATE TABLE Floors (
     id INTEGER NOT NULL UNIQUE, Name INTEGER NOT NULL, Type INTEGER NOT NULL,
@@ -30,7 +31,7 @@ CREATE TABLE SkillBonus (SkillLevel INTEGER NOT NULL UNIQUE, Bonus INTEGER NOT N
 
 CREATE TABLE KeeplingsGenerating (
     KeeplingType TEXT, MinSkill INTEGER NOT NULL, MaxSkill INTEGER NOT NULL, Total INTEGER NOT NULL);
-CREATE TABLE KeeplingAnimation (Animation TEXT NOT NULL UNIQUE);
+CREATE TABLE KeeplingAnimation (Animation TEXT NOT NULL);
 CREATE TABLE KeeplingsName (Firstname INTEGER NOT NULL, Surname INTEGER NOT NULL, Sex INTEGER NOT NULL);
 CREATE TABLE Celebrities (
     Id INTEGER NOT NULL UNIQUE, UnlockFloorNumber INTEGER NOT NULL, SkillType INTEGER NOT NULL,
