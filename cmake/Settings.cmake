@@ -14,3 +14,7 @@ skelvane_setting(FACEBOOK_APP_ID skelvane-local "The game's application id on th
 skelvane_setting(CHEATER_ID "" "The social-network user who gets the cheat menu, or empty for nobody")
 skelvane_setting(ENV production "production, or dev for the profiler overlay")
 skelvane_setting(STORE_OWNER googleplay "googleplay or amazon")
+skelvane_setting(XPROMO_PHONE_ID skelvane.phone "The publisher's id of the game on iOS phones")
+skelvane_setting(XPROMO_TABLET_ID skelvane.tablet "The publisher's id of the game on iOS tablets and the desktop")
+skelvane_setting(XPROMO_ANDROID_ID skelvane.android "The publisher's id of the game on Android")
+skelvane_setting(XPROMO_AMAZON_ID skelvane.amazon "The publisher's id of the game on the Amazon store")

@@ -23,6 +23,11 @@ public:
     // Empty unless a build names someone, and empty matches nobody.
     static constexpr std::string_view CHEATER_ID = "CheaterId";
     static constexpr std::string_view STORE_OWNER = "store_owner";
+    // The ids under which the publisher knows the game.
+    static constexpr std::string_view XPROMO_PHONE_ID = "XpromoPhoneId";
+    static constexpr std::string_view XPROMO_TABLET_ID = "XpromoTabletId";
+    static constexpr std::string_view XPROMO_ANDROID_ID = "XpromoAndroidId";
+    static constexpr std::string_view XPROMO_AMAZON_ID = "XpromoAmazonId";
 
     using Table = std::map<std::string_view, std::string>;
 

@@ -25,7 +25,7 @@ std::int64_t IContext::now() const {
 }
 
 std::int64_t IContext::getTimeStamp() const {
-    return (now() + 500) / 1000;
+    return _platform.clock->epochSeconds();
 }
 
 double IContext::scale() const {

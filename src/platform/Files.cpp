@@ -61,7 +61,7 @@ bool Files::isSafeName(std::string_view name) {
 
 std::optional<std::string> Files::path(Folder folder, std::string_view name) const {
     if (!isSafeName(name)) return std::nullopt;
-    return concat(folder == Folder::STORAGE ? _storageFolder : _applicationFolder, '/', name);
+    return concat(this->folder(folder), '/', name);
 }
 
 bool Files::exists(Folder folder, std::string_view name) const {

@@ -20,6 +20,9 @@ public:
     // Relative, not empty, with no ".." step and no NUL.
     static bool isSafeName(std::string_view name);
 
+    const std::string& folder(Folder folder) const {
+        return folder == Folder::STORAGE ? _storageFolder : _applicationFolder;
+    }
     // The full path, for libraries that open files themselves.
     std::optional<std::string> path(Folder folder, std::string_view name) const;
     bool exists(Folder folder, std::string_view name) const;
