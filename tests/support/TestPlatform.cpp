@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/desktop/FreeTypeGlyphs.h"
+#include "platform/Extensions.h"
 #include "platform/desktop/Sqlite.h"
 #include "vantor/Ref.h"
 
@@ -35,6 +36,7 @@ TestPlatform::TestPlatform(const std::string& storageFolder, const platform::Dev
     host = std::make_shared<TestHost>();
     glyphs = std::make_shared<platform::FreeTypeGlyphs>(*files);
     audio = std::make_shared<RecordingAudio>(*loop);
+    extensions = std::make_shared<platform::Extensions>();
     sql = std::make_shared<platform::Sqlite>();
     http = std::make_shared<TestHttp>(*loop);
 }
