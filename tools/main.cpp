@@ -24,7 +24,7 @@ constexpr Step STEPS[] = {
 
 constexpr const char* USAGE =
     "usage: skelvane-assets STEP CONTENT_DIR ASSETS_DIR CACHE_DIR\n"
-    "       skelvane-assets preview OUT.png [--zoom=N] SHEET.svg|NAME-PATTERN...|--fonts\n"
+    "       skelvane-assets preview OUT.png [--zoom=N|--furnish] SHEET.svg|NAME-PATTERN...|--fonts\n"
     "Previews are made from the project's top folder.\n";
 
 bool run(const Path& program, const std::vector<std::string>& arguments) {

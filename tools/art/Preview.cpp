@@ -26,6 +26,29 @@ bool isChosen(const Picture& picture, const std::string& choice) {
     return fnmatch(choice.c_str(), picture.name.c_str(), 0) == 0;
 }
 
+// Stands three residents in a room and draws its front over them, as the game does.
+void furnishRoom(const Build& build, const std::vector<Picture>& pictures, const Picture& room, Image& image) {
+    constexpr int PLACES[] = {110, 230, 350};
+    constexpr int FEET_Y = 123;
+    constexpr int FRONT_X = 2;
+    std::vector<const Picture*> residents;
+    for (const Picture& picture : pictures) {
+        if (isChosen(picture, "*male_*_avatar")) {
+            residents.push_back(&picture);
+        }
+    }
+    for (std::size_t i = 0; i < std::size(PLACES) && !residents.empty(); ++i) {
+        const Image figure =
+            residents[std::stoull(digest(std::to_string(i) + room.name)) % residents.size()]->render(build);
+        image.draw(figure, PLACES[i] - figure.width() / 2, FEET_Y - figure.height());
+    }
+    for (const Picture& picture : pictures) {
+        if (picture.name == "front" + room.name.substr(room.name.find('_'))) {
+            image.draw(picture.render(build), FRONT_X, 0);
+        }
+    }
+}
+
 }  // namespace
 
 Image contactSheet(const std::vector<LabelledImage>& images) {
@@ -79,10 +102,17 @@ void writePreview(const Build& build, const Path& png, const std::vector<std::st
     if (frames.empty()) {
         throw std::runtime_error("no picture matches");
     }
+    const bool furnish = std::find(choices.begin(), choices.end(), "--furnish") != choices.end();
+    if (furnish) {
+        std::erase_if(frames, [](const auto& frame) { return frame.first->pack != "floors"; });
+    }
     std::vector<LabelledImage> images(frames.size());
     parallelFor(frames.size(), [&](std::size_t i) {
         const auto [picture, frame] = frames[i];
         images[i] = {frame == 0 ? picture->name : std::to_string(frame), picture->render(build, frame, zoom)};
+        if (furnish) {
+            furnishRoom(build, pictures, *picture, images[i].image);
+        }
     });
     writeFile(png, contactSheet(images).toPng());
 }
