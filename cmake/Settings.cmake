@@ -8,6 +8,7 @@ macro(skelvane_setting name default help)
 endmacro()
 
 skelvane_setting(SERVER_ADDRESS http://127.0.0.1:8735/ "Root of the game server, ending in a slash")
+skelvane_setting(REGISTRATION_KEY k "The character that signs requests until a device has its own secret")
 skelvane_setting(STATISTICS_HOST http://127.0.0.1:8735/post.php "Where usage statistics are posted")
 skelvane_setting(STATIC_ADDRESS http://127.0.0.1:8735/ "Root of the static content host, ending in a slash")
 skelvane_setting(FACEBOOK_APP_ID skelvane-local "The game's application id on the social network")

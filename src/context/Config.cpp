@@ -7,6 +7,7 @@ namespace skv {
 Config::Config(Table overrides) : _params(std::move(overrides)) {
     _params.insert({
         {SERVER_ADDRESS, SKELVANE_SERVER_ADDRESS},
+        {REGISTRATION_KEY, SKELVANE_REGISTRATION_KEY},
         {STATISTICS_HOST, SKELVANE_STATISTICS_HOST},
         {GIFT_CODE, SKELVANE_STATIC_ADDRESS},
         {STATIC_ADDRESS, SKELVANE_STATIC_ADDRESS},

@@ -11,6 +11,7 @@ namespace skv {
 class Config {
 public:
     static constexpr std::string_view SERVER_ADDRESS = "ServerAddress";
+    static constexpr std::string_view REGISTRATION_KEY = "RegistrationKey";
     static constexpr std::string_view STATISTICS_HOST = "StatisticsHost";
     // The root of the static content host, as is STATIC_ADDRESS.
     static constexpr std::string_view GIFT_CODE = "GiftCode";
