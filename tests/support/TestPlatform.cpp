@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
-#include "platform/desktop/FreeTypeGlyphs.h"
 #include "platform/Extensions.h"
+#include "platform/desktop/FreeTypeGlyphs.h"
 #include "platform/desktop/Sqlite.h"
 #include "vantor/Ref.h"
 
@@ -15,6 +16,11 @@ namespace fs = std::filesystem;
 
 std::string assetsFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+void writeFile(const std::string& path, std::string_view bytes) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 TempFolder::TempFolder() : _path(fs::temp_directory_path() / "skelvane-test-XXXXXX") {

@@ -26,6 +26,9 @@ constexpr Millis DAY = 24 * HOUR;
 // The built assets, which lie beside the test programs.
 std::string assetsFolder();
 
+// Makes the folders on the way too.
+void writeFile(const std::string& path, std::string_view bytes);
+
 // A fresh folder that is removed with all that is in it.
 class TempFolder {
 public:

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Sql.h"
+
+namespace server {
+
+// The database as one request sees it, inside its transaction.
+class Tables {
+public:
+    using Values = std::vector<platform::SqlValue>;
+
+    explicit Tables(platform::SqlConnection& connection) : _connection(connection) {}
+
+    void run(std::string_view statement, const Values& values = {}) { _connection.execute(statement, values); }
+    // The texts in the first column of the result, without its NULLs.
+    std::vector<std::string> texts(std::string_view query, const Values& values = {});
+    std::optional<std::string> text(std::string_view query, const Values& values = {});
+
+private:
+    platform::SqlConnection& _connection;
+};
+
+// The server's one file. Each route group makes its own tables in it.
+class Database {
+public:
+    explicit Database(const std::string& path);
+
+    // Runs `work(tables)` alone, from any thread. If it throws, nothing has changed.
+    template <class Work>
+    void transact(Work&& work) {
+        const std::lock_guard lock(_mutex);
+        Tables tables(*_connection);
+        _connection->transaction([&] { work(tables); });
+    }
+
+    // Each definition is what follows "CREATE TABLE".
+    void createTables(std::initializer_list<std::string_view> definitions);
+
+private:
+    std::mutex _mutex;
+    std::unique_ptr<platform::SqlConnection> _connection;
+};
+
+}  // namespace server

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "server/Database.h"
+
+namespace server {
+
+using Json = nlohmann::ordered_json;
+
+// Ends a request with the status "error" and undoes what it did.
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One request to the game server, with its signature checked.
+struct GameCall {
+    // Each of these refuses a request that lacks what it asks for.
+    const std::string& player() const;
+    std::string id() const;
+    std::vector<std::string> ids() const;
+    std::string record(const char* member) const;
+
+    Tables& tables;
+    std::string device;
+    // The social id that the request names, if the sender is tied to it.
+    std::optional<std::string> tiedPlayer;
+    const Json& data;
+    std::string status = "ok";
+};
+
+// Answers the reply's data.
+using GameAction = Json (*)(GameCall&);
+
+namespace actions {
+
+Json registerDevice(GameCall& call);
+Json partnerConnect(GameCall& call);
+Json store(GameCall& call);
+Json get(GameCall& call);
+
+Json friendInfo(GameCall& call);
+Json friendAdd(GameCall& call);
+Json requests(GameCall& call);
+Json friendAccept(GameCall& call);
+Json friendReject(GameCall& call);
+Json friendConfirm(GameCall& call);
+Json partnerAccept(GameCall& call);
+Json partnerConfirm(GameCall& call);
+
+}  // namespace actions
+
+}  // namespace server

@@ -1,0 +1,129 @@
+#include "server/GameServer.h"
+
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Digest.h"
+#include "server/GameCall.h"
+
+namespace server {
+
+namespace {
+
+constexpr int MAX_DEPTH = 8;
+constexpr std::size_t MAX_NAME_SIZE = 128;
+
+struct Action {
+    std::string_view name;
+    GameAction run;
+    // Whether a device without a secret may ask for it, signing with the registration key.
+    bool open = false;
+};
+
+constexpr Action ACTIONS[] = {
+    {"register", actions::registerDevice, true},
+    {"partnerConnect", actions::partnerConnect},
+    {"store", actions::store},
+    {"get", actions::get},
+    {"friendInfo", actions::friendInfo, true},
+    {"friendAdd", actions::friendAdd},
+    {"requests", actions::requests},
+    {"friendAccept", actions::friendAccept},
+    {"friendReject", actions::friendReject},
+    {"friendConfirm", actions::friendConfirm},
+    {"partnerAccept", actions::partnerAccept},
+    {"partnerConfirm", actions::partnerConfirm},
+};
+
+Json parseRequest(const std::string& body) {
+    const auto checkDepth = [](int depth, Json::parse_event_t, Json&) {
+        if (depth > MAX_DEPTH) throw Refusal("the request is nested too deeply");
+        return true;
+    };
+    Json request = Json::parse(body, checkDepth, false);
+    if (!request.is_object()) throw Refusal("the request is no JSON object");
+    return request;
+}
+
+std::string nameIn(const Json& request, const std::string& member) {
+    const auto found = request.find(member);
+    if (found == request.end() || !found->is_string() || found->get_ref<const std::string&>().size() > MAX_NAME_SIZE) {
+        throw Refusal(member + " is missing or malformed");
+    }
+    return found->get<std::string>();
+}
+
+// A device that has taken over a player's game sends the id of the device which began it, but its own secret.
+std::vector<std::string> secretsFor(Tables& tables, const std::string& device) {
+    return tables.texts(
+        "SELECT Secret FROM Secrets WHERE Device = ?1 OR Player IN (SELECT Player FROM Ties WHERE Device = ?1)",
+        {device});
+}
+
+// Whether the holder of the secret is tied to the player. A word from the social network is used up to tie them now.
+bool actsAsPlayer(Tables& tables, const std::string& secret, const std::string& device, const std::string& player) {
+    if (tables.text("DELETE FROM Logins WHERE Device = ? AND Player = ? RETURNING Player", {device, player})) {
+        tables.run("UPDATE Secrets SET Player = ? WHERE Secret = ?", {player, secret});
+        tables.run("INSERT OR IGNORE INTO Ties VALUES (?, ?)", {device, player});
+    }
+    return tables.text("SELECT Player FROM Secrets WHERE Secret = ?", {secret}) == player;
+}
+
+}  // namespace
+
+GameServer::GameServer(Database& database) : _database(database) {
+    _database.createTables({
+        "Devices (Id TEXT PRIMARY KEY, Code TEXT NOT NULL UNIQUE, Info TEXT)",
+        "Secrets (Secret TEXT PRIMARY KEY, Device TEXT NOT NULL, Player TEXT)",
+        "Logins (Device TEXT PRIMARY KEY, Player TEXT NOT NULL)",
+        "Ties (Device TEXT, Player TEXT, PRIMARY KEY (Device, Player))",
+        "Players (Id TEXT PRIMARY KEY, State TEXT NOT NULL, Info TEXT NOT NULL)",
+        "FriendRequests (Asker TEXT, Asked TEXT, Accepted INTEGER NOT NULL, PRIMARY KEY (Asker, Asked))",
+        "PartnerAccepts (Asker TEXT, Asked TEXT, PRIMARY KEY (Asker, Asked))",
+    });
+}
+
+void GameServer::addRoutes(httplib::Server& http) {
+    addPostRoute(http, "/([0-9a-f]{32})",
+                 [this](const httplib::Request& request, const std::string& body, httplib::Response& response) {
+                     response.set_content(answer(request.matches[1], body), "application/json");
+                 });
+}
+
+void GameServer::vouchFor(const std::string& socialId, const std::string& deviceId) {
+    _database.transact([&](Tables& tables) { tables.run("REPLACE INTO Logins VALUES (?, ?)", {deviceId, socialId}); });
+}
+
+std::string GameServer::answer(const std::string& signature, const std::string& body) {
+    const auto isSignedWith = [&](const std::string& key) {
+        return platform::sameSecret(signature, platform::md5Hex(body + key));
+    };
+    Json reply = {{"action", ""}, {"status", "error"}};
+    try {
+        Json request = parseRequest(body);
+        const std::string name = nameIn(request, "action");
+        reply["action"] = name;
+        const auto action = std::ranges::find(ACTIONS, name, &Action::name);
+        if (action == std::end(ACTIONS)) throw Refusal("the action is unknown");
+
+        _database.transact([&](Tables& tables) {
+            GameCall call{tables, nameIn(request, "deviceID"), std::nullopt, request["data"]};
+            if (call.device.empty()) throw Refusal("the request names no device");
+            const std::string player = nameIn(request, "playerID");
+            const std::vector<std::string> secrets = secretsFor(tables, call.device);
+            if (const auto secret = std::ranges::find_if(secrets, isSignedWith); secret != secrets.end()) {
+                if (actsAsPlayer(tables, *secret, call.device, player)) call.tiedPlayer = player;
+            } else if (!action->open || !isSignedWith(SKELVANE_REGISTRATION_KEY)) {
+                throw Refusal("the signature is wrong");
+            }
+            reply["data"] = action->run(call);
+            reply["status"] = call.status;
+        });
+    } catch (const Refusal& refusal) {
+        reply["data"] = refusal.what();
+    }
+    return reply.dump();
+}
+
+}  // namespace server

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "server/Database.h"
+#include "server/GameServer.h"
+#include "server/StaticHost.h"
+#include "server/StatisticsHost.h"
+
+namespace server {
+
+// The stand-in for all of the game's peers. It serves this machine only, on threads of its own, for as long as it
+// lives.
+class Server {
+public:
+    static constexpr int DEFAULT_PORT = 8735;
+    static constexpr int ANY_PORT = 0;
+
+    // The data folder must exist. Throws when the port or the database cannot be had.
+    Server(int port, const std::string& dataFolder);
+    ~Server();
+
+    // Ends in a slash.
+    std::string address() const;
+
+    GameServer& game() { return _game; }
+    StatisticsHost& statistics() { return _statistics; }
+
+private:
+    void listen(int port);
+
+    Database _database;
+    GameServer _game;
+    StatisticsHost _statistics;
+    StaticHost _static;
+    std::unique_ptr<httplib::Server> _http;
+    int _port = 0;
+    std::thread _listener;
+};
+
+}  // namespace server

@@ -1,0 +1,48 @@
+#include "server/StatisticsHost.h"
+
+#include <httplib.h>
+
+#include "server/Database.h"
+
+namespace server {
+
+namespace {
+
+constexpr const char* ADDRESS = R"(/post\.php)";
+constexpr std::int64_t KEPT_PACKAGES = 10'000;
+
+}  // namespace
+
+StatisticsHost::StatisticsHost(Database& database) : _database(database) {
+    _database.createTables({"Statistics (Game TEXT NOT NULL, Data TEXT NOT NULL, Received INTEGER NOT NULL)"});
+}
+
+void StatisticsHost::addRoutes(httplib::Server& http) {
+    // The game watches the address to learn whether it can post.
+    http.Get(ADDRESS, [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
+    addPostRoute(http, ADDRESS, [this](const httplib::Request&, const std::string& form, httplib::Response& response) {
+        response.status = keep(form) ? 200 : 400;
+    });
+}
+
+std::vector<std::string> StatisticsHost::packages() {
+    std::vector<std::string> kept;
+    _database.transact([&](Tables& tables) { kept = tables.texts("SELECT Data FROM Statistics ORDER BY rowid"); });
+    return kept;
+}
+
+bool StatisticsHost::keep(const std::string& form) {
+    httplib::Params fields;
+    httplib::detail::parse_query_text(form, fields);
+    const auto game = fields.find("name");
+    const auto data = fields.find("data");
+    if (game == fields.end() || data == fields.end() || !isBase64(data->second)) return false;
+
+    _database.transact([&](Tables& tables) {
+        tables.run("INSERT INTO Statistics VALUES (?, ?, unixepoch())", {game->second, data->second});
+        tables.run("DELETE FROM Statistics WHERE rowid <= last_insert_rowid() - ?", {KEPT_PACKAGES});
+    });
+    return true;
+}
+
+}  // namespace server
