@@ -59,6 +59,9 @@ struct ScreenBounds {
 // It sends COMPLETE, LANGUAGE_CHANGED and FRIEND_ADDED. Asking for a service before it is made throws.
 class IContext : public EventDispatcher {
 public:
+    // Sent when the game is about to be rebuilt: game timers stop and text inputs go.
+    static constexpr EventType RELOAD = "RELOAD";
+
     static constexpr double DESIGN_WIDTH = 640;
     static constexpr double HOUSE_HEIGHT = 1150;
     static constexpr double TILE_SIZE = 192;
@@ -148,6 +151,12 @@ public:
     int residentialWindowCounter = 0;
     int productionWindowCounter = 0;
     bool allowShowGold = true;
+    // How often the game has come back from the background.
+    int reactivations = 0;
+    // While it is set, the back key belongs to a text input.
+    bool softKeyboardOnScreen = false;
+    // A login or logout begun with a social-network button awaits its answer.
+    bool partnerLoginInProgress = false;
 
 protected:
     explicit IContext(platform::Platform& platform) : _platform(platform) {}

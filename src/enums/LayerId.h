@@ -1,0 +1,52 @@
+#pragma once
+
+namespace skv {
+
+// The draw layers. The numbers only name them: ui/Layers.cpp has the order in which they are drawn.
+enum class LayerId {
+    TUNNEL_MASK = -1,
+    TUNNEL_BACKGROUND = 0,
+    TUNNEL_BACK = 1,
+    TUNNEL_SHAFTS = 2,
+    TUNNEL_KEEPLING = 3,
+    TUNNEL_ELEVATOR_BACK = 4,
+    TUNNEL_FRIEND = 5,
+    TUNNEL_ELEVATOR_FRONT = 6,
+    TUNNEL_STATS = 7,
+    TUNNEL_FRONT = 8,
+    TUNNEL_INFO = 9,
+    GROUND_LEVEL_SKY = 10,
+    BACKGROUND = 11,
+    ELEVATOR_CORNER = 12,
+    ELEVATOR_BACK = 13,
+    STREET = 14,
+    FLOOR = 15,
+    STREET_MASK = 16,
+    KEEPLINGS_SHADOWS = 17,
+    EFFECTS_BEHIND_KEEPLINGS = 18,
+    KEEPLINGS = 19,
+    ELEVATOR_FRONT = 20,
+    FLOOR_FRONT_REGULAR = 21,
+    FLOOR_FRONT = 22,
+    FLOOR_SHADOW = 23,
+    FLOOR_CANVAS = 24,
+    KEEPLING_HUD = 25,
+    FLOOR_STRIPES = 26,
+    FLOOR_GATES = 27,
+    STREET_2 = 28,
+    KEEPLINGS_SHADOWS_ON_STREET = 29,
+    KEEPLINGS_ON_STREET = 30,
+    CAR = 31,
+    TOP_LEVEL = 32,
+    TRAINING_BLENDE = 33,
+    WINDOW_BLENDE = 34,
+    INTERFACE = 35,
+    WINDOW = 36,
+    TEXT = 37,
+    CUTSCENE = 38,
+    EFFECTS = 39,
+    TUNNEL_ULTIMATE_TOP = 40,
+    ULTIMATE_TOP = 41,
+};
+
+}  // namespace skv

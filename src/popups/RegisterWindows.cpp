@@ -1,0 +1,7 @@
+#include "popups/RegisterWindows.h"
+
+namespace skv {
+
+void registerWindows([[maybe_unused]] WindowFactory& factory) {}
+
+}  // namespace skv

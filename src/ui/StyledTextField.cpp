@@ -1,0 +1,34 @@
+#include "ui/StyledTextField.h"
+
+#include "assets/IImageManager.h"
+#include "enums/LanguageType.h"
+#include "lang/Language.h"
+#include "ui/SkelSprite.h"
+#include "vantor/Vantor.h"
+
+namespace skv {
+namespace {
+
+FontFormat formatFor(const IContext& context, std::string_view style, FontFormat asked) {
+    const bool koreanHeadline = style == FontStyle::INSTANT_KEPL && context.languageName() == LanguageType::KO_KO;
+    return koreanHeadline ? FontFormat::XML_FORMAT : asked;
+}
+
+}  // namespace
+
+StyledTextField::StyledTextField(IContext& context, int width, int height, std::string_view style,
+                                 std::string_view text, FontFormat format)
+    : TextField(context.engine().fonts(), formatFor(context, style, format)), _context(context) {
+    reset(width, height, style, text);
+}
+
+// Such a glyph is a game sprite, which gives its picture back when the field destroys it.
+Ref<Sprite> StyledTextField::getCharSprite(int code) {
+    if (format() != FontFormat::DIST_XML_FORMAT ||
+        LanguageType::shouldUseSystemFont(_context.language().languageId())) {
+        return TextField::getCharSprite(code);
+    }
+    return _context.imageManager().getSprite(concat("fonts/", fontStyle(), "/", code));
+}
+
+}  // namespace skv

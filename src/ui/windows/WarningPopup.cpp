@@ -1,0 +1,17 @@
+#include "ui/windows/WarningPopup.h"
+
+namespace skv {
+
+WarningPopup::WarningPopup(IContext& context) : Window(context) {
+    addBackground(Skin::GREY, 176);
+    addPicture("icon_exclamation_mark", {34, 42})->setTouchable(false);
+    addCloseButton();
+    playPopupSound();
+    setOffset(3, 280);
+}
+
+void WarningPopup::init(const Caption& message) {
+    addLabel(message, FontStyle::WINDOW_TITLE_SMALL, {125, 20, 440, 150});
+}
+
+}  // namespace skv
