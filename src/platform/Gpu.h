@@ -53,14 +53,14 @@ public:
     virtual std::unique_ptr<GpuTexture> createTexture(int width, int height, const Bitmap& bitmap) = 0;
     // From a block that `CompressedTexture::size` has accepted.
     virtual std::unique_ptr<GpuTexture> createCompressedTexture(std::shared_ptr<const std::string> block) = 0;
-    virtual std::unique_ptr<GpuVertexBuffer> createVertexBuffer(std::size_t vertices, std::size_t vertexBytes) = 0;
+    virtual std::unique_ptr<GpuVertexBuffer> createVertexBuffer(std::size_t vertexBytes) = 0;
     virtual std::unique_ptr<GpuIndexBuffer> createIndexBuffer(std::span<const std::uint32_t> indices) = 0;
     // The sources are GLSL ES. The slots are the attributes `position`, `uv` and `color`; the constants are the
     // uniforms `vec4 vc[VERTEX_CONSTANTS]` and `vec4 fc0`, and belong to the context rather than to a program.
     virtual std::unique_ptr<GpuProgram> createProgram(std::string_view vertexSource, std::string_view fragmentSource,
                                                       Addressing addressing) = 0;
 
-    // Fills the buffer from its start. Answers false when the buffer's context is gone.
+    // Replaces what the buffer holds. Answers false when the buffer's context is gone.
     virtual bool upload(GpuVertexBuffer& buffer, std::span<const std::byte> vertices) = 0;
 
     virtual void setProgram(GpuProgram& program) = 0;
@@ -68,6 +68,7 @@ public:
     virtual void setVertexConstants(int first, std::span<const float> values) = 0;
     virtual void setFragmentConstant(std::span<const float, 4> value) = 0;
     virtual void setVertexBufferAt(int slot, GpuVertexBuffer* buffer, std::size_t byteOffset, VertexFormat format) = 0;
+    // The texture takes the addressing of the program that is set, so set that first.
     virtual void setTexture(GpuTexture& texture) = 0;
     virtual void setBlendFactors(BlendFactor source, BlendFactor destination) = 0;
     virtual void setStencil(StencilMode mode, int reference) = 0;

@@ -136,7 +136,6 @@ protected:
     }
     World world() const { return within(parentWorld()); }
 
-    void renderChildren(Layer& layer);
     EventDispatcher* bubbleTarget() const override { return _parent; }
 
     double _alpha = 1;

@@ -12,6 +12,8 @@
 
 namespace vantor {
 
+class GPUMovieClip;
+
 // A root from which drawing and hit testing start. Its ancestors lend it their position, scale and alpha, but not
 // their visibility. This kind (FAST) sorts its sprites by render index and then by texture, and culls nothing.
 class Layer : public DisplayObject {
@@ -30,8 +32,9 @@ public:
 
     virtual void draw();
 
-    // For `render`: each object to draw, and each mask before and after the subtree that it clips.
+    // For `render`: each sprite or cut-out clip to draw, and each mask before and after the subtree that it clips.
     virtual void addBatch(DisplayObject& object);
+    virtual void addClip(GPUMovieClip&) {}
     virtual void addMask(Mask&) {}
     virtual void turnOffMask(const Mask&) {}
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/Host.h"
+
+namespace platform {
+
+class DesktopStage;
+class Loop;
+
+// Whether a link has a web or store scheme, and so may be handed to the system.
+bool isOpenableUrl(std::string_view url);
+
+// Runs the main loop. Minimising deactivates the game and restoring activates it; closing the window, SIGINT and
+// SIGTERM deactivate it and end the loop.
+class DesktopHost final : public Host {
+public:
+    DesktopHost();
+
+    std::string applicationId() const override { return "com.zentrae.skelvane"; }
+    void setKeepAwake(bool awake) override;
+    void openUrl(std::string_view url) override;
+    void exit() override { _ending = true; }
+    void fail(std::string_view message) override;
+
+    // Answers the program's exit status. `endOfFrame` is called whenever no handler is running.
+    int run(DesktopStage& stage, Loop& loop, const std::function<void()>& endOfFrame);
+
+private:
+    void handleEvents(DesktopStage& stage);
+    void setActive(bool active);
+
+    bool _active = true;
+    bool _ending = false;
+    bool _failed = false;
+};
+
+}  // namespace platform

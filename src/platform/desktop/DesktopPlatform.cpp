@@ -1,0 +1,69 @@
+#include "platform/desktop/DesktopPlatform.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/Device.h"
+#include "platform/Digest.h"
+#include "platform/Files.h"
+#include "platform/Loop.h"
+#include "platform/Overlay.h"
+#include "platform/Random.h"
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/DesktopStage.h"
+#include "platform/desktop/Locale.h"
+#include "platform/desktop/SdlAudio.h"
+#include "platform/desktop/Sqlite.h"
+#include "platform/desktop/SystemClock.h"
+
+namespace platform {
+namespace {
+
+std::uint64_t randomSeed() {
+    std::uint64_t seed = 0;
+    std::memcpy(&seed, secureRandomBytes(sizeof(seed)).data(), sizeof(seed));
+    return seed;
+}
+
+std::string assetsBesideProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+}
+
+Device describeDevice(Files& files) {
+    Device device;
+    device.uid = storedDeviceId(files);
+    device.preferredLanguages = preferredLanguages();
+    device.language = device.preferredLanguages.front().substr(0, 2);
+    return device;
+}
+
+}  // namespace
+
+DesktopPlatform::DesktopPlatform(const std::string& storageFolder) : StorageLock(storageFolder) {
+    // The databases are made by a library, and should be the owner's alone like the rest.
+    umask(S_IRWXG | S_IRWXO);
+
+    clock = std::make_shared<SystemClock>();
+    random = std::make_shared<Random>(randomSeed());
+    loop = std::make_shared<Loop>(*clock);
+    files = std::make_shared<Files>(assetsBesideProgram(), storageFolder);
+    device = std::make_shared<Device>(describeDevice(*files));
+    host = std::make_shared<DesktopHost>();
+    overlay = std::make_shared<Overlay>();
+    stage = std::make_shared<DesktopStage>(*device, *host, *overlay, *loop);
+    audio = openAudio(*loop);
+    sql = std::make_shared<Sqlite>();
+    http = std::make_shared<CurlHttp>(*loop);
+}
+
+int DesktopPlatform::run(const std::function<void()>& endOfFrame) {
+    const int status = static_cast<DesktopHost&>(*host).run(static_cast<DesktopStage&>(*stage), *loop, endOfFrame);
+    loop->clear();
+    endOfFrame();
+    return status;
+}
+
+}  // namespace platform

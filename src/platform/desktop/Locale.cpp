@@ -1,0 +1,32 @@
+#include "platform/desktop/Locale.h"
+
+#include <cstdlib>
+
+#include "platform/Text.h"
+
+namespace platform {
+namespace {
+
+// From a locale name such as "pt_BR.UTF-8@euro". "C" and "POSIX" name no language.
+std::string languageTag(std::string_view locale) {
+    const std::vector<std::string> pieces = split(locale.substr(0, locale.find_first_of(".@")), "_");
+    if (pieces.empty() || pieces[0].size() != 2) return "en";
+    const std::string language = asciiLower(pieces[0]);
+    return pieces.size() > 1 ? concat(language, '-', asciiUpper(pieces[1])) : language;
+}
+
+}  // namespace
+
+std::vector<std::string> preferredLanguages() {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        std::vector<std::string> tags;
+        for (const std::string& locale : split(value ? value : "", ":")) {
+            if (!locale.empty()) tags.push_back(languageTag(locale));
+        }
+        if (!tags.empty()) return tags;
+    }
+    return {"en"};
+}
+
+}  // namespace platform

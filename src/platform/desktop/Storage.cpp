@@ -1,0 +1,68 @@
+#include "platform/desktop/Storage.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/Digest.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view DEVICE_ID_FILE = "device-id";
+constexpr std::size_t DEVICE_ID_BYTES = 16;
+
+// A step that fails shows when the folder is first used.
+void makeFolders(const std::string& folder) {
+    for (std::size_t end = 0; end != folder.npos;) {
+        end = folder.find('/', end + 1);
+        mkdir(folder.substr(0, end).c_str(), S_IRWXU);
+    }
+}
+
+}  // namespace
+
+std::string defaultStorageFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return concat(data, "/skelvane");
+    if (const char* home = std::getenv("HOME"); home && *home) return concat(home, "/.local/share/skelvane");
+    throw std::runtime_error("Skelvane has nowhere to save: set HOME, or give --data-dir.");
+}
+
+StorageLock::StorageLock(const std::string& folder) {
+    makeFolders(folder);
+    if (access(folder.c_str(), W_OK) == 0) {
+        _file = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    }
+    if (_file < 0) throw std::runtime_error(concat("Skelvane cannot save in ", folder, ": ", std::strerror(errno)));
+    if (flock(_file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_file);
+        throw std::runtime_error(concat("Skelvane is already running on ", folder, '.'));
+    }
+}
+
+StorageLock::~StorageLock() {
+    close(_file);
+}
+
+std::string storedDeviceId(Files& files) {
+    const std::optional<std::string> stored = files.read(Folder::STORAGE, DEVICE_ID_FILE);
+    if (stored && !trim(*stored).empty()) return std::string(trim(*stored));
+
+    // The save is bound to the id, so one that is there but cannot be read must not be replaced.
+    const bool unreadable = !stored && files.exists(Folder::STORAGE, DEVICE_ID_FILE);
+    const std::string id = toHex(secureRandomBytes(DEVICE_ID_BYTES));
+    if (unreadable || !files.write(DEVICE_ID_FILE, id + '\n')) {
+        throw std::runtime_error(concat("Skelvane cannot keep ", *files.path(Folder::STORAGE, DEVICE_ID_FILE), '.'));
+    }
+    return id;
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class Files;
+
+// `skelvane` in the user's data folder. Throws when the environment names none.
+std::string defaultStorageFolder();
+
+// The storage folder, made if need be and held against a second copy of the game for as long as this lives.
+class StorageLock {
+public:
+    // Throws, in words for the player, when the folder cannot be written or is in use.
+    explicit StorageLock(const std::string& folder);
+    ~StorageLock();
+    StorageLock(const StorageLock&) = delete;
+    StorageLock& operator=(const StorageLock&) = delete;
+
+private:
+    int _file = -1;
+};
+
+// The random id that is kept beside the save, made on the first call. Throws when it cannot be kept.
+std::string storedDeviceId(Files& files);
+
+}  // namespace platform

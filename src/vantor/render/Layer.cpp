@@ -1,0 +1,109 @@
+#include "vantor/render/Layer.h"
+
+#include <algorithm>
+
+#include "vantor/display/Frame.h"
+
+namespace vantor {
+
+Layer::Layer(BlendType blend, Renderer& renderer) : _renderer(&renderer), _blendType(blend) {}
+
+DisplayObject* Layer::hitTest(double x, double y, bool onlyHighlighted) {
+    return _hitTest ? _hitTest(x, y, onlyHighlighted) : DisplayObject::hitTest(x, y, onlyHighlighted);
+}
+
+void Layer::draw() {
+    if (!visible()) return;
+    clearContainer();
+    drawChildren();
+
+    VertexStream& stream = _renderer->vertexStream();
+    _streamStart = stream.position();
+    _drawCalls.clear();
+    fillByteArray();
+
+    platform::Gpu* gpu = _renderer->getGpuContext();
+    if (!_drawCalls.empty() && gpu && _buffers.upload(*gpu, stream.from(_streamStart))) renderDrawCalls();
+}
+
+void Layer::clearContainer() {
+    for (Rank& rank : _ranks) rank.used = 0;
+}
+
+void Layer::drawChildren() {
+    // A clip that ends its cycle calls handlers from here, and they may take children away.
+    for (std::size_t i = _children.size(); i > 0; i = std::min(i - 1, _children.size())) {
+        _children[i - 1]->render(*this);
+    }
+}
+
+Layer::Rank& Layer::rank(int renderIndex) {
+    const auto found = std::ranges::lower_bound(_ranks, renderIndex, {}, &Rank::renderIndex);
+    if (found != _ranks.end() && found->renderIndex == renderIndex) return *found;
+    return *_ranks.insert(found, Rank{renderIndex});
+}
+
+void Layer::addBatch(DisplayObject& object) {
+    const int renderIndex = object.renderIndex();
+    if (renderIndex < 0) return;
+    VantorTexture* texture = object.frame()->texture();
+
+    Rank& found = rank(renderIndex);
+    std::size_t i = 0;
+    while (i < found.used && found.buckets[i].texture != texture) ++i;
+    if (i == found.used) {
+        if (found.used++ == found.buckets.size()) found.buckets.emplace_back();
+        found.buckets[i].texture = texture;
+        found.buckets[i].objects.clear();
+    }
+    found.buckets[i].objects.push_back(&object);
+}
+
+void Layer::fillByteArray() {
+    for (const Rank& rank : _ranks) {
+        for (const Bucket& bucket : std::span(rank.buckets).first(rank.used)) {
+            for (DisplayObject* object : bucket.objects) writeQuad(*object, bucket.texture);
+        }
+    }
+}
+
+void Layer::writeQuad(DisplayObject& object, VantorTexture* texture, int maskDepth, bool isMask) {
+    VertexStream& stream = _renderer->vertexStream();
+    const std::size_t start = stream.position();
+    object.writeToByteArray(stream);
+    // A handler may have hidden or destroyed the object since it was collected.
+    if (stream.position() == start) return;
+
+    const bool translucent = stream.from(start).front().front().color.front() < 255;
+    if (!_drawCalls.empty() && !isMask) {
+        DrawCall& last = _drawCalls.back();
+        if (last.texture == texture && last.translucent == translucent && last.maskDepth == maskDepth && !last.isMask) {
+            ++last.quads;
+            return;
+        }
+    }
+    _drawCalls.push_back({texture, translucent, maskDepth, isMask, static_cast<int>(start - _streamStart), 1});
+}
+
+void Layer::renderDrawCalls() {
+    Renderer& renderer = *_renderer;
+    renderer.setBlendType(_blendType);
+    bool bound = false;
+    for (const DrawCall& call : _drawCalls) {
+        const bool switched = renderer.changeState(_program, call.texture->compressed(), call.translucent);
+        if (switched || !bound) _buffers.bind(*renderer.getGpuContext());
+        bound = true;
+
+        if (call.isMask) {
+            renderer.setMask(call.maskDepth);
+        } else if (call.maskDepth > 0) {
+            renderer.endMask(call.maskDepth);
+        } else {
+            renderer.turnOffMask();
+        }
+        if (renderer.setTexture(*call.texture)) _buffers.draw(renderer, call.firstQuad, call.quads);
+    }
+    renderer.turnOffMask();
+}
+
+}  // namespace vantor
