@@ -31,8 +31,8 @@ struct Platform {
     std::shared_ptr<Files> files;
     std::shared_ptr<Device> device;
     std::shared_ptr<Host> host;
-    std::shared_ptr<Stage> stage;
     std::shared_ptr<Overlay> overlay;
+    std::shared_ptr<Stage> stage;
     std::shared_ptr<Glyphs> glyphs;
     std::shared_ptr<Audio> audio;
     std::shared_ptr<Sql> sql;

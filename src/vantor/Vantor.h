@@ -21,6 +21,7 @@ struct PointerEvent;
 
 namespace vantor {
 
+class ColorManager;
 class Console;
 class Context;
 class FontManager;
@@ -41,8 +42,6 @@ public:
 
     // Whether textures keep their source so as to survive a lost GPU context. While they do, `dispose` frees nothing.
     static inline bool hls = true;
-    // The engine made last.
-    static Vantor* instance();
 
     explicit Vantor(platform::Platform& platform);
     ~Vantor() override;
@@ -121,6 +120,7 @@ private:
     Ref<LayerList> _layers;
     Ref<Context> _context;
     Ref<FontManager> _fonts;
+    Ref<ColorManager> _colors;
     Ref<Tweener> _tweener;
     Ref<TouchProcessor> _touchProcessor;
     platform::Connection _frameConnection;

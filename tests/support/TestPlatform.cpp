@@ -5,6 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/Overlay.h"
+#include "platform/desktop/FreeTypeGlyphs.h"
 #include "platform/Extensions.h"
 #include "platform/desktop/FreeTypeGlyphs.h"
 #include "platform/desktop/Sqlite.h"
@@ -40,6 +42,8 @@ TestPlatform::TestPlatform(const std::string& storageFolder, const platform::Dev
         std::make_shared<platform::Files>(assetsFolder(), storageFolder.empty() ? _ownStorage.path() : storageFolder);
     device = std::make_shared<platform::Device>(profile);
     host = std::make_shared<TestHost>();
+    overlay = std::make_shared<platform::Overlay>();
+    stage = std::make_shared<TestStage>(*this);
     glyphs = std::make_shared<platform::FreeTypeGlyphs>(*files);
     audio = std::make_shared<RecordingAudio>(*loop);
     extensions = std::make_shared<platform::Extensions>();
@@ -56,6 +60,21 @@ void TestPlatform::turn(Millis elapsed) {
     virtualClock().advance(elapsed);
     loop->turn();
     vantor::RefCounted::freeUnreferenced();
+}
+
+void TestPlatform::frame(int count) {
+    constexpr Millis RATE = 60;
+    for (int i = 0; i < count; ++i, ++_frames) frameAfter((_frames + 1) * SECOND / RATE - _frames * SECOND / RATE);
+}
+
+void TestPlatform::frameAfter(Millis elapsed) {
+    turn(elapsed);
+    testStage().runFrame();
+    vantor::RefCounted::freeUnreferenced();
+}
+
+void TestPlatform::play(Millis duration) {
+    for (const Millis end = clock->monotonicMillis() + duration; clock->monotonicMillis() < end;) frame();
 }
 
 }  // namespace test

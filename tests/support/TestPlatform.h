@@ -13,6 +13,7 @@
 #include "platform/Random.h"
 #include "support/RecordingAudio.h"
 #include "support/TestHttp.h"
+#include "support/TestStage.h"
 
 namespace test {
 
@@ -86,14 +87,22 @@ public:
 
     VirtualClock& virtualClock() const { return static_cast<VirtualClock&>(*clock); }
     TestHttp& testHttp() const { return static_cast<TestHttp&>(*http); }
+    TestStage& testStage() const { return static_cast<TestStage&>(*stage); }
     TestHost& testHost() const { return static_cast<TestHost&>(*host); }
     RecordingAudio& recordingAudio() const { return static_cast<RecordingAudio&>(*audio); }
 
     // Moves the clocks on, runs one turn of the loop and frees what was let go of.
     void turn(Millis elapsed = 0);
+    // Runs whole frames, each a turn and then the stage's frame, a sixtieth of a second apart.
+    void frame(int count = 1);
+    // Runs one frame that comes this long after the last.
+    void frameAfter(Millis elapsed);
+    // Runs frames until this much time has passed.
+    void play(Millis duration);
 
 private:
     TempFolder _ownStorage;
+    Millis _frames = 0;
 };
 
 }  // namespace test

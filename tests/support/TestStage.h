@@ -15,6 +15,8 @@ struct Platform;
 
 namespace test {
 
+class NullGpu;
+
 // A stage that is driven by hand. Input only queues: the engine hears of it in the next `TestPlatform::frame`.
 class TestStage final : public platform::Stage {
 public:
@@ -45,8 +47,6 @@ public:
     std::size_t privateMemory() const override { return 48 << 20; }
 
 private:
-    class NullGpu;
-
     void createGpu();
     void send(platform::PointerAction action, platform::Point at);
 

@@ -7,6 +7,7 @@
 
 #include "platform/Device.h"
 #include "platform/Digest.h"
+#include "platform/Extensions.h"
 #include "platform/Files.h"
 #include "platform/Loop.h"
 #include "platform/Overlay.h"
@@ -14,6 +15,7 @@
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/DesktopStage.h"
+#include "platform/desktop/FreeTypeGlyphs.h"
 #include "platform/desktop/Locale.h"
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/Sqlite.h"
@@ -54,9 +56,11 @@ DesktopPlatform::DesktopPlatform(const std::string& storageFolder) : StorageLock
     host = std::make_shared<DesktopHost>();
     overlay = std::make_shared<Overlay>();
     stage = std::make_shared<DesktopStage>(*device, *host, *overlay, *loop);
+    glyphs = std::make_shared<FreeTypeGlyphs>(*files);
     audio = openAudio(*loop);
     sql = std::make_shared<Sqlite>();
     http = std::make_shared<CurlHttp>(*loop);
+    extensions = std::make_shared<Extensions>();
 }
 
 int DesktopPlatform::run(const std::function<void()>& endOfFrame) {
