@@ -3,6 +3,7 @@
 #include "database/DatabaseStep.h"
 #include "fonts/FontStep.h"
 #include "lang/LangStep.h"
+#include "sounds/SoundStep.h"
 
 #include <cstdio>
 #include <exception>
@@ -19,7 +20,7 @@ struct Step {
 // Each has an add_asset_step line in CMakeLists.txt.
 constexpr Step STEPS[] = {
     {"fonts", buildFonts},       {"pictures", buildPictures}, {"lang", buildLang},
-    {"database", buildDatabase}, {"check", checkPictures},
+    {"database", buildDatabase}, {"check", checkPictures},    {"sounds", buildSounds},
 };
 
 constexpr const char* USAGE =
