@@ -38,7 +38,7 @@ struct SkelAchievements {
     static constexpr int ACHI40 = 40, ACHI41 = 41, ACHI42 = 42, ACHI43 = 43, ACHI44 = 44, ACHI45 = 45;
     // Distance travelled by elevator
     static constexpr int ACHI46 = 46, ACHI47 = 47, ACHI48 = 48;
-    // Currency spent
+    // Diamonds, gold and supplies spent, in that order
     static constexpr int ACHI49 = 49, ACHI50 = 50, ACHI51 = 51;
     // Supplies picked up in the tunnel
     static constexpr int ACHI52 = 52, ACHI53 = 53, ACHI54 = 54;
