@@ -4,6 +4,7 @@
 #include "fonts/FontStep.h"
 #include "lang/LangStep.h"
 #include "sounds/SoundStep.h"
+#include "people/PeopleStep.h"
 
 #include <cstdio>
 #include <exception>
@@ -21,17 +22,23 @@ struct Step {
 constexpr Step STEPS[] = {
     {"fonts", buildFonts},       {"pictures", buildPictures}, {"lang", buildLang},
     {"database", buildDatabase}, {"check", checkPictures},    {"sounds", buildSounds},
+    {"people", buildPeople},
 };
 
 constexpr const char* USAGE =
     "usage: skelvane-assets STEP CONTENT_DIR ASSETS_DIR CACHE_DIR\n"
     "       skelvane-assets preview OUT.png [--zoom=N|--furnish] SHEET.svg|NAME-PATTERN...|--fonts\n"
+    "       skelvane-assets people-sheets FOLDER\n"
     "Previews are made from the project's top folder.\n";
 
 bool run(const Path& program, const std::vector<std::string>& arguments) {
+    const Build here{"content", program.parent_path() / "assets", program.parent_path() / "asset-cache"};
     if (arguments.size() >= 3 && arguments[0] == "preview") {
-        const Build build{"content", program.parent_path() / "assets", program.parent_path() / "asset-cache"};
-        writePreview(build, arguments[1], {arguments.begin() + 2, arguments.end()});
+        writePreview(here, arguments[1], {arguments.begin() + 2, arguments.end()});
+        return true;
+    }
+    if (arguments.size() == 2 && arguments[0] == "people-sheets") {
+        writePeopleSheets(here, arguments[1]);
         return true;
     }
     for (const Step& step : STEPS) {

@@ -38,8 +38,7 @@ public:
     void lookLeft() { face(-1); }
     void setAnimationSpeed(double speed);
 
-    void setColor(double red, double green, double blue) override;
-    bool collision(double x, double y) const override;
+    bool collision(double x, double y) override;
     void destroy() override;
 
 private:

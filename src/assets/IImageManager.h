@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "enums/Prelude.h"
+#include "enums/SexType.h"
 #include "vantor/events/EventDispatcher.h"
 
 namespace vantor {
@@ -57,8 +58,8 @@ public:
 
     // A character's clip, such as "female_yellow_walk_008". It draws nothing until the character's files are in.
     virtual Ref<GPUMovieClip> getGPUMovieClip(std::string_view animationName) = 0;
-    // Which body an expert's clip uses: 1 is male.
-    virtual void setCelebritySex(std::string_view animationName, int sex) = 0;
+    // Which body an expert's clip uses; the female one unless told.
+    virtual void setCelebritySex(std::string_view animationName, SexType sex) = 0;
     // Drops one user of a frame animation or of a character.
     virtual void removeAnimation(std::string_view name) = 0;
 

@@ -17,6 +17,10 @@ struct Device {
 
     std::string language = "en";
     std::vector<std::string> preferredLanguages = {"en"};
+    std::string country = "US";
+    // ISO 4217. The symbol may be empty.
+    std::string currencyCode = "USD";
+    std::string currencySymbol = "$";
 
     int screenWidth = 640;
     int screenHeight = 960;

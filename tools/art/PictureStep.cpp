@@ -2,6 +2,7 @@
 
 #include "art/Sheets.h"
 #include "core/Atlas.h"
+#include "people/Looks.h"
 
 #include <algorithm>
 #include <map>
@@ -172,7 +173,9 @@ private:
 
 std::vector<Picture> collectPictures(const Build& build) {
     const Sheets sheets(build);
-    return sheets.pictures();
+    std::vector<Picture> pictures = sheets.pictures();
+    std::ranges::move(portraits(build, sheets), std::back_inserter(pictures));
+    return pictures;
 }
 
 void buildPictures(const Build& build) {

@@ -102,6 +102,10 @@ std::vector<Picture> Sheets::pictures() const {
     return pictures;
 }
 
+const Variables& Sheets::palette() const {
+    return _kit->palette();
+}
+
 Picture Sheets::compose(const std::string& element, const Variables& variables) const {
     pugi::xml_document document;
     if (const pugi::xml_parse_result result = document.load_string(element.c_str()); !result) {

@@ -23,6 +23,8 @@ public:
     // the kit.
     Picture compose(const std::string& element, const Variables& variables = {}) const;
 
+    const Variables& palette() const;
+
 private:
     std::unique_ptr<Kit> _kit;
 };

@@ -25,7 +25,8 @@ Image softened(Image image) {
             Pixel* const here = &image.at(x, y);
             const Pixel* const above = &image.at(x, y - 1);
             for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-                here->*channel = (here[0].*channel + here[-1].*channel + above[0].*channel + above[-1].*channel + 2) / 4;
+                here->*channel =
+                    (here[0].*channel + here[-1].*channel + above[0].*channel + above[-1].*channel + 2) / 4;
             }
         }
     }
@@ -146,7 +147,7 @@ void buildPeople(const Build& build) {
 }
 
 void writePeopleSheets(const Build& build, const Path& folder) {
-    constexpr Box CELL{-44, -122, 84, 126};
+    constexpr Box CELL{-52, -122, 92, 126};
     constexpr std::size_t LOOKS_A_SHEET = 20;
     const Sheets sheets(build);
     const Rig rig(build);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "assets/Affine.h"
+#include "vantor/Geometry.h"
 
 namespace platform {
 struct Platform;
@@ -18,7 +18,7 @@ namespace skv {
 struct PlacedPicture {
     std::string picture;
     // From the picture's pixels to the movie's.
-    Affine matrix;
+    vantor::Matrix matrix;
     double alpha = 1;
 };
 
@@ -32,7 +32,8 @@ public:
     struct Child {
         // The picture or symbol that it is an instance of.
         std::string className;
-        Affine matrix;
+        vantor::Matrix matrix;
+        double alpha = 1;
         // Its pictures, in its own coordinates.
         std::vector<PlacedPicture> pictures;
     };

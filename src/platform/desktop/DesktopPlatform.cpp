@@ -39,6 +39,7 @@ Device describeDevice(Files& files) {
     device.uid = storedDeviceId(files);
     device.preferredLanguages = preferredLanguages();
     device.language = device.preferredLanguages.front().substr(0, 2);
+    readCountry(device);
     return device;
 }
 

@@ -1,7 +1,11 @@
 #include "platform/desktop/Locale.h"
 
+#include <langinfo.h>
+
+#include <clocale>
 #include <cstdlib>
 
+#include "platform/Device.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -27,6 +31,18 @@ std::vector<std::string> preferredLanguages() {
         if (!tags.empty()) return tags;
     }
     return {"en"};
+}
+
+void readCountry(Device& device) {
+    const locale_t locale = newlocale(LC_MONETARY_MASK, "", nullptr);
+    if (!locale) return;
+    const std::vector<std::string> tag = split(languageTag(nl_langinfo_l(NL_LOCALE_NAME(LC_MONETARY), locale)), "-");
+    if (tag.size() > 1) {
+        device.country = tag[1];
+        device.currencyCode = trim(nl_langinfo_l(INT_CURR_SYMBOL, locale));
+        device.currencySymbol = nl_langinfo_l(CURRENCY_SYMBOL, locale);
+    }
+    freelocale(locale);
 }
 
 }  // namespace platform
