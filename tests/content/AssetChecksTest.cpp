@@ -70,10 +70,11 @@ TEST_F(AssetChecksTest, BrokenRulesAreReportedByFileAndRow) {
     expectFaults("database", {"99.sql:3: there is no text named Nothing"});
 }
 
-TEST_F(AssetChecksTest, MissingPicturesAreReported) {
+TEST_F(AssetChecksTest, MissingPicturesAndSkinsAreReported) {
     folder.copy(test::assetsFolder() + "/pictures.txt", "assets/pictures.txt");
     folder.write("content/database/99.sql", "UPDATE Floors SET front = background WHERE id = 1;");
-    expectFaults("check", {"99.sql:1: error: Floors row 1", R"(no picture "room_library" in the pack fronts)"});
+    expectFaults("check", {"99.sql:1: error: Floors row 1", R"(no picture "room_library" in the pack fronts)",
+                           R"(no skin "courier1")"});
 }
 
 TEST_F(AssetChecksTest, TranslationsMustMatchTheEnglishAndTheirFonts) {
