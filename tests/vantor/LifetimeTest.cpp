@@ -104,7 +104,9 @@ TEST(Listeners, MayDestroyTheDispatcher) {
 
     source->dispatch(PING);
     EXPECT_TRUE(source->destroyed());
-    EXPECT_EQ(later->calls, 0);
+    EXPECT_EQ(later->calls, 1) << "the dispatch under way goes on";
+    source->dispatch(PING);
+    EXPECT_EQ(later->calls, 1);
 }
 
 TEST(Listeners, AreGivenOnlyTheEventClassTheyAskFor) {

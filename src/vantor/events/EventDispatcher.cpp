@@ -101,8 +101,8 @@ void EventDispatcher::deliver(ListenerSet& set, Event& event) {
     }
 }
 
+// A dispatch under way still reaches its remaining listeners: a window may be destroyed by the first to hear it close.
 void EventDispatcher::destroy() {
-    for (ListenerSet* set : _observers) set->dropAll();
     _observers.clear();
     _destroyed = true;
 }

@@ -1,0 +1,190 @@
+#include "enums/SkelSounds.h"
+#include "support/UiTest.h"
+#include "ui/InputTextField.h"
+#include "ui/LoaderProgressBar.h"
+#include "ui/ScrollContainer.h"
+#include "ui/SkelSpritePool.h"
+#include "vantor/display/Quad.h"
+#include "vantor/events/TouchEvent.h"
+
+using namespace skv;
+using namespace test;
+using platform::Key;
+
+namespace {
+
+using Widgets = UiTest;
+
+TEST_F(Widgets, AButtonTakesATapButNotADrag) {
+    SkelButton* button = root->addButton(SkelButton::GREEN, text::Ok, {100, 100});
+    const auto taps = recordEvents(*button, {SkelEvents::TOUCH_FAP});
+    const auto counted = recordEvents(context, {SkelButton::ANY_BUTTON_TAPPED});
+    const Box before = boxOf(*button);
+
+    drag({150, 130}, {10, 0}, 4);
+    EXPECT_TRUE(taps->types.empty());
+    EXPECT_FALSE(platform.recordingAudio().played.empty());
+    drag({150, 130}, {10, 0}, 3);
+    EXPECT_EQ(count(taps->types), 1);
+
+    stage.press({150, 130});
+    platform.frame();
+    EXPECT_EQ(button->getChildAt(0)->baseScaleY(), -1);
+    EXPECT_NEAR(boxOf(*button).x, before.x, 0.01) << "pressed art turns in place";
+    button->disablePress();
+    stage.release({150, 130});
+    tap(*button);
+    EXPECT_EQ(button->getChildAt(0)->baseScaleY(), 1);
+    button->enablePress();
+    tap(*button);
+    EXPECT_EQ(count(taps->types), 2);
+    EXPECT_EQ(count(counted->types), 2);
+}
+
+TEST_F(Widgets, APoolHandsItsCopiesRound) {
+    SkelSpritePool pool(context, "icon_gold", 2);
+    const Ref<SkelSprite> first = pool.getObject();
+    EXPECT_NE(pool.getObject(), first);
+    EXPECT_EQ(pool.getObject(), first);
+    EXPECT_GT(first->width(), 0);
+}
+
+TEST_F(Widgets, ACulledLayerShowsAndHitsOnlyWhatIsOnTheScreen) {
+    Layers& layers = context.layers();
+    const auto level = makeRef<SkelSprite>(context);
+    layers.attachLayers(LayerParent::LEVEL, *level);
+    level->setY(-300);
+    std::map<int, Ref<Quad>> floors;
+    for (const int y : {1261, 384, 0, 1260, 192}) {
+        floors[y] = makeRef<Quad>(640, 192);
+        floors[y]->setY(y);
+        layers.addToLayer(floors[y], LayerId::FLOOR);
+    }
+    EXPECT_FALSE(floors[384]->visible());
+    platform.frame();
+    for (const auto& [y, floor] : floors) EXPECT_EQ(floor->visible(), y > 0 && y <= 1260) << y;
+
+    const auto touches = recordEvents(*floors[384], {TouchEvent::TOUCH});
+    tap({10, 84});
+    EXPECT_EQ(count(touches->types), 2) << "of two that meet, the lower one is hit";
+    layers.removeFromLayer(floors[384]);
+    tap({10, 150});
+    EXPECT_EQ(count(touches->types), 2);
+}
+
+TEST_F(Widgets, TheLoadingBarCallsBackOnceWhenItIsComplete) {
+    auto* bar = root->addNew<LoaderProgressBar>({320, 600});
+    int calls = 0;
+    platform.play(200);
+    bar->finish([&] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    platform.play(300);
+    EXPECT_EQ(calls, 1);
+    bar->finish([&] { ++calls; });
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Widgets, AGameTimerNoticesReactivationsAndStopsAtOneReload) {
+    const auto timer = makeRef<TimerWithReload>(context, 1000);
+    TimerWithReload::invalidate(context);
+    TimerWithReload::invalidate(context);
+    EXPECT_TRUE(timer->invalid());
+    EXPECT_FALSE(timer->invalid());
+    for (const bool survives : {false, true}) {
+        timer->start();
+        TimerWithReload::dispatchReload(context);
+        EXPECT_EQ(timer->running(), survives);
+    }
+}
+
+struct Scrolling : UiTest {
+    void fill(double height) {
+        list->init(400, 500);
+        content->addTouchArea({0, 0, 400, height});
+        content->addEventListener(TouchEvent::TOUCH, list.get(), &ScrollContainer::onTouch);
+        list->addChild(content);
+    }
+    void run(int ticks) {
+        for (int i = 0; i < ticks; ++i) list->tick();
+    }
+
+    Ref<ScrollContainer> list = root->addNew<ScrollContainer>({0, 200});
+    Ref<SkelSprite> content = makeRef<SkelSprite>(context);
+};
+
+TEST_F(Scrolling, TheContentFollowsTheFingerAndFliesOn) {
+    fill(2000);
+    drag({100, 600}, {0, -12}, 10);
+    EXPECT_EQ(list->position(), -120);
+    run(200);
+    EXPECT_NEAR(content->y(), -120 - 11.5 * 12, 1);
+    EXPECT_FALSE(list->isScrolling());
+
+    tap({100, 600});
+    run(1);
+    EXPECT_TRUE(list->justStopped());
+    EXPECT_EQ(list->hitTest(100, 150), nullptr) << "what has scrolled out of the view takes no touch";
+}
+
+TEST_F(Scrolling, ItSpringsBackOnlyFromBeyondTheElasticDistance) {
+    fill(2000);
+    for (const auto& [from, rest] : {std::pair{100, -5}, {50, 50}, {-1600, -1495}}) {
+        list->setPosition(from);
+        run(200);
+        EXPECT_NEAR(content->y(), rest, 1) << from;
+    }
+}
+
+TEST_F(Scrolling, ShortContentStaysPut) {
+    fill(300);
+    list->setPosition(-50);
+    drag({100, 400}, {0, -12}, 5);
+    run(5);
+    EXPECT_EQ(content->y(), 0);
+}
+
+struct TextInput : UiTest {
+    TextInput() { input->setFocus(true); }
+
+    Ref<InputTextField> input = makeRef<InputTextField>(context, Box{100, 400, 400, 60});
+};
+
+TEST_F(TextInput, TakesTypingAndPastingWithinItsLimitAndFilter) {
+    input->restrictOnlyLatinLetters();
+    input->stageText().maxChars = 6;
+    stage.sendText("Ab1c");
+    stage.pressKey(Key::LEFT);
+    stage.sendText("äx\nyzw");
+    EXPECT_EQ(input->text(), "Abxyzc");
+    stage.pressKey(Key::BACKSPACE);
+    stage.pressKey(Key::HOME);
+    stage.pressKey(Key::BACKSPACE);
+    stage.pressKey(Key::DELETE);
+    EXPECT_EQ(input->text(), "bxyc");
+
+    drag({101, 430}, {100, 0}, 3);
+    stage.sendText("Q");
+    EXPECT_EQ(input->text(), "Q");
+}
+
+TEST_F(TextInput, HoldsTheBackKeyUntilShortlyAfterItLosesTheKeyboard) {
+    stage.pressKey(Key::BACK);
+    platform.play(100);
+    tap({200, 430});
+    platform.play(300);
+    EXPECT_TRUE(context.softKeyboardOnScreen);
+    tap({200, 100});
+    platform.play(300);
+    EXPECT_FALSE(context.softKeyboardOnScreen);
+}
+
+TEST_F(TextInput, FollowsTheStageAndGoesWithAReload) {
+    stage.sendResize(640, 660);
+    EXPECT_EQ(input->stageText().viewPort.y, 100);
+    TimerWithReload::dispatchReload(context);
+    input->setFocus(true);
+    EXPECT_FALSE(input->visible());
+    EXPECT_FALSE(context.softKeyboardOnScreen);
+}
+
+}  // namespace
