@@ -1,7 +1,11 @@
 #include "popups/RegisterWindows.h"
 
+#include "popups/system/SystemPrompts.h"
+
 namespace skv {
 
-void registerWindows([[maybe_unused]] WindowFactory& factory) {}
+void registerWindows(WindowFactory& factory) {
+    registerSystemWindows(factory);
+}
 
 }  // namespace skv

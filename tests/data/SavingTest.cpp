@@ -1,0 +1,180 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "Device.h"
+#include "platform/Sql.h"
+#include "support/LogCapture.h"
+#include "support/TestServer.h"
+
+using namespace skv;
+using test::Device;
+
+namespace {
+
+const auto STORE_OK = platform::HttpResponse::withStatus(200, R"({"action":"store","status":"ok"})");
+constexpr std::uint32_t START_SECONDS = test::VirtualClock::START / 1000;
+
+void saveAs(Device& device, const std::string& nickname) {
+    device.game().nickname = nickname;
+    device.saves().save(device.game());
+}
+
+std::string nicknameAfterRestart(Device& device) {
+    device.start();
+    return device.game().nickname;
+}
+
+auto openSave(const Device& device) {
+    return device.platform.sql->open(device.storedPath("state.db"), platform::SqlMode::READ_WRITE);
+}
+
+void logIn(test::TestServer& server, Device& device, const std::string& player) {
+    server.game().vouchFor(player, device.http().deviceID());
+    device.http().setPlayerID(player);
+    device.http().connectedWithPartner = true;
+    device.saves().loadOnline();
+    device.settle();
+}
+
+// A registered device whose stores wait for the test to confirm them.
+void startHolding(Device& device) {
+    device.platform.files->write("random.txt", std::string("\0\1s", 3));
+    device.start();
+    device.saves().loadOnline();
+    device.network().holding = true;
+}
+
+TEST(Saving, ASaveBelongsToTheDeviceThatWroteIt) {
+    Device device;
+    device.start();
+    saveAs(device, "'; DROP TABLE Secret; --");
+    EXPECT_EQ(nicknameAfterRestart(device), "'; DROP TABLE Secret; --");
+    EXPECT_EQ(device.newGames, 1);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(device.storedPath("state.db")).permissions(),
+              perms::owner_read | perms::owner_write);
+
+    device.platform.device->uid = "another";
+    EXPECT_EQ(nicknameAfterRestart(device), "");
+    EXPECT_EQ(device.newGames, 2);
+    openSave(device)->execute("DELETE FROM Secret");
+    EXPECT_NE(nicknameAfterRestart(device), "");
+}
+
+TEST(Saving, AFullDiskLeavesThePreviousSaveWhole) {
+    Device device;
+    device.start();
+    saveAs(device, "before");
+
+    const test::LogCapture log;
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{64 * 1024, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    saveAs(device, std::string(100'000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_TRUE(log.hasError("Cannot save"));
+    EXPECT_EQ(nicknameAfterRestart(device), "before");
+}
+
+TEST(Saving, ADamagedSaveIsSetAsideAndNeverOverwritten) {
+    Device device;
+    const test::LogCapture log;
+    const std::string garbage(5000, 'g');
+    device.platform.files->write("state.db", garbage);
+    device.start();
+    saveAs(device, "second");
+    EXPECT_EQ(nicknameAfterRestart(device), "second");
+
+    openSave(device)->execute("UPDATE PlayerState SET State = substr(State, 1, 400)");
+    const auto undecodable = device.stored("state.db");
+    EXPECT_EQ(nicknameAfterRestart(device), "");
+    saveAs(device, "third");
+
+    EXPECT_EQ(device.stored("state.db.damaged-1"), garbage);
+    EXPECT_EQ(device.stored("state.db.damaged-2"), undecodable);
+    EXPECT_EQ(log.errors.size(), 2u);
+}
+
+TEST(Saving, ALockedSaveEndsTheProgramAndStaysAsItIs) {
+    Device device;
+    device.start();
+    saveAs(device, "kept");
+    {
+        const auto holder = openSave(device);
+        holder->execute("BEGIN EXCLUSIVE");
+        device.start();
+    }
+    EXPECT_TRUE(device.platform.testHost().failure);
+    saveAs(device, "lost");
+    EXPECT_EQ(nicknameAfterRestart(device), "kept");
+}
+
+TEST(Saving, OnlyTheNewestWaitingStoreGoesOutAndTheStampNeverFalls) {
+    Device device;
+    startHolding(device);
+    for (const test::Millis step : {test::MINUTE, test::MINUTE, -test::HOUR}) {
+        device.platform.virtualClock().epoch += step;
+        saveAs(device, "game");
+    }
+    while (device.network().held() > 0) {
+        device.network().release(STORE_OK);
+        device.settle();
+    }
+    EXPECT_EQ(device.network().requests.size(), 2u);
+    device.start();
+    EXPECT_EQ(device.game().save_timestamp, START_SECONDS + 60);
+}
+
+TEST(Saving, ALateConfirmationDoesNotBringBackAReplacedGame) {
+    for (const bool savingStaysOn : {true, false}) {
+        Device device;
+        startHolding(device);
+        saveAs(device, "old");
+        device.saves().setOnlyOffline(true);
+        device.saves().save(*makeRef<PlayerState>(device.platform));
+        device.saves().saveEnabled = savingStaysOn;
+        device.network().release(STORE_OK);
+        device.settle();
+        EXPECT_EQ(device.network().requests.size(), 1u);
+        EXPECT_EQ(nicknameAfterRestart(device), "");
+    }
+}
+
+TEST(Saving, AGameMovesToASecondDeviceThroughTheServer) {
+    test::TestServer server;
+    Device phone("phone");
+    Device tablet("tablet");
+    for (Device* device : {&phone, &tablet}) {
+        server.serve(device->platform);
+        device->start();
+        device->settle();
+    }
+    logIn(server, phone, "ann");
+    saveAs(phone, "from the phone");
+    phone.settle();
+    EXPECT_EQ(phone.game().save_timestamp, START_SECONDS);
+
+    const auto loads = test::recordEvents(tablet.saves(), {SkelEvents::SAVE_LOADED});
+    logIn(server, tablet, "ann");
+    ASSERT_EQ(loads->types.size(), 1u);
+    EXPECT_EQ(tablet.saves().loadedPlayerState()->save_timestamp, START_SECONDS);
+    tablet.saves().setOnlyOffline(true);
+    tablet.saves().save(*tablet.saves().loadedPlayerState());
+
+    // From here on the tablet sends the phone's id with its own secret.
+    EXPECT_EQ(nicknameAfterRestart(tablet), "from the phone");
+    EXPECT_EQ(tablet.http().deviceID(), "phone");
+    logIn(server, tablet, "ann");
+    saveAs(tablet, "from the tablet");
+    tablet.settle();
+    phone.saves().loadOnline();
+    phone.settle();
+    EXPECT_EQ(phone.saves().loadedPlayerState()->nickname, "from the tablet");
+}
+
+}  // namespace
