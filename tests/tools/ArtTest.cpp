@@ -54,6 +54,8 @@ protected:
 
     void build(const std::string& pictures, const std::string& tileColour = "#f00") {
         writeFile(_build.content / "art/style.css", "");
+        writeFile(_build.content / "art/people/rig.xml", "<rig/>");
+        writeFile(_build.content / "art/people/looks.xml", "<looks/>");
         writeFile(_build.content / "art/kit.svg",
                   R"(<svg><defs><g id="palette"/><g id="tile" data-main=")" + tileColour +
                       R"("><rect width="1" height="1" fill="{main}"/></g></defs></svg>)");

@@ -51,6 +51,23 @@ std::string lookupName(const Picture& picture) {
     return wholeName ? bigFrameName(picture.name) : lastPart(picture.name);
 }
 
+// Puts a look's portrait in the place of each <image href="look:NAME"/>.
+void embedPortraits(Picture& picture, const std::vector<Picture>& portraits) {
+    constexpr std::string_view OPEN = "<image href=\"look:";
+    constexpr std::string_view CLOSE = "</image>";
+    for (std::string& svg : picture.frames) {
+        for (std::size_t at = svg.find(OPEN); at != std::string::npos; at = svg.find(OPEN, at)) {
+            const std::size_t start = at + OPEN.size();
+            const std::string look = svg.substr(start, svg.find('"', start) - start);
+            const auto portrait = std::ranges::find(portraits, look + "_avatar", &Picture::name);
+            if (portrait == portraits.end()) {
+                throw std::runtime_error(picture.sheet.string() + ": " + picture.name + ": no look is called " + look);
+            }
+            svg.replace(at, svg.find(CLOSE, at) + CLOSE.size() - at, portrait->frames.front());
+        }
+    }
+}
+
 // Sorts the pictures into files. Each file is a job of its own, so that all can be drawn side by side.
 class PictureWriter {
 public:
@@ -174,7 +191,11 @@ private:
 std::vector<Picture> collectPictures(const Build& build) {
     const Sheets sheets(build);
     std::vector<Picture> pictures = sheets.pictures();
-    std::ranges::move(portraits(build, sheets), std::back_inserter(pictures));
+    std::vector<Picture> people = portraits(build, sheets);
+    for (Picture& picture : pictures) {
+        embedPortraits(picture, people);
+    }
+    std::ranges::move(people, std::back_inserter(pictures));
     return pictures;
 }
 
