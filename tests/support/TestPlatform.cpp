@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "platform/Overlay.h"
-#include "platform/desktop/FreeTypeGlyphs.h"
 #include "platform/Extensions.h"
 #include "platform/desktop/FreeTypeGlyphs.h"
 #include "platform/desktop/Sqlite.h"
