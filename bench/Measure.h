@@ -11,6 +11,12 @@
 
 namespace bench {
 
+inline double millis(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
 // A reading of the real time, and of the processor time that all the program's threads have used.
 struct Times {
     static Times now() { return {millis(CLOCK_MONOTONIC), millis(CLOCK_PROCESS_CPUTIME_ID)}; }
@@ -18,13 +24,6 @@ struct Times {
 
     double wall;
     double cpu;
-
-private:
-    static double millis(clockid_t clock) {
-        timespec time{};
-        clock_gettime(clock, &time);
-        return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
-    }
 };
 
 inline double median(std::vector<double> values) {

@@ -14,12 +14,19 @@ int main() {
     const auto engine = vantor::makeRef<vantor::Vantor>(desktop);
     int frame = -WARM_UP_FRAMES;
     bench::Times start{};
+    double loopStart = 0;
     engine->mainLoop = [&] {
-        if (frame == 0) start = bench::Times::now();
+        // The loop's own thread is told apart, since a software GPU does its work in this process too.
+        const double loopTime = bench::millis(CLOCK_THREAD_CPUTIME_ID);
+        if (frame == 0) {
+            start = bench::Times::now();
+            loopStart = loopTime;
+        }
         if (frame++ < FRAMES) return;
         const bench::Times spent = bench::Times::now() - start;
         bench::report("idle_frames_per_second", FRAMES * 1000 / spent.wall);
         bench::report("idle_cpu_share", spent.cpu / spent.wall);
+        bench::report("idle_loop_cpu_share", (loopTime - loopStart) / spent.wall);
         desktop.host->exit();
     };
     return desktop.run(vantor::RefCounted::freeUnreferenced);

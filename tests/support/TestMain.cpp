@@ -14,6 +14,12 @@ class FreeBetweenTests : public testing::EmptyTestEventListener {
 
 }  // namespace
 
+// The GPU driver keeps a few blocks for the life of the process. Once it is unloaded the leak checker would take them
+// for leaks, and could not say whose they are, so libraries stay loaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
 // Set SKELVANE_TEST_LOG to see the game's log.
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

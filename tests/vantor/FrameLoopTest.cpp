@@ -82,7 +82,7 @@ TEST_F(FrameLoop, PointerInputWaitsForTheFrameAndIsScaledToTheVirtualStage) {
     engine->enableTouch();
     stage.sendPointer({platform::PointerAction::DOWN, 10, 10, platform::PointerKind::TOUCH, 3});
     platform.frame();
-    EXPECT_EQ(touch().id(), 3);
+    EXPECT_EQ(heard->last<TouchEvent>().cloneTouches().back().id(), 3);
 }
 
 TEST_F(FrameLoop, TheConsoleShowsFiguresAndOpensItsLogOnATouch) {
