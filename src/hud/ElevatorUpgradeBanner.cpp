@@ -18,7 +18,7 @@ ElevatorUpgradeBanner::ElevatorUpgradeBanner(IContext& context, int seconds)
     : SkelSprite(context), _timer(makeRef<TimerWithReload>(context, 1000)), _time(seconds) {
     addPicture("ingame_elevator_upgrage_time")->setIndex(-1);
     addLabel(text::ElevatorUpgrade, FontStyle::WINDOW_TITLE_SMALL, {10, 88, 184, 90});
-    _timeText = addLabel(Utils::formatTimeMinutes(seconds), FontStyle::LVL_WHITE, {208, 114, 0, 40});
+    _timeText = addLabel(Utils::formatTimeMinutes(seconds), FontStyle::LVL_WHITE, {211, 114, 0, 40});
     setPosition((context.bounds().width - WIDTH) / 2, HIDDEN_Y);
     context.engine().tween(this, SLIDE_SECONDS, Transitions::EASE_IN_OUT_BOUNCE).y(0);
 

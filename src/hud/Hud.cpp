@@ -11,12 +11,14 @@ namespace {
 constexpr int SMALLEST_WIDTH = 50;
 constexpr int TEXT_HEIGHT = 40;
 constexpr double TEXT_MARGINS = 15;
+constexpr double RIGHT_END_INSET = 3;
 constexpr double FIXED_ART_WIDTH = 48;
 constexpr double BONUS_WIDTH = 125;
 constexpr int GAIN_MILLIS = 800;
 // Spaces that keep room for an icon before the words, and where that icon goes.
 constexpr std::string_view ICON_ROOM = "   ";
-constexpr Point LEADING_ICON{20, 17};
+constexpr Point COIN_ICON{16, 17};
+constexpr Point BONUS_ICON{20, 17};
 constexpr Point LONE_ICON{23, 17};
 
 constexpr std::pair<std::string_view, std::string_view> BONUS_ICONS[] = {
@@ -53,7 +55,7 @@ void Hud::setWidth(double width, bool wide) {
     _container->addStretched(concat("black_1px_comic", set), {wide ? 22.0 : 13.0, 0}, span);
     _container->addPicture(concat("black_center_comic", set), {width / 2 - 4, 0});
     _container->addPicture(concat("black_left_comic", set));
-    _container->addMirrored(concat("black_left_comic", set), {width - 3, 0});
+    _container->addMirrored(concat("black_left_comic", set), {width - RIGHT_END_INSET, 0});
     _text->setWidth(width);
     _container->addChild(_text);
     keepHighlight();
@@ -64,6 +66,13 @@ void Hud::setText(std::string_view text) {
     _text->setText(text);
     setWidth(std::max<double>(SMALLEST_WIDTH, _text->getRowWidth(0) + TEXT_MARGINS));
     _text->setX(platform::toUtf16(text).size() == 1 ? -5 : 0);
+}
+
+// The spaces alone are narrower than an icon.
+void Hud::setTextAfterIcon(std::string_view text, double extraRoom) {
+    setText(concat(ICON_ROOM, text));
+    setWidth(_text->containerWidth() + extraRoom);
+    _text->setX(extraRoom / 2 - RIGHT_END_INSET);
 }
 
 std::string Hud::getText() const {
@@ -91,23 +100,24 @@ void Hud::showGoods(int millis) {
 }
 
 void Hud::showGold(int amount) {
-    setText(concat(ICON_ROOM, "+", amount));
-    addIcon("gold_icon_comic", LEADING_ICON);
+    setTextAfterIcon(concat("+", amount), 8);
+    addIcon("gold_icon_comic", COIN_ICON);
     showTimed(GAIN_MILLIS);
 }
 
 void Hud::showBonus(std::string_view bonusType) {
     setText(concat(" +", translate(text::VisitorBonus), "!"));
     setWidth(BONUS_WIDTH);
+    _text->setX(BONUS_ICON.x / 2);
     for (const auto& [type, icon] : BONUS_ICONS) {
-        if (type == bonusType) addIcon(icon, LEADING_ICON);
+        if (type == bonusType) addIcon(icon, BONUS_ICON);
     }
     showTimed(GAIN_MILLIS);
 }
 
 void Hud::showTimedSkillBonus(int millis, std::string_view text, FloorType floorType) {
-    setText(concat(ICON_ROOM, text));
-    addFloorIcon(floorType, LEADING_ICON);
+    setTextAfterIcon(text, 16);
+    addFloorIcon(floorType, BONUS_ICON);
     showTimed(millis);
 }
 
@@ -140,7 +150,7 @@ void Hud::showVIP() {
 
 void Hud::showTimedHead(int millis, bool timed) {
     _refreshOnFontLoaded = false;
-    showFixedArt(HudType::TIMED_HEAD, "blue_comic", "head_comic", {12, LONE_ICON.y});
+    showFixedArt(HudType::TIMED_HEAD, "blue_comic", "head_comic", {11, LONE_ICON.y});
     _text->reset(SMALLEST_WIDTH, TEXT_HEIGHT, FontStyle::PRODUCT_LABEL, "  +1");
     _container->add(_text, {-3, _text->y()});
     keepHighlight();

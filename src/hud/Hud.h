@@ -51,6 +51,7 @@ public:
 
 private:
     void emptyBubble(double width);
+    void setTextAfterIcon(std::string_view text, double extraRoom);
     void showFixedArt(HudType type, std::string_view art, std::string_view symbol, Point centre);
     void addIcon(std::string_view name, Point centre, double scale = 1);
     void addFloorIcon(FloorType type, Point centre);

@@ -15,7 +15,7 @@ PartnerButton::PartnerButton(IContext& context, PartnerAccount& account) : SkelS
     _buttonOff = addButton("btn_grey_fb_button", "", {}, FILL)->onTap(this, &PartnerButton::onTap);
     SkelSprite* face = addGroup();
     face->setTouchable(false);
-    _label = face->addLabel("", FontStyle::BUTTON, {145, 0, 200, 120});
+    _label = face->addLabel("", FontStyle::BUTTON, {135, 0, 200, 120});
     _icon = face->addCentred("btn_icon_fb", PICTURE);
     _avatar = face->addGroup();
     _avatarBorder = face->addTwoPieces("btn_fb_border", {}, 280);
