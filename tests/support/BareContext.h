@@ -24,7 +24,7 @@ public:
     bool isKindleHD() const override { return false; }
     bool isKindleFireSDWithSeriousContextIssues() const override { return false; }
     std::string texturesPath() const override { return "textures_pc"; }
-    std::string soundsPath() const override { return "sounds/"; }
+    std::string soundsPath() const override { return "sounds_mobile_wav/"; }
     std::string applicationId() const override { return "test"; }
     std::string appstoreLink() const override { return "https://store.test/"; }
     std::optional<std::string> getConfigParam(std::string_view key) const override {
