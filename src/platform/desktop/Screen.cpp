@@ -97,6 +97,8 @@ struct Screen::Drawing {
 };
 
 Screen::Video::Video() {
+    // Left to itself SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER overrides this choice.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(concat("Skelvane found no display to open its window on: ", SDL_GetError()));
     }
@@ -108,10 +110,6 @@ Screen::Video::~Video() {
 
 Screen::Screen(int width, int height, Use use)
     : _width(width), _height(height), _use(use), _window(nullptr, SDL_DestroyWindow) {
-    // SDL falls back on this driver by itself, and the game would then run unseen.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw std::runtime_error("Skelvane found no display to open its window on.");
-    }
     openWindow();
     gpu();
 }
@@ -133,7 +131,8 @@ void Screen::openWindow() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, STENCIL_BITS);
     _window.reset(SDL_CreateWindow("Skelvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.width),
-                                   int(size.height), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   int(size.height),
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window) throwNoGpu(SDL_GetError());
     SDL_SetWindowMinimumSize(window(), _width / SMALLEST_WINDOW_DIVISOR, _height / SMALLEST_WINDOW_DIVISOR);
 }
