@@ -7,6 +7,7 @@
 #include "events/SkelEvents.h"
 #include "support/EventRecorder.h"
 #include "support/LogCapture.h"
+#include ""
 #include "support/TestContext.h"
 #include "ui/SkelSprite.h"
 
