@@ -7,7 +7,6 @@
 #include "events/SkelEvents.h"
 #include "support/EventRecorder.h"
 #include "support/LogCapture.h"
-#include ""
 #include "support/TestContext.h"
 #include "ui/SkelSprite.h"
 
@@ -17,8 +16,15 @@ namespace test {
 class AssetsTest : public testing::Test {
 protected:
     AssetsTest() {
-        using Options = std::filesystem::copy_options;
-        std::filesystem::copy(assetsFolder(), assets.path(), Options::recursive | Options::create_symlinks);
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::recursive_directory_iterator(assetsFolder())) {
+            const fs::path copy = assets.path() / entry.path().lexically_relative(assetsFolder());
+            if (entry.is_directory()) {
+                fs::create_directory(copy);
+            } else {
+                fs::create_symlink(entry.path(), copy);
+            }
+        }
         *platform.files = platform::Files(assets.path(), storage.path());
         context = vantor::makeRef<TestContext>(platform);
     }

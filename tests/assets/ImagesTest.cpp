@@ -1,6 +1,7 @@
 #include "AssetsTest.h"
 #include "com/ririvevizevoz/utils/Loaders.h"
 #include "platform/CompressedTexture.h"
+#include "utils/Utils.h"
 #include "vantor/display/MovieClip.h"
 #include "vantor/render/VantorTexture.h"
 
@@ -14,12 +15,12 @@ using Images = AssetsTest;
 
 TEST_F(Images, EveryBuiltPictureFrontAndAnimationLoads) {
     const std::map<std::string, std::string> folders = {
-        {"atf", "/"},           {"floors", "/"},         {"goods", "/"},
+                   {"floors", "/"},         {"goods", "/"},
         {"house", "/paralax/"}, {"desert", "/paralax/"}, {"farm", "/paralax/"},
         {"achievements", "/achievements/"}, {"premiumfloors", "/premiumfloors/"},
     };
     platform.frame(2);
-    const auto rows = platform::split(platform::trim(*platform.files->read(platform::Folder::APPLICATION, "pictures.txt")), "\n");
+    const auto rows = platform::split(platform::trim(readFile(assetsFolder() + "/pictures.txt")), "\n");
     ASSERT_GT(rows.size(), 500U);
     for (const std::string& row : rows) {
         SCOPED_TRACE(row);
@@ -33,15 +34,17 @@ TEST_F(Images, EveryBuiltPictureFrontAndAnimationLoads) {
         }
         if (pack == "anims") {
             sprite = images().getAnimation(name);
+        } else if (pack == "atf") {
+            EXPECT_GE(images().getCompressedSprite(name, "textures_pc/")->width(), std::stod(cells[2]));
+            continue;
         } else if (folders.contains(pack)) {
             // As a phone would ask.
-            sprite = images().getCompressedSprite(name, "textures_ios" + folders.at(pack));
+            sprite = images().getCompressedSprite(Utils::getBasename(name), "textures_ios" + folders.at(pack));
         } else {
             sprite = images().getSprite(name);
         }
         if (pack == "anims" || pack == "png") platform.frame();
         ASSERT_TRUE(sprite->frame());
-        if (pack == "atf") continue;
         EXPECT_EQ(sprite->width(), std::stod(cells[2]));
         EXPECT_EQ(sprite->height(), std::stod(cells[3]));
     }

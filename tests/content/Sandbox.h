@@ -8,12 +8,6 @@
 
 namespace test {
 
-inline std::string readFile(const std::filesystem::path& path) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(path, std::ios::binary).rdbuf();
-    return bytes.str();
-}
-
 // A temporary folder to lay files out in.
 class Sandbox : public TempFolder {
 public:

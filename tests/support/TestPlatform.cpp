@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/Overlay.h"
@@ -22,6 +23,12 @@ std::string assetsFolder() {
 void writeFile(const std::string& path, std::string_view bytes) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readFile(const std::string& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
 }
 
 TempFolder::TempFolder() : _path(fs::temp_directory_path() / "skelvane-test-XXXXXX") {

@@ -29,6 +29,8 @@ std::string assetsFolder();
 
 // Makes the folders on the way too.
 void writeFile(const std::string& path, std::string_view bytes);
+// Empty when there is no such file.
+std::string readFile(const std::string& path);
 
 // A fresh folder that is removed with all that is in it.
 class TempFolder {

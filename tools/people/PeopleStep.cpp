@@ -16,17 +16,17 @@ using Poses = std::vector<Rig::Pose>;
 constexpr const char* FOLDER = "images_mobile/anims";
 // The engine samples the nearest texel. Parts are stored this much finer than they are shown, and softened to match,
 // so that they turn without jagged edges.
-constexpr int FINENESS = 2;
+constexpr int FINENESS = 3;
 
-// Each pixel becomes the mean of the two by two that end in it.
-Image softened(Image image) {
-    for (int y = image.height() - 1; y > 0; --y) {
-        for (int x = image.width() - 1; x > 0; --x) {
-            Pixel* const here = &image.at(x, y);
-            const Pixel* const above = &image.at(x, y - 1);
+// Each pixel becomes the mean of the three by three around it.
+Image softened(const Image& sharp) {
+    Image image = sharp;
+    for (int y = 1; y < image.height() - 1; ++y) {
+        for (int x = 1; x < image.width() - 1; ++x) {
             for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-                here->*channel =
-                    (here[0].*channel + here[-1].*channel + above[0].*channel + above[-1].*channel + 2) / 4;
+                int sum = 0;
+                for (int i = 0; i < 9; ++i) sum += sharp.at(x + i % 3 - 1, y + i / 3 - 1).*channel;
+                image.at(x, y).*channel = (sum + 4) / 9;
             }
         }
     }
@@ -96,7 +96,7 @@ void writeLook(const Build& build, const Sheets& sheets, const Rig& rig, const L
     std::map<std::string, std::size_t> itemOfPiece;
     std::vector<Picture> pictures;
     std::vector<Image> images;
-    std::string key = "people";
+    std::string key = "people " + to_string(FINENESS);
     for (const Rig::Bone& bone : bones) {
         if (bone.piece.empty() || (isProp(bone) && !look.hasProp())) continue;
         if (!itemOfPiece.emplace(bone.piece, pictures.size()).second) continue;
