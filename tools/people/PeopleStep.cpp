@@ -16,17 +16,18 @@ using Poses = std::vector<Rig::Pose>;
 constexpr const char* FOLDER = "images_mobile/anims";
 // The engine samples the nearest texel. Parts are stored this much finer than they are shown, and softened to match,
 // so that they turn without jagged edges.
-constexpr int FINENESS = 3;
+constexpr int FINENESS = 2;
 
-// Each pixel becomes the mean of the three by three around it.
+// Each pixel becomes a weighted mean of the three by three around it.
 Image softened(const Image& sharp) {
+    constexpr int WEIGHTS[] = {1, 2, 1, 2, 4, 2, 1, 2, 1};
     Image image = sharp;
     for (int y = 1; y < image.height() - 1; ++y) {
         for (int x = 1; x < image.width() - 1; ++x) {
             for (const auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
                 int sum = 0;
-                for (int i = 0; i < 9; ++i) sum += sharp.at(x + i % 3 - 1, y + i / 3 - 1).*channel;
-                image.at(x, y).*channel = (sum + 4) / 9;
+                for (int i = 0; i < 9; ++i) sum += WEIGHTS[i] * sharp.at(x + i % 3 - 1, y + i / 3 - 1).*channel;
+                image.at(x, y).*channel = (sum + 8) / 16;
             }
         }
     }
