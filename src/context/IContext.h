@@ -61,6 +61,8 @@ class IContext : public EventDispatcher {
 public:
     // Sent when the game is about to be rebuilt: game timers stop and text inputs go.
     static constexpr EventType RELOAD = "RELOAD";
+    // Sent before the save on leaving. Whoever holds a credit that an animation has yet to deliver pays it now.
+    static constexpr EventType PAY_OUT = "PAY_OUT";
 
     static constexpr double DESIGN_WIDTH = 640;
     static constexpr double HOUSE_HEIGHT = 1150;
