@@ -8,6 +8,10 @@
 
 namespace skv {
 
+CharacterAnimation::CharacterAnimation(IContext& context) : SkelSprite(context) {
+    setTouchable(false);
+}
+
 CharacterAnimation::State CharacterAnimation::stateOfClip(std::string_view clipName) {
     constexpr std::pair<std::string_view, State> WORDS[] = {
         {"idle1", IDLE1}, {"idle2", IDLE2}, {"walk", MOVE_LEFT}, {"stand", STAND}, {"wave", WAVE}, {"jump", JUMP},

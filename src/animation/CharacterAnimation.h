@@ -21,7 +21,8 @@ public:
     // The feet stand this far below the figure's position.
     static constexpr double FEET_Y = 80;
 
-    using SkelSprite::SkelSprite;
+    // It takes no touches: a clip's box hangs below the feet, so the owner brings a box of its own.
+    explicit CharacterAnimation(IContext& context);
 
     // The state that a clip is for, by the word in its name.
     static State stateOfClip(std::string_view clipName);

@@ -75,21 +75,28 @@ TEST_F(Characters, OwnTracksAreLengthenedAndFlattenedAndOffsetsApplied) {
     putAsset("images_mobile/anims/male_own_1.xml",
              concat(R"(<movieclip><animation name="male_own_walk_1">
                  <node name="null"><children><node name="arm"/></children>
-                 <tracks><track name="arm">)", frames(5, "<a>2</a><d>2</d>"), R"(</track></tracks></node>
+                 <tracks><track name="arm">)",
+                    frames(5, "<a>2</a><d>2</d>"), R"(</track></tracks></node>
                  <node name="arm"><children><node name="walk_prop"/><node name="null"/><node name="arm"/></children>
-                 <tracks><track name="walk_prop">)", frames(2, "<a>1</a><d>1</d><tx>1</tx>"), R"(</track></tracks></node>
+                 <tracks><track name="walk_prop">)",
+                    frames(2, "<a>1</a><d>1</d><tx>1</tx>"), R"(</track></tracks></node>
                  </animation><spritesheet>
-                 <sprite name="male_own_walk_1_head_child0">)", box, R"(</sprite>
-                 <sprite name="male_own_jump_1_head_child0">)", box, R"(</sprite>
-                 <sprite name="male_own_walk_1_tail_child0">)", box, R"(</sprite>
-                 <sprite name="walk_prop">)", box, "</sprite></spritesheet></movieclip>"));
+                 <sprite name="male_own_walk_1_head_child0">)",
+                    box, R"(</sprite>
+                 <sprite name="male_own_jump_1_head_child0">)",
+                    box, R"(</sprite>
+                 <sprite name="male_own_walk_1_tail_child0">)",
+                    box, R"(</sprite>
+                 <sprite name="walk_prop">)",
+                    box, "</sprite></spritesheet></movieclip>"));
     const auto clip = images().getGPUMovieClip("male_own_walk_1");
     platform.turn();
 
     ASSERT_EQ(clip->list.size(), 2U);
     const GPUMovieClip& prop = *clip->list[0];
     EXPECT_EQ(prop.byteArrayOffsets.size(), 5U);
-    EXPECT_EQ(std::vector(prop.byteArray.end() - 8, prop.byteArray.end()), (std::vector<float>{2, 0, 0, 2, 0, 2, 0, 0}));
+    EXPECT_EQ(std::vector(prop.byteArray.end() - 8, prop.byteArray.end()),
+              (std::vector<float>{2, 0, 0, 2, 0, 2, 0, 0}));
     EXPECT_EQ(prop.uvs, (std::array<float, 12>{0.5, 0, 0.5, 0.25, 4, 2, 1, 1}));
     EXPECT_EQ(clip->list[1]->offset, (Point{-1, -2}));
 }
@@ -184,7 +191,9 @@ TEST_F(Characters, TheEngineDrawsThemWalkingWavingAndJumpingEitherWay) {
         }
         previous = screen;
     }
-    if (const char* folder = std::getenv("SKELVANE_GALLERY")) writeFile(concat(folder, "/filmstrip.png"), strip.encodePng());
+    EXPECT_FALSE(layer->hitTest(CELL / 2.0 + 10, CELL + 10)) << "the ground below a figure is not the figure";
+    if (const char* folder = std::getenv("SKELVANE_GALLERY"))
+        writeFile(concat(folder, "/filmstrip.png"), strip.encodePng());
 }
 
 }  // namespace
