@@ -1,0 +1,21 @@
+#pragma once
+
+#include "enums/CurrencyType.h"
+#include "ui/SkelSprite.h"
+
+namespace skv {
+
+// A currency's icon and an amount.
+class PriceSlot : public SkelSprite {
+public:
+    PriceSlot(IContext& context, CurrencyType currency, std::string prefix = {});
+
+    // Shown after the prefix.
+    void setCost(std::string_view cost);
+
+private:
+    Ref<StyledTextField> _costTf;
+    std::string _prefix;
+};
+
+}  // namespace skv
