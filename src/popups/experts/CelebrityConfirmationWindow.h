@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/windows/ConfirmationWindow.h"
+
+namespace skv {
+
+// Asks whether to leave training mode.
+class CelebrityConfirmationWindow : public ConfirmationWindow {
+public:
+    static constexpr WindowName NAME = SkelWindows::CELEBRITY_CONFIRMATION_WINDOW;
+
+    explicit CelebrityConfirmationWindow(IContext& context) : ConfirmationWindow(context, 234) {}
+};
+
+}  // namespace skv

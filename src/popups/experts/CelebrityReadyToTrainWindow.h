@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/windows/Window.h"
+
+namespace skv {
+
+// The expert is ready. Closing the window enters training mode.
+class CelebrityReadyToTrainWindow : public Window {
+public:
+    static constexpr WindowName NAME = SkelWindows::CELEBRITY_READY_TO_TRAIN_WINDOW;
+
+    explicit CelebrityReadyToTrainWindow(IContext& context);
+
+    // Builds the content and sends INIT, at every call.
+    void init(SkelSprite& avatar);
+    SkelButton* getOkButton() const { return _okButton; }
+
+private:
+    Ref<SkelButton> _okButton;
+};
+
+}  // namespace skv

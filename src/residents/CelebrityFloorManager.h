@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "context/IContext.h"
+#include "shelter/Lists.h"
+
+namespace skv {
+
+class Celebrity;
+class CelebrityFloor;
+class TrainingEvent;
+class TrainingFx;
+class TrainingFxFinishedEvent;
+class Window;
+
+// Answers taps on expert floors, and runs a training from the choice of a worker to the expert's walk home.
+// It sends SET_LEVEL_Y, RESTORE_LEVEL_Y, START_TRAINING_MODE, the ready window's WINDOW_DISPOSED,
+// KEEPLING_TO_TRAIN_CHOSEN, FX_STARTED, CUTSCENE_ON, CUTSCENE_OFF, TRAINING_FINISHED, PREMIUM_CURRENCY,
+// NOT_ENOUGH_FUNDS and START_CELEBRITY_TUTORIAL.
+class CelebrityFloorManager : public EventDispatcher {
+public:
+    CelebrityFloorManager(IContext& context, const Ref<KeeplingList>& keeplings, const Ref<FloorList>& floors);
+
+    void init();
+    void addFloor(CelebrityFloor* floor);
+    // The expert floors in the order of adding, from 0. Null past the last.
+    CelebrityFloor* getFloor(int index) const;
+
+    void onFloorClicked(CelebrityFloor* floor);
+    // The two kinds of tap in training mode.
+    void onFloorToTrainChosen(Floor* floor);
+    void showYouCantTrainHereWindow(Floor* floor);
+    // The elevator has let the expert out on the trainee's floor.
+    void onCelebrityOnFloorToTrain();
+    // `expertBack` is false while the elevator has yet to bring the expert home.
+    void cancelTrainingMode(bool expertBack);
+
+    // The expert of the floor that was tapped last, if any.
+    Celebrity* getTrainingCelebrity() const;
+    bool isTraining() const { return _isTraining; }
+    // Null unless a training is being played.
+    TrainingFx* getTrainingFx() const { return _trainingFx; }
+    // The number of the floor on which the best candidate for training was last found to work.
+    int floor() const { return _candidateFloor; }
+
+private:
+    void showPreparation();
+    void onHurry();
+    template <class Notice>
+    void showNotice(const Floor& floor);
+    void onWindowClosed();
+    void startTrainingMode();
+    void onReadyWindowClosed(Event& event);
+    void onTraineeChosen(TrainingEvent& event);
+    void onTrainingFinished(TrainingFxFinishedEvent& event);
+    void onExpertLeftFloor();
+    void leaveTrainingMode();
+    void onFirstFloorOpening();
+    bool thereIsKeeplingToTrain();
+    std::vector<Ref<Keepling>> getKeeplingsToBeTrained() const;
+    Floor& floorNumbered(int number) const;
+
+    IContext& _context;
+    Ref<KeeplingList> _keeplings;
+    Ref<FloorList> _floors;
+    Ref<CelebrityFloor> _floor;
+    std::vector<Ref<CelebrityFloor>> _celebrityFloors;
+    std::vector<Ref<Keepling>> _keeplingsAddedToTrainingWindow;
+    Weak<Window> _floorWindow;
+    Ref<TrainingFx> _trainingFx;
+    // Each expert who is walking off a trainee's floor, with that floor.
+    std::vector<std::pair<Ref<Floor>, Ref<Keepling>>> _leaving;
+    int _candidateFloor = 0;
+    bool _isTraining = false;
+};
+
+}  // namespace skv
