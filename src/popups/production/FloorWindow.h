@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "ui/windows/TabNavigator.h"
+
+namespace skv {
+
+// The base of the windows of production and residential floors: tabs that can be swiped, at the foot of the screen,
+// under a dimmer that leaves the floor clear.
+class FloorWindow : public TabNavigator {
+public:
+    static constexpr double HEIGHT = 650;
+    // Where the tabs of residents and free places begin, and the area below that takes swipes.
+    static constexpr double TAB_TOP = 120;
+    static constexpr Box SWIPE_AREA{0, TAB_TOP, 640, 550};
+
+    explicit FloorWindow(IContext& context);
+
+    // Bookmarks answer either way.
+    virtual void enableSlide() { _slideEnabled = true; }
+    virtual void disableSlide() { _slideEnabled = false; }
+
+protected:
+    struct BookmarkRow {
+        std::string_view art;
+        double fillWidth;
+        double pitch;
+        int count;
+    };
+
+    // For setupGraphics: the skin "tab_<colour>", the bookmarks, the marker "bookmark_<colour>", the close button and
+    // the swipe area. Whatever stands on the bookmarks is added after it.
+    void addFrame(std::string_view colour, const BookmarkRow& bookmarks);
+    // Keeps the neighbouring tabs from showing beside the window, except in a tutorial.
+    void clipToScreen();
+    // Lets the touches on a tab or a row swipe.
+    void swipeOn(DisplayObject& surface);
+    // Asked at every move of a touch, which is `first` once: whether the strip follows it.
+    virtual bool followsMove(Point /*step*/, bool /*first*/) { return true; }
+
+private:
+    struct SidewaysStep {
+        Point step;
+        // None once the touch can no longer be a flick.
+        std::optional<std::int64_t> time;
+    };
+
+    void onSlide(TouchEvent& event);
+    void drag(Point step);
+    void release();
+    void turnBy(int tabs);
+
+    bool _slideEnabled = true;
+    bool _hasMoved = false;
+    SidewaysStep _firstStep;
+};
+
+}  // namespace skv
