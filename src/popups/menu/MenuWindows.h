@@ -1,0 +1,9 @@
+#pragma once
+
+namespace skv {
+
+class WindowFactory;
+
+void registerMenuWindows(WindowFactory& factory);
+
+}  // namespace skv
