@@ -8,6 +8,7 @@
 
 #include "platform/Overlay.h"
 #include "platform/Extensions.h"
+#include "platform/Stores.h"
 #include "platform/desktop/FreeTypeGlyphs.h"
 #include "platform/desktop/Sqlite.h"
 #include "vantor/Ref.h"
@@ -53,6 +54,7 @@ TestPlatform::TestPlatform(const std::string& storageFolder, const platform::Dev
     glyphs = std::make_shared<platform::FreeTypeGlyphs>(*files);
     audio = std::make_shared<RecordingAudio>(*loop);
     extensions = std::make_shared<platform::Extensions>();
+    stores = std::make_shared<platform::Stores>(*loop);
     sql = std::make_shared<platform::Sqlite>();
     http = std::make_shared<TestHttp>(*loop);
 }

@@ -12,6 +12,7 @@
 #include "platform/Loop.h"
 #include "platform/Overlay.h"
 #include "platform/Random.h"
+#include "platform/Stores.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/DesktopStage.h"
@@ -62,6 +63,7 @@ DesktopPlatform::DesktopPlatform(const std::string& storageFolder) : StorageLock
     sql = std::make_shared<Sqlite>();
     http = std::make_shared<CurlHttp>(*loop);
     extensions = std::make_shared<Extensions>();
+    stores = std::make_shared<Stores>(*loop);
 }
 
 int DesktopPlatform::run(const std::function<void()>& endOfFrame) {
