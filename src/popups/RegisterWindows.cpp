@@ -1,11 +1,13 @@
 #include "popups/RegisterWindows.h"
 
+#include "popups/shop/ShopWindows.h"
 #include "popups/system/SystemPrompts.h"
 
 namespace skv {
 
 void registerWindows(WindowFactory& factory) {
     registerSystemWindows(factory);
+    registerShopWindows(factory);
 }
 
 }  // namespace skv

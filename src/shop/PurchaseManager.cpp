@@ -22,15 +22,29 @@ bool mentions(std::string_view text, std::string_view word) {
 }
 
 double usdPrice(std::string_view productId) {
-    static const std::map<std::string_view, double> PRICES = {
-        {"DiamondPack1", 1.99},  {"GoldPack1", 1.99},  {"SupplyPack1", 1.99},
-        {"DiamondPack2", 4.99},  {"GoldPack2", 4.99},  {"SupplyPack2", 4.99},
-        {"DiamondPack3", 9.99},  {"GoldPack3", 9.99},  {"SupplyPack3", 9.99},
-        {"DiamondPack4", 14.99}, {"GoldPack4", 14.99}, {"SupplyPack4", 14.99},
-        {"DiamondPack5", 19.99}, {"GoldPack5", 19.99}, {"SupplyPack5", 49.99},
-        {"DiamondPack6", 49.99}, {"GoldPack6", 49.99}, {"SupplyPack6", 99.99},
-        {"DiamondPack7", 99.99}, {"GoldPack7", 99.99}, {"KeeplingFamily", 1.99},
-        {"PromotionCurrency", 4.99}, {"PromotionFloorCurrency", 4.99}};
+    static const std::map<std::string_view, double> PRICES = {{"DiamondPack1", 1.99},
+                                                              {"GoldPack1", 1.99},
+                                                              {"SupplyPack1", 1.99},
+                                                              {"DiamondPack2", 4.99},
+                                                              {"GoldPack2", 4.99},
+                                                              {"SupplyPack2", 4.99},
+                                                              {"DiamondPack3", 9.99},
+                                                              {"GoldPack3", 9.99},
+                                                              {"SupplyPack3", 9.99},
+                                                              {"DiamondPack4", 14.99},
+                                                              {"GoldPack4", 14.99},
+                                                              {"SupplyPack4", 14.99},
+                                                              {"DiamondPack5", 19.99},
+                                                              {"GoldPack5", 19.99},
+                                                              {"SupplyPack5", 49.99},
+                                                              {"DiamondPack6", 49.99},
+                                                              {"GoldPack6", 49.99},
+                                                              {"SupplyPack6", 99.99},
+                                                              {"DiamondPack7", 99.99},
+                                                              {"GoldPack7", 99.99},
+                                                              {"KeeplingFamily", 1.99},
+                                                              {"PromotionCurrency", 4.99},
+                                                              {"PromotionFloorCurrency", 4.99}};
     const auto found = PRICES.find(productId);
     if (found != PRICES.end()) return found->second;
     logInfo("no dollar price for", productId);
@@ -128,7 +142,8 @@ PurchaseItem* PurchaseManager::getProductById(int id) const {
 
 PurchaseItem* PurchaseManager::getProductByProductId(std::string_view productId) const {
     const std::string wanted = platform::asciiLower(productId);
-    return first(select(_products, [&](const PurchaseItem& item) { return platform::asciiLower(item.productId) == wanted; }));
+    return first(
+        select(_products, [&](const PurchaseItem& item) { return platform::asciiLower(item.productId) == wanted; }));
 }
 
 bool PurchaseManager::purchase(const std::string& productId, int quantity) {
@@ -163,7 +178,8 @@ void PurchaseManager::reportPurchase(const PurchaseItem& item) {
     ZentraIntegrationManager& publisher = _context.zentraIntegrationManager();
     publisher.report(ZentraStatisticsEvents::BUY_SUCCESS, name, std::nullopt, ZentraStatisticsTypes::TRUE);
     publisher.report(ZentraStatisticsEvents::IN_APP_PURCHSE, item.productId);
-    publisher.report(ZentraStatisticsEvents::SPENT_DOLLARS, withTwoDecimals(_context.playerState().summaryCash += item.usdPrice));
+    publisher.report(ZentraStatisticsEvents::SPENT_DOLLARS,
+                     withTwoDecimals(_context.playerState().summaryCash += item.usdPrice));
 
     const auto sendPayment = [&](std::string_view currency, int amount, const StatValue& cost) {
         _context.statistics().sendPaymentStatistics(
@@ -186,7 +202,7 @@ std::string PurchaseManager::reportName(std::string_view productId) const {
     return name;
 }
 
-std::string_view PurchaseManager::purchasedProductType(std::string_view productId) {
+std::string PurchaseManager::purchasedProductType(std::string_view productId) {
     const std::string id = platform::asciiLower(productId);
     if (mentions(id, "diamond")) return toString(CurrencyType::PREMIUM);
     if (mentions(id, "gold")) return toString(CurrencyType::GOLD);

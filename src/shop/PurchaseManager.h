@@ -42,7 +42,7 @@ public:
 
     // What the reports and the payment statistics call a product, and its currency.
     std::string reportName(std::string_view productId) const;
-    static std::string_view purchasedProductType(std::string_view productId);
+    static std::string purchasedProductType(std::string_view productId);
 
 private:
     void onShopItems(const std::vector<ShopItemRow>& rows);

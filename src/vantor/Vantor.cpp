@@ -116,6 +116,10 @@ void Vantor::countFrame(Millis now) {
     _fpsWindowStart = now;
 }
 
+DisplayObject* Vantor::hitTest(double x, double y) const {
+    return _touchProcessor->hitTest(x, y);
+}
+
 bool Vantor::multitouchEnabled() const {
     return _stage.touchPointMode;
 }

@@ -24,6 +24,7 @@ namespace vantor {
 class ColorManager;
 class Console;
 class Context;
+class DisplayObject;
 class FontManager;
 class Layer;
 class Renderer;
@@ -53,6 +54,8 @@ public:
     void enableTouch();
     void disableTouch();
     bool multitouchEnabled() const;
+    // What a touch at this point of the virtual stage would land on.
+    DisplayObject* hitTest(double x, double y) const;
 
     // The virtual stage, which is stretched over the whole screen.
     void setStageSize(int width, int height);

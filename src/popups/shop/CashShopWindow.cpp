@@ -18,7 +18,7 @@ constexpr int TILES_IN_VIEW = 4;
 
 CashShopWindow::CashShopWindow(IContext& context) : Window(context, BlendeType::FULL_NOT_ON_IPOD) {
     const double top = roundDown(context.bounds().height - HEIGHT);
-    place(*this, {3, top});
+    setPosition(3, top);
     addBackground(Skin::GOLD, HEIGHT);
     _list = addNew<ScrollContainer>({70, LIST_TOP}, 0, 100);
     _list->init(500, LIST_HEIGHT);

@@ -66,12 +66,16 @@ void TouchProcessor::processTap(Touch& touch) {
     _lastTaps.emplace_back(touch).setTarget(nullptr);
 }
 
-void TouchProcessor::findTarget(Touch& touch) const {
+DisplayObject* TouchProcessor::hitTest(double x, double y) const {
     DisplayObject* hit = nullptr;
     for (auto layer = _layers->rbegin(); !hit && layer != _layers->rend(); ++layer) {
-        hit = (*layer)->hitTest(touch.globalX(), touch.globalY(), _tutorialMode);
+        hit = (*layer)->hitTest(x, y, _tutorialMode);
     }
-    touch.setTarget(hit);
+    return hit;
+}
+
+void TouchProcessor::findTarget(Touch& touch) const {
+    touch.setTarget(hitTest(touch.globalX(), touch.globalY()));
 }
 
 Touch* TouchProcessor::getCurrentTouch(int id) {

@@ -21,6 +21,7 @@ public:
     void enqueue(int id, TouchPhase phase, double x, double y) { _queue.push_back({id, phase, x, y}); }
     // Works off the queue, in passes that each take at most one record of each pointer.
     void tick(double elapsedMillis);
+    DisplayObject* hitTest(double x, double y) const;
 
 private:
     struct Record {
