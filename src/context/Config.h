@@ -19,6 +19,10 @@ public:
     static constexpr std::string_view VERSION_NUMBER = "VersionNumber";
     static constexpr std::string_view GAME_ID = "GameID";
     static constexpr std::string_view FACEBOOK_APP_ID = "FacebookAppId";
+    // The pages on the social network that the marketing prompts lead to.
+    static constexpr std::string_view PUBLISHER_PAGE = "PublisherPage";
+    static constexpr std::string_view GAME_PAGE = "GamePage";
+    static constexpr std::string_view STUDIO_PAGE = "StudioPage";
     static constexpr std::string_view CONTENT_VERSION = "ContentVersion";
     static constexpr std::string_view ENV = "Env";
     // Empty unless a build names someone, and empty matches nobody.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
 
 #include "data/records/AchievementState.h"
+#include "enums/Prelude.h"
 
 namespace skv {
 
@@ -33,7 +35,9 @@ public:
     void setBonusAsFB_Shared() { _state->fb_shared = true; }
 
     double progresStatus(int counter) const { return (*_state).*STATUS.at(counter - 1); }
-    void setProgresStatus(int counter, double value) { (*_state).*STATUS.at(counter - 1) = value; }
+    // Never above the requirement.
+    void setProgresStatus(int counter, double value) {
+ (*_state).*STATUS.at(counter - 1) = std::min(value, requirement(counter).value); }
     const Requirement& requirement(int counter) const { return _requirements.at(counter - 1); }
     void setRequirement(int counter, const Requirement& requirement) { _requirements.at(counter - 1) = requirement; }
     bool isMet(int counter) const { return progresStatus(counter) >= requirement(counter).value; }

@@ -10,6 +10,8 @@
 namespace skv {
 
 class AchievementBanners;
+class AchievementSlot;
+struct AchievementRow;
 
 // Takes progress reports from all over the game, and completes and announces achievements.
 // It sends NEW_WINDOW for the achievements window when a banner is tapped.
@@ -43,8 +45,7 @@ public:
     void promotionPopupRemoved();
 
 private:
-    void readRows();
-    void advance(Achievement& achievement, int counter, double value);
+    void onRows(const std::vector<AchievementRow>& rows);
     void awardIfMet(Achievement& achievement);
     void onButtonTapped();
     void onBannerGone();
@@ -53,6 +54,7 @@ private:
     IContext& _context;
     std::vector<Ref<Achievement>> _achievements;
     Ref<AchievementBanners> _banners;
+    std::vector<Ref<AchievementSlot>> _iconHolders;
     bool _blockAchievmentPopup = false;
 };
 

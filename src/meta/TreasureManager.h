@@ -27,6 +27,7 @@ public:
 private:
     void chooseNextTreasure();
     void bury(const TreasureRow& treasure);
+    void digUpIcon();
     void startFind();
     void onWindowDisposed();
 

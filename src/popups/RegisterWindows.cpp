@@ -1,6 +1,7 @@
 #include "popups/RegisterWindows.h"
 
 #include "popups/shop/ShopWindows.h"
+#include "popups/meta/MetaWindows.h"
 #include "popups/system/SystemPrompts.h"
 
 namespace skv {
@@ -8,6 +9,7 @@ namespace skv {
 void registerWindows(WindowFactory& factory) {
     registerSystemWindows(factory);
     registerShopWindows(factory);
+    registerMetaWindows(factory);
 }
 
 }  // namespace skv

@@ -9,6 +9,7 @@
 #include "platform/Overlay.h"
 #include "platform/Extensions.h"
 #include "platform/Stores.h"
+#include "platform/Notifications.h"
 #include "platform/desktop/FreeTypeGlyphs.h"
 #include "platform/desktop/Sqlite.h"
 #include "vantor/Ref.h"
@@ -55,6 +56,8 @@ TestPlatform::TestPlatform(const std::string& storageFolder, const platform::Dev
     audio = std::make_shared<RecordingAudio>(*loop);
     extensions = std::make_shared<platform::Extensions>();
     stores = std::make_shared<platform::Stores>(*loop);
+    push = std::make_shared<platform::Push>(*loop, *device);
+    localNotifications = std::make_shared<platform::LocalNotifications>();
     sql = std::make_shared<platform::Sqlite>();
     http = std::make_shared<TestHttp>(*loop);
 }

@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "platform/Digest.h"
 #include "platform/Extensions.h"
+#include "platform/Notifications.h"
 #include "platform/Files.h"
 #include "platform/Loop.h"
 #include "platform/Overlay.h"
@@ -64,6 +65,8 @@ DesktopPlatform::DesktopPlatform(const std::string& storageFolder) : StorageLock
     http = std::make_shared<CurlHttp>(*loop);
     extensions = std::make_shared<Extensions>();
     stores = std::make_shared<Stores>(*loop);
+    push = std::make_shared<Push>(*loop, *device);
+    localNotifications = std::make_shared<LocalNotifications>();
 }
 
 int DesktopPlatform::run(const std::function<void()>& endOfFrame) {

@@ -1,0 +1,55 @@
+#include "popups/meta/GiftCodeWindow.h"
+
+#include "events/GiftCodeEvent.h"
+#include "popups/meta/Teaser.h"
+#include "ui/InputTextField.h"
+#include "ui/windows/WindowFactory.h"
+
+namespace skv {
+namespace {
+
+constexpr double HEIGHT = 960;
+constexpr Box CODE_FRAME{173, 255, 303, 70};
+constexpr Box CODE{205, CODE_FRAME.y, 240, CODE_FRAME.height};
+constexpr double BELOW_CODE = 350;
+
+}  // namespace
+
+GiftCodeWindow::GiftCodeWindow(IContext& context) : Window(context) {
+    addBackground(Skin::GREY, 955);
+    addTitle(text::GiftCodeTitle, FontStyle::WINDOW_TITLE_BIG);
+    addLabel(text::GiftCodePrompt, FontStyle::WINDOW_TITLE_SMALL, {SLOT_X, 130, 552, 100});
+    add(context.windowFactory().getCodeSlot(CODE_FRAME.width), {CODE_FRAME.x, CODE_FRAME.y});
+    _teaser = addNew<Teaser>({SLOT_X, 510});
+    addCloseButton();
+    setOffset(3, context.bounds().height - HEIGHT);
+}
+
+void GiftCodeWindow::init(int hoursLeft) {
+    if (hoursLeft > 0) {
+        const double width = 2 * CODE_FRAME.x + CODE_FRAME.width;
+        addLabel(translate(text::GiftCodeWait, hoursLeft), FontStyle::WINDOW_TITLE_SMALL, {0, CODE.y, width, CODE.height});
+        addLabel(translate(hoursLeft == 1 ? text::GiftCodeWaitHour : text::GiftCodeWaitHours, hoursLeft),
+                 FontStyle::WINDOW_TITLE_SMALL, {SLOT_X, BELOW_CODE, width - 2 * SLOT_X, 68});
+    } else {
+        _code = addInput(CODE, 40);
+        addButton("btn_blue", text::GiftCodeRedeem, {219, BELOW_CODE})->onTap(this, &GiftCodeWindow::onRedeem);
+    }
+    _teaser->load();
+}
+
+void GiftCodeWindow::onAnimationCompleted() {
+    Window::onAnimationCompleted();
+    if (_code && visible()) _code->setFocus(true);
+}
+
+void GiftCodeWindow::tick(double elapsedMillis) {
+    _teaser->tick(elapsedMillis);
+}
+
+void GiftCodeWindow::onRedeem() {
+    const std::string code = platform::asciiLower(_code->text());
+    if (!code.empty()) dispatch<GiftCodeEvent>(code);
+}
+
+}  // namespace skv
