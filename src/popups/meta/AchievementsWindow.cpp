@@ -4,6 +4,7 @@
 #include "popups/meta/EdgeFade.h"
 #include "ui/ScrollContainer.h"
 #include "ui/windows/WindowFactory.h"
+#include "vantor/display/Quad.h"
 
 namespace skv {
 namespace {

@@ -6,10 +6,7 @@
 namespace skv {
 
 void WallPost::share(IContext& context, std::function<void()> done) const {
-    FacebookManager& network = context.facebookManager();
-    network.sendFeed(name, caption, description, picture, [&network, done = std::move(done)](auto&&...) {
-        network.closeWebStage();
-        network.removeCloseBtn();
+    context.facebookManager().sendFeed(name, caption, description, picture, [done = std::move(done)](auto&&...) {
         if (done) done();
     });
 }

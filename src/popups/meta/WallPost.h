@@ -18,7 +18,7 @@ struct WallPost {
     // On the static content host, without ".png".
     std::string picture;
 
-    // Opens the network's dialog. When that reports back, whatever the outcome, it is cleared away and `done` runs.
+    // Opens the network's dialog. When that has gone again, whatever the outcome, `done` runs.
     void share(IContext& context, std::function<void()> done = {}) const;
 };
 
