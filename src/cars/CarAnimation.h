@@ -46,6 +46,7 @@ private:
     void driveOff();
     void onDrivenOff();
     void wait(double millis, void (CarAnimation::*then)());
+    void cancelWait();
     void spinWheels(bool spin);
     void bounce(bool down);
     void startEngine();

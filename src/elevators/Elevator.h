@@ -6,6 +6,7 @@
 #include "elevators/ElevatorMotion.h"
 #include "enums/ElevatorState.h"
 #include "ui/SkelSprite.h"
+#include "ui/TapTracker.h"
 
 namespace vantor {
 class TouchEvent;
@@ -110,6 +111,7 @@ private:
     Ref<IElevatorAnimation> _elevatorAnimation;
     Ref<SkelSprite> _back;
     Ref<SkelSprite> _frontLayer;
+    TapTracker _tap;
     bool _temporaryImproved = false;
     Ref<TimerWithReload> _improvementTimer;
     Ref<SkelSound> _engineSound;

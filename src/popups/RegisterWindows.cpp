@@ -1,13 +1,15 @@
 #include "popups/RegisterWindows.h"
 
-#include "popups/shop/ShopWindows.h"
+#include "popups/arrivals/ArrivalWindows.h"
 #include "popups/meta/MetaWindows.h"
+#include "popups/shop/ShopWindows.h"
 #include "popups/system/SystemPrompts.h"
 
 namespace skv {
 
 void registerWindows(WindowFactory& factory) {
     registerSystemWindows(factory);
+    registerArrivalWindows(factory);
     registerShopWindows(factory);
     registerMetaWindows(factory);
 }

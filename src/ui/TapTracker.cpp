@@ -8,10 +8,11 @@
 
 namespace skv {
 
-bool TapTracker::follow(const Touch* touch) {
+bool TapTracker::follow(const Touch* touch, double limitScale) {
     if (!touch) return false;
     if (touch->isEnd()) {
-        return std::exchange(_pressed, false) && _travel.x < IContext::MOVE_OFFSET && _travel.y < IContext::MOVE_OFFSET;
+        const double limit = IContext::MOVE_OFFSET * limitScale;
+        return std::exchange(_pressed, false) && _travel.x < limit && _travel.y < limit;
     }
     if (touch->isBegan()) {
         _pressed = true;

@@ -14,7 +14,7 @@ namespace skv {
 class TapTracker {
 public:
     // Give it every touch of the target. True for the release that ends a tap.
-    bool follow(const Touch* touch);
+    bool follow(const Touch* touch, double limitScale = 1);
 
 private:
     Point _last;

@@ -5,6 +5,7 @@
 namespace skv {
 
 class Promotion;
+class PurchaseItem;
 
 // The store's offer of a new shelter floor with a family of five. It sends a PurchaseEvent or CANCEL.
 // The offer's residents only sit for the picture: they are gone from it before a purchase is asked for.
@@ -18,11 +19,11 @@ public:
     void destroy() override;
 
 private:
-    void addFamily();
     void onBuy();
     void discardFamily();
 
     Ref<Promotion> _promotion;
+    Ref<PurchaseItem> _product;
 };
 
 }  // namespace skv

@@ -20,6 +20,7 @@ public:
     void closeWindow() override;
 
 private:
+    double secondsLeft() const;
     void showTimeLeft();
 
     Ref<Keepling> _keepling;

@@ -20,6 +20,8 @@ public:
 
 private:
     SkelSprite* addSlot(double y);
+    SkelButton* addBuyButton(const SkelSprite& slot, const ButtonArt& art, std::string_view currency, int price,
+                             int verb);
     void onClose();
     void onBuyForSupplies();
     void onBuyForDiamonds();

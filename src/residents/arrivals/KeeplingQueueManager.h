@@ -5,6 +5,7 @@
 #include "context/IContext.h"
 #include "enums/ArrivalType.h"
 #include "shelter/Lists.h"
+#include "ui/TapTracker.h"
 
 namespace vantor {
 class Quad;
@@ -17,6 +18,7 @@ class ArrivalTimers;
 class CarDispatch;
 class Celebrity;
 class Courier;
+class Elevator;
 class ExpertArrivals;
 class KeeplingQueueState;
 class KeeplingState;
@@ -29,6 +31,8 @@ public:
     KeeplingQueueManager(IContext& context, const Ref<KeeplingQueueState>& record);
 
     void init(const Ref<FloorList>& floors);
+    // Lets a cut-scene wait for the elevator to be free, and keeps its passenger from being sent away.
+    void watchElevator(Elevator* elevator);
     void tick(double elapsedMillis);
     void destroy() override;
     // The record, brought up to date for a save.
@@ -52,7 +56,7 @@ public:
     const std::vector<Ref<Keepling>>& waitingKeeplings() const { return _waitingKeeplings; }
     bool isThereKeeplingAwaitingInQueue() const { return !_waitingKeeplings.empty(); }
     Ref<Keepling> peekFirstKeeplingFromQueue() const { return _waitingKeeplings.at(0); }
-    // The queue, and then those who wait for a car or ride in one.
+    // The queue, and then those who are coming by car to join it.
     std::vector<Ref<Keepling>> allArrivals() const;
     bool hasKeeplingsWaitingToFloor(int floor) const;
     int numberOfKeeplingsWaitingToFloor(int floor) const;
@@ -94,8 +98,59 @@ public:
     void onIsBackFromTunnel();
 
 private:
+    void restoreQueue();
+    Ref<Courier> getCourierFromPool(KeeplingState* record, int floor);
+    void tryToStartTimerToQueue();
+    void onQueueCourier();
+    void onPremumKeeplingTimer();
+    void onOutOfCar(Event& event);
+    void onQueueTouched(TouchEvent& event);
+
+    void onDriveStarted();
+    void addSpeededUpKeeplingAsWaitingKeepling(Keepling& keepling);
+    void onSteppedBack(Event& event);
+    void fetchSpeededUpKeepling();
+    void endCutsceneOf(const Keepling& keepling);
+    bool isElevatorFree() const;
+
+    void showOnStreet(Keepling& keepling) const;
+    void showQueueBubble(Keepling& keepling) const;
+    static void showDestination(Keepling& keepling);
+    void stepToPlace(int place);
+    bool takeOutOfQueue(Keepling& keepling);
+    void closeRanks(int place);
+    void restartGuestTimerIfEmpty();
+    void onGuestLeavingTimer();
+    bool isBoundForFullFloor(const Keepling& keepling) const;
+    bool isPassenger(const Keepling& keepling) const;
+    bool mayBeSentAway(const Keepling& keepling) const;
+    void leaveKeepling(Keepling& keepling);
+    void onLeaverGone(Event& event);
+    // Null for the street and for a floor that does not exist.
+    Floor* floorAt(int number) const;
+
     IContext& _context;
+    Ref<KeeplingQueueState> _keeplingQueueState;
+    Ref<FloorList> _floors;
+    Weak<Elevator> _elevator;
+    Ref<CarDispatch> _carDispatch;
+    Ref<ArrivalTimers> _timers;
+    Ref<ExpertArrivals> _experts;
+    Ref<TimerWithReload> _timerForGuestLeaving;
+
     std::vector<Ref<Keepling>> _waitingKeeplings;
+    // Those who will join the queue when their car has left.
+    std::vector<Ref<Keepling>> _comingByCar;
+    // Those who are walking off.
+    std::vector<Ref<Keepling>> _keeplingToRemove;
+    std::vector<Ref<Courier>> _courierPool;
+    // The sped-up resident whose cut-scene is running.
+    Ref<Keepling> _speededUpKeepling;
+
+    Ref<Quad> _touchableQuad;
+    TapTracker _tap;
+    bool _elevatorInUse = false;
+    bool _keeplingsHidden = false;
     bool _leaveQueue = false;
 };
 

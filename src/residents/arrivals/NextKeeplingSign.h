@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "context/IContext.h"
+#include "ui/TapTracker.h"
 
 namespace vantor {
 class TouchEvent;
@@ -39,6 +40,7 @@ private:
     Ref<SkelSprite> _nextKeeplingSign;
     Ref<StyledTextField> _nextKeeplingInfoTf;
     Ref<StyledTextField> _nextKeeplingTimeTf;
+    TapTracker _tap;
     bool _hasRoomInShelters = false;
     bool _allowToTouch = true;
 };
