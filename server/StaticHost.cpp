@@ -38,11 +38,9 @@ std::optional<std::string> StaticHost::answer(const httplib::Request& request) c
     }
     if (path == "get_new_features.php") return translated("features", request).value_or("");
     if (path == "crosspromotion2.php") return translated("teaser", request);
-    // A teaser can show one of the game's own pictures.
-    if (steps.front() == "assets" && path.ends_with(".png")) {
-        return _gameAssets.read(Folder::APPLICATION, path.substr(path.find('/') + 1));
-    }
-    return file(path);
+    if (auto found = file(path)) return found;
+    // The pictures of the teaser and of wall posts are drawn with the game's own.
+    return _gameAssets.read(Folder::APPLICATION, "served/" + path);
 }
 
 std::optional<std::string> StaticHost::file(const std::string& name) const {

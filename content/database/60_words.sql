@@ -13,8 +13,8 @@ WITH notes(id, name, days) AS (VALUES
 INSERT INTO Notifications
     SELECT id, text('Notification.' || name || '.title'), text('Notification.' || name || '.text'), days FROM notes;
 
-INSERT INTO Feeds VALUES (16, text('Post.assessment.name'), text('Post.assessment.text'), 'assessment');
-INSERT INTO Feeds SELECT IdFeed, text('Post.gift.name'), text('Post.gift.text'), background FROM CrossPromotion;
+INSERT INTO Feeds VALUES (16, text('Post.assessment.name'), text('Post.assessment.text'), 'posts/assessment');
+INSERT INTO Feeds SELECT IdFeed, text('Post.gift.name'), text('Post.gift.text'), 'posts/' || background FROM CrossPromotion;
 
 -- A new player flies flag 0.
 INSERT INTO Avatar

@@ -150,7 +150,7 @@ TEST_F(ServerTest, TheStaticHostServesItsOwnFoldersOnly) {
 
     server.publish("products.csv", "mine");
     EXPECT_EQ(get("products.csv").body, "mine");
-    for (const char* path : {"server.db", "..%2fserver.db", "assets/..%2fassets/images_mobile/SKV72x72.png", ""}) {
+    for (const char* path : {"server.db", "..%2fserver.db", "..%2fimages_mobile/SKV72x72.png", ""}) {
         EXPECT_EQ(get(path).status, 404) << path;
     }
 }

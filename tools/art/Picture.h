@@ -12,6 +12,8 @@ namespace tools {
 struct Picture {
     std::string name;
     std::string pack;
+    // The folder of the static host that serves a copy, such as "/" or "/treasures/"; empty for most pictures.
+    std::string served;
     Path sheet;
     int width = 0;
     int height = 0;

@@ -120,6 +120,13 @@ public:
         }
     }
 
+    void addServed(const Picture& picture) {
+        _jobs.emplace_back([&] {
+            writeImage("served" + picture.served + picture.name + ".png", picture.fingerprint(),
+                       [&] { return picture.render(_build); });
+        });
+    }
+
     void write() const {
         parallelFor(_jobs.size(), [&](std::size_t i) { _jobs[i](); });
     }
@@ -216,6 +223,12 @@ void buildPictures(const Build& build) {
 
     PictureWriter writer(build);
     const auto take = [&](const std::string& pack) { return std::exchange(byPack[pack], {}); };
+    for (const Picture& picture : pictures) {
+        if (!picture.served.empty() && !picture.grey) {
+            writer.addServed(picture);
+        }
+    }
+    take("none");
     writer.addBigAtlases(take("big"));
     for (const auto& [name, folder] : XML_ATLASES) {
         writer.addXmlAtlas(std::string(name), folder, take(std::string(name)));

@@ -27,6 +27,7 @@ Picture readPicture(const Kit& kit, pugi::xml_node element, const Variables& aro
     Picture picture;
     picture.name = setting("name", "");
     picture.pack = setting("pack", "");
+    picture.served = setting("served", "");
     picture.width = picture.drawingWidth = side("width");
     picture.height = picture.drawingHeight = side("height");
     picture.atTop = element.attribute("data-top").as_bool();

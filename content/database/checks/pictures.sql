@@ -26,6 +26,7 @@ WITH wanted(tbl, row, name, pack) AS (
     UNION ALL SELECT 'Achievements', rowid, Icon, 'achievements' FROM Achievements
     UNION ALL SELECT 'Achievements', rowid, Icon || '_grey', 'achievements' FROM Achievements
     UNION ALL SELECT 'Treasures', rowid, Icon, NULL FROM Treasures
+    UNION ALL SELECT 'Feeds', rowid, Icon, NULL FROM Feeds
     UNION ALL SELECT 'Avatar', rowid, FlagHouse, NULL FROM Avatar
     UNION ALL SELECT 'Avatar', rowid, FlagIcon, NULL FROM Avatar
     UNION ALL SELECT tbl, row, skin || '_avatar', NULL FROM Characters WHERE tbl != 'Couriers')
