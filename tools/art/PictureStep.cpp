@@ -47,7 +47,8 @@ std::string lookupName(const Picture& picture) {
     if (picture.pack == "anims" || picture.pack == "fronts") {
         return picture.pack + " " + lastPart(picture.name);
     }
-    const bool wholeName = picture.pack == "big" || picture.pack == "png" || picture.pack == "atf";
+    const bool wholeName =
+        picture.pack == "big" || picture.pack == "png" || picture.pack == "atf" || picture.pack == "none";
     return wholeName ? bigFrameName(picture.name) : lastPart(picture.name);
 }
 
