@@ -16,6 +16,8 @@ public:
     // The root of the static content host, as is STATIC_ADDRESS.
     static constexpr std::string_view GIFT_CODE = "GiftCode";
     static constexpr std::string_view STATIC_ADDRESS = "StaticAddress";
+    static constexpr std::string_view TERMS_ADDRESS = "TermsAddress";
+    static constexpr std::string_view SEASON_ADDRESS = "SeasonAddress";
     static constexpr std::string_view VERSION_NUMBER = "VersionNumber";
     static constexpr std::string_view GAME_ID = "GameID";
     static constexpr std::string_view FACEBOOK_APP_ID = "FacebookAppId";

@@ -34,12 +34,15 @@ public:
     PartnerAccount::Callback loginCallback;
     PartnerAccount::Callback logoutCallback;
 
+protected:
+    // The player has confirmed the logout.
+    virtual void logOut();
+
 private:
     void setLook(bool loggedIn);
     void showAvatar(SkelSprite& picture);
     void onTap();
     void onPopupClosed() { _context.partnerLoginInProgress = false; }
-    void logOut();
     void onLoggedIn();
     void onLoggedOut();
 

@@ -1,6 +1,7 @@
 #include "popups/RegisterWindows.h"
 
 #include "popups/arrivals/ArrivalWindows.h"
+#include "popups/menu/MenuWindows.h"
 #include "popups/meta/MetaWindows.h"
 #include "popups/shop/ShopWindows.h"
 #include "popups/system/SystemPrompts.h"
@@ -10,6 +11,7 @@ namespace skv {
 void registerWindows(WindowFactory& factory) {
     registerSystemWindows(factory);
     registerArrivalWindows(factory);
+    registerMenuWindows(factory);
     registerShopWindows(factory);
     registerMetaWindows(factory);
 }

@@ -98,6 +98,12 @@ void Layers::removeFromLayer(DisplayObject* object) {
     for (const auto& [id, layer] : _layers) layer->remove(object);
 }
 
+void Layers::discard(DisplayObject* object) {
+    if (!object) return;
+    removeFromLayer(object);
+    object->destroy();
+}
+
 void Layers::setLevelVisibility(bool visible) {
     setGroupVisible(*this, Group::LEVEL, visible);
 }

@@ -25,6 +25,8 @@ public:
     void addToLayer(DisplayObject* object, LayerId id);
     // Takes the object off whatever layer or other parent holds it. Null is ignored.
     void removeFromLayer(DisplayObject* object);
+    // The same, and destroys it.
+    void discard(DisplayObject* object);
 
     void hideLayer(LayerId id) { layer(id).setVisible(false); }
     void showLayer(LayerId id) { layer(id).setVisible(true); }

@@ -22,6 +22,10 @@ public:
     bool matches(const Other& other) const {
         return fbId.empty() ? deviceId == other.deviceId : fbId == other.fbId;
     }
+    // Whether either id is the same in both. Two empty ids are not the same.
+    bool sharesIdWith(const FriendState& other) const {
+        return (!fbId.empty() && fbId == other.fbId) || (!deviceId.empty() && deviceId == other.deviceId);
+    }
 
     // When supplies were last taken from the friend's shaft: 0 for never, none until the owned value is copied in.
     std::optional<Millis> collectTime;

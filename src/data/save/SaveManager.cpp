@@ -44,8 +44,8 @@ void SaveManager::save(PlayerState& state) {
     const auto timestamp = cut<std::uint32_t>(static_cast<double>(_context.now()) / 1000);
     stamped->save_timestamp = timestamp;
     _context.http().store(Utils::getEncodedPlayerState(*stamped), Utils::getEncodedPlayerInfo(*stamped),
-                          [onConfirmed = weakCall(this, &SaveManager::confirm, _stateInUse, timestamp)](
-                              const ReplyData&) { onConfirmed(); });
+                          [onConfirmed = weakCall(this, &SaveManager::confirm, _stateInUse, timestamp,
+                                                  ++_lastCopySent)](const ReplyData&) { onConfirmed(); });
 }
 
 void SaveManager::loadOnline() {
@@ -66,11 +66,13 @@ void SaveManager::onReply(HttpDataEvent& reply) {
     }
 }
 
-void SaveManager::confirm(const Ref<PlayerState>& state, std::uint32_t timestamp) {
+void SaveManager::confirm(const Ref<PlayerState>& state, std::uint32_t timestamp, int copy) {
     // After a logout, or once the server's copy has been taken, this record would overwrite its successor.
     if (!saveEnabled || state != _stateInUse) return;
     state->save_timestamp = std::max(state->save_timestamp, timestamp);
     _file.write(*state);
+    _lastCopyConfirmed = std::max(_lastCopyConfirmed, copy);
+    dispatch(COPY_CONFIRMED);
 }
 
 }  // namespace skv

@@ -15,6 +15,9 @@ class IContext;
 // Keeps the player's record on this device and mirrors it on the game server.
 class SaveManager final : public EventDispatcher {
 public:
+    // Sent when the server has confirmed a copy.
+    static constexpr EventType COPY_CONFIRMED = "COPY_CONFIRMED";
+
     // What loading has to tell the layers above.
     struct LoadListener {
         // No record of this device was found, which the publisher is to hear of.
@@ -31,6 +34,10 @@ public:
     // that stamp once the server has confirmed it.
     void save(PlayerState& state);
 
+    // The copies of this run are numbered from 1: the last one sent, and the newest that the server has confirmed.
+    int lastCopySent() const { return _lastCopySent; }
+    int lastCopyConfirmed() const { return _lastCopyConfirmed; }
+
     // Asks for the server's copy. SAVE_LOADED follows if there is one.
     void loadOnline();
     const Ref<PlayerState>& loadedPlayerState() const { return _loadedPlayerState; }
@@ -43,7 +50,7 @@ public:
 
 private:
     void onReply(HttpDataEvent& reply);
-    void confirm(const Ref<PlayerState>& state, std::uint32_t timestamp);
+    void confirm(const Ref<PlayerState>& state, std::uint32_t timestamp, int copy);
 
     IContext& _context;
     SaveFile _file;
@@ -51,6 +58,8 @@ private:
     Ref<PlayerState> _stateInUse;
     Ref<PlayerState> _loadedPlayerState;
     bool _onlyOffline = false;
+    int _lastCopySent = 0;
+    int _lastCopyConfirmed = 0;
 };
 
 }  // namespace skv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "hud/PartnerButton.h"
 
 namespace skv {
@@ -17,13 +19,13 @@ public:
 private:
     void logOut() override;
     void onReply(HttpDataEvent& reply);
-    void onConnectionError() { endBackup(_backups, false); }
-    void endBackup(int backup, bool confirmed);
+    void onConfirmed();
+    void onConnectionError();
+    void endBackup(int copy);
     void startAfresh();
 
-    // Counts the backups, so that a late answer is not taken for a later one's.
-    int _backups = 0;
-    bool _backingUp = false;
+    // The number of the copy that the logout waits for.
+    std::optional<int> _awaitedCopy;
     bool _backedUp = false;
 };
 

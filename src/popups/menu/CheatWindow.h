@@ -15,7 +15,6 @@ public:
     explicit CheatWindow(IContext& context);
 
     void init();
-    void onRemoved() override;
     void closeWindow() override;
 
 private:

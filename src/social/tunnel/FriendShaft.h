@@ -13,7 +13,6 @@ class Timer;
 namespace skv {
 
 class FriendState;
-class GetSuppliesFx;
 class IElevatorAnimation;
 
 // The shaft that leads up from the tunnel to one friend, who waits at its foot while a supply is ready.
@@ -44,26 +43,24 @@ public:
 
     void highlight() override;
     void greyOut() override;
-    void greyOutAll() override { greyOut(); }
     // Takes every part off its layer and stops the countdown.
     void remove();
     void destroy() override;
 
 protected:
     // Puts a part on its layer, `at.x` right of the shaft's own x.
-    DisplayObject* addPart(const Ref<DisplayObject>& part, Point at, LayerId layer);
+    void addPart(DisplayObject* part, Point at, LayerId layer);
+    void removePart(DisplayObject* part);
     DisplayObject* addPicturePart(std::string_view name, Point at, LayerId layer);
     StyledTextField* addTextPart(const Caption& caption, std::string_view style, Box box);
-
-    static constexpr Point AVATAR_TILE{58, 80};
-    static constexpr Point LIGHT{25, 456};
 
     Ref<DisplayObject> _readyLight;
     Ref<Keepling> _friend;
     Ref<StyledTextField> _timeText;
     Ref<StyledTextField> _firstName;
     Ref<StyledTextField> _surname;
-    Ref<SkelSprite> _floors;
+    Ref<StyledTextField> _floorsLabel;
+    Ref<StyledTextField> _floorsNumber;
 
 private:
     struct Part {
@@ -73,6 +70,7 @@ private:
 
     void buildElevator();
     void buildSigns();
+    void release(DisplayObject* part);
     void onTap();
     void onSecond();
     void rideUp();
@@ -98,7 +96,6 @@ public:
     AddFriendShaft(IContext& context, Quad& swipeSurface, Keepling& walker);
 
     void takeGoods() override {}
-    void setVisible(bool visible) override;
 
 private:
     void askForFriendsWindow();

@@ -40,7 +40,7 @@ public:
 private:
     bool openFloor() override;
     void addShadow() override;
-    Ref<SkelSprite> addPiece(std::string_view picture, Point at, LayerId layer);
+    void addPiece(std::string_view picture, Point at, LayerId layer);
     Ref<Keepling> takeFirst();
     void sendOff(Keepling& visitor);
     void onWalkedOut(Event& event);

@@ -20,7 +20,7 @@ public:
     void recycle();
     void moveBy(double distance);
     // The row of shafts begins where the last segment stands.
-    void showLast(bool back, bool front);
+    void showLast(bool visible);
     void setHighlighted(bool highlighted);
 
 private:

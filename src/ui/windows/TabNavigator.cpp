@@ -67,15 +67,16 @@ void TabNavigator::gotoBookmark(int index) {
     slideToCurrentTab();
 }
 
-void TabNavigator::slideToCurrentTab() {
+void TabNavigator::slideToCurrentTab(bool announced) {
     Vantor& engine = _context.engine();
     engine.removeTweens(_selectedBookmark);
     engine.tween(_selectedBookmark, SLIDE_SECONDS, Transitions::EASE_OUT)
         .x(_bookmarks.at(_currentIndex)->x() - _markerInset);
     engine.removeTweens(_verticalCanvas);
-    engine.tween(_verticalCanvas, SLIDE_SECONDS, Transitions::EASE_OUT)
-        .x(-_currentIndex * TAB_PITCH)
-        .onComplete([self = Ref(this)] { self->dispatch(SkelEvents::BOOKMARK_CHANGED); });
+    const auto slide =
+        engine.tween(_verticalCanvas, SLIDE_SECONDS, Transitions::EASE_OUT).x(-_currentIndex * TAB_PITCH);
+    if (!announced) return;
+    slide.onComplete([self = Ref(this)] { self->dispatch(SkelEvents::BOOKMARK_CHANGED); });
     dispatch(SkelEvents::BOOKMARK_CHANGING);
 }
 

@@ -38,8 +38,8 @@ protected:
     SkelSprite* addTab(const Ref<SkelSprite>& tab);
     // Makes a sprite, which the subclass has placed, the next bookmark.
     void registerBookmark(const Ref<SkelSprite>& bookmark);
-    // The sliding half of gotoBookmark.
-    void slideToCurrentTab();
+    // The sliding half of gotoBookmark. Unless `announced` it sends no events.
+    void slideToCurrentTab(bool announced = true);
 
     std::vector<Ref<SkelSprite>> _bookmarks;
     // The marker that slides to the chosen bookmark, and how far left of it it stops.

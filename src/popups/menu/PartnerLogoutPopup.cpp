@@ -1,0 +1,21 @@
+#include "popups/menu/PartnerLogoutPopup.h"
+
+#include "social/FacebookManager.h"
+
+namespace skv {
+
+PartnerLogoutPopup::PartnerLogoutPopup(IContext& context) : Window(context) {
+    addBackground(Skin::GREY, 174, WindowType::SMALL_BUTTON);
+    addLabel(text::LogOutQuestion, FontStyle::WINDOW_TITLE_SMALL, {160, 36, 380, 56});
+    addLabel(text::LogOutWarning, FontStyle::WINDOW_TITLE_SMALL, {150, 92, 450, 76});
+    addButton(SkelButton::RED, text::LogOut, okPlace())->onTap(this, &Window::answerOk);
+    addCloseButton();
+    setOffset(3, 280);
+    context.facebookManager().getAvatar({}, weakCall(this, &PartnerLogoutPopup::showPicture));
+}
+
+void PartnerLogoutPopup::showPicture(SkelSprite& picture) {
+    if (!destroyed()) addPortrait(picture, {44, 52});
+}
+
+}  // namespace skv
