@@ -1,6 +1,7 @@
 #include "popups/RegisterWindows.h"
 
 #include "popups/arrivals/ArrivalWindows.h"
+#include "popups/experts/ExpertWindows.h"
 #include "popups/menu/MenuWindows.h"
 #include "popups/meta/MetaWindows.h"
 #include "popups/shop/ShopWindows.h"
@@ -11,6 +12,7 @@ namespace skv {
 void registerWindows(WindowFactory& factory) {
     registerSystemWindows(factory);
     registerArrivalWindows(factory);
+    registerExpertWindows(factory);
     registerMenuWindows(factory);
     registerShopWindows(factory);
     registerMetaWindows(factory);

@@ -25,8 +25,9 @@ public:
     void setCelebrityId(int id) { _celebrityState->celebrityId = id; }
 
     Keepling* keeplingToBeTrained() const { return _keeplingToBeTrained; }
-    // Also plans the ride from the expert's home to the trainee's work.
+    // Also plans the ride from the expert's home to the trainee's work. Null ends the training.
     void setKeeplingToBeTrained(Keepling* trainee);
+    // Raises the trainee's skill in the expert's speciality.
     void trainKeepling();
 
     // An expert with no floor yet shows "...", and introduces itself when touched.

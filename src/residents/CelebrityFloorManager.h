@@ -9,6 +9,7 @@ namespace skv {
 
 class Celebrity;
 class CelebrityFloor;
+class KeeplingEvent;
 class TrainingEvent;
 class TrainingFx;
 class TrainingFxFinishedEvent;
@@ -49,12 +50,12 @@ private:
     void onHurry();
     template <class Notice>
     void showNotice(const Floor& floor);
-    void onWindowClosed();
+    void onWindowClosed(Event& event);
     void startTrainingMode();
     void onReadyWindowClosed(Event& event);
     void onTraineeChosen(TrainingEvent& event);
     void onTrainingFinished(TrainingFxFinishedEvent& event);
-    void onExpertLeftFloor();
+    void onKeeplingLeftFloor(KeeplingEvent& event);
     void leaveTrainingMode();
     void onFirstFloorOpening();
     bool thereIsKeeplingToTrain();
@@ -66,11 +67,12 @@ private:
     Ref<FloorList> _floors;
     Ref<CelebrityFloor> _floor;
     std::vector<Ref<CelebrityFloor>> _celebrityFloors;
+    // By work place.
     std::vector<Ref<Keepling>> _keeplingsAddedToTrainingWindow;
     Weak<Window> _floorWindow;
     Ref<TrainingFx> _trainingFx;
-    // Each expert who is walking off a trainee's floor, with that floor.
-    std::vector<std::pair<Ref<Floor>, Ref<Keepling>>> _leaving;
+    // The experts who are walking off a trainee's floor.
+    std::vector<Ref<Keepling>> _leaving;
     int _candidateFloor = 0;
     bool _isTraining = false;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "context/IContext.h"
 #include "shelter/Lists.h"
 

@@ -204,6 +204,7 @@ private:
     Ref<SkelSprite> _characterShadow;
     Ref<MovieClip> _torch;
     Ref<Hud> _hud;
+    Ref<SkelSprite> _friendsPortrait;
     Ref<EventDispatcher> _effect;
 };
 

@@ -44,12 +44,14 @@ public:
     Ref<Courier> createCourier(const Ref<KeeplingState>& state);
     void disposeKeepling(Keepling* keepling);
 
+    // Whether the content has a look of this name, such as "female_yellow_008".
+    bool hasLook(std::string_view name) const;
+
 private:
     template <class Kind, class State>
     Ref<Kind> make(const Ref<State>& state);
     Ref<Keepling> createRandom(SexType sex, int homeFloor, bool premium);
     Ref<Workaholic> createWorkaholic(const Ref<KeeplingState>& state);
-    void giveFriendsSkills(Keepling& keepling);
 
     IContext& _context;
     Ref<LookDealer> _looks;

@@ -37,6 +37,8 @@ private:
     Ref<Floor> _floorWithTraining;
     Ref<SkelSprite> _scansCanvas;
     Ref<SkelSprite> _starsCanvas;
+    int _scansOver = 0;
+    bool _trained = false;
 };
 
 }  // namespace skv

@@ -204,7 +204,7 @@ TEST_F(ContentTest, WithNoMatchingRowListsAreEmptyAndSingleRowsNeverCome) {
     EXPECT_FALSE(get(content->getFloorAssets(NO_SUCH_KEY)));
 
     EXPECT_FALSE(outcome(content->getTreasureById(NO_SUCH_KEY)));
-    EXPECT_FALSE(outcome(content->getExpertAssessment(-1)));
+    EXPECT_FALSE(get(content->getExpertAssessment(-1)).month);
     EXPECT_FALSE(outcome(content->getAchievementsInfo()));
     EXPECT_FALSE(outcome(content->getRandomHint()));
 }

@@ -113,6 +113,7 @@ public:
     Answer<std::map<int, CelebrityRow>> getCelebrities();
     // The floor count at which each expert in turn comes.
     Answer<std::vector<int>> getNextCelebrityFloor();
+    // An empty verdict for a score below every row.
     Answer<AssessmentRow> getExpertAssessment(int score);
     Answer<std::vector<ElevatorRow>> getElevators();
     Answer<ElevatorRow> getElevatorSpeedFromId(int id);

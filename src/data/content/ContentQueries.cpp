@@ -17,7 +17,6 @@ constexpr std::string_view ALL_DESIGNS =
 constexpr auto allRows = [](const auto& rows) { return std::optional(rows); };
 constexpr auto allRowsIfAny = [](const auto& rows) { return rows.empty() ? std::nullopt : std::optional(rows); };
 constexpr auto firstRow = [](const auto& rows) { return rows.empty() ? std::nullopt : std::optional(rows.front()); };
-constexpr auto lastRow = [](const auto& rows) { return rows.empty() ? std::nullopt : std::optional(rows.back()); };
 constexpr auto firstRowIfAny = [](const auto& rows) {
     return std::make_optional<decltype(firstRow(rows))>(firstRow(rows));
 };
@@ -211,7 +210,10 @@ Answer<std::vector<int>> Content::getNextCelebrityFloor() {
 }
 
 Answer<AssessmentRow> Content::getExpertAssessment(int score) {
-    return ask(ASSESSMENT, "ExpertAssessment WHERE Score <= ?", lastRow, {score});
+    const auto lastOrEmpty = [](const auto& rows) {
+        return std::optional(rows.empty() ? AssessmentRow{} : rows.back());
+    };
+    return ask(ASSESSMENT, "ExpertAssessment WHERE Score <= ?", lastOrEmpty, {score});
 }
 
 Answer<std::vector<ElevatorRow>> Content::getElevators() {

@@ -118,7 +118,7 @@ struct ElevatorRow {
     std::optional<int> costPremium;
 };
 
-// One of the two is set.
+// At most one of the two is set.
 struct AssessmentRow {
     std::optional<int> month;
     std::optional<int> year;

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "enums/FloorType.h"
-#include "ui/windows/Window.h"
+#include "popups/experts/ExpertWindow.h"
 
 namespace skv {
 
 // Introduces an expert who is waiting on the street for a floor.
-class CelebrityWindow : public Window {
+class CelebrityWindow : public ExpertWindow {
 public:
     static constexpr WindowName NAME = SkelWindows::CELEBRITY_WINDOW;
 

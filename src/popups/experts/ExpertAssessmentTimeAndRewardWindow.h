@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "ui/windows/Window.h"
+
+namespace skv {
+
+struct AssessmentRow;
+
+// How long the shelter would hold out, and the reward. Its opener pays that when the window closes.
+class ExpertAssessmentTimeAndRewardWindow : public Window {
+public:
+    static constexpr WindowName NAME = SkelWindows::EXPERT_ASSESSMENT_TIME_AND_REWARD_WINDOW;
+
+    explicit ExpertAssessmentTimeAndRewardWindow(IContext& context);
+
+    void init(const AssessmentRow& row);
+
+private:
+    struct Post {
+        std::string name;
+        std::string description;
+        std::string picture;
+    };
+
+    std::string verdictOf(const AssessmentRow& row) const;
+    void onShare();
+
+    Ref<SkelSprite> _verdictSlot;
+    std::optional<Post> _post;
+};
+
+}  // namespace skv

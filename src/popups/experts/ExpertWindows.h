@@ -1,0 +1,9 @@
+#pragma once
+
+namespace skv {
+
+class WindowFactory;
+
+void registerExpertWindows(WindowFactory& factory);
+
+}  // namespace skv
