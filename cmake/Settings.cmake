@@ -13,6 +13,7 @@ skelvane_setting(STATISTICS_HOST http://127.0.0.1:8735/post.php "Where usage sta
 skelvane_setting(STATIC_ADDRESS http://127.0.0.1:8735/ "Root of the static content host, ending in a slash")
 skelvane_setting(TERMS_ADDRESS http://127.0.0.1:8735/terms "The page of the terms of use")
 skelvane_setting(SEASON_ADDRESS http://127.0.0.1:8735/app/season "The store page of the present season")
+skelvane_setting(SOCIAL_ADDRESS http://127.0.0.1:8735/social/ "Root of the social network, ending in a slash")
 skelvane_setting(FACEBOOK_APP_ID skelvane-local "The game's application id on the social network")
 skelvane_setting(PUBLISHER_PAGE http://127.0.0.1:8735/pages/publisher.txt "The publisher's page on the social network")
 skelvane_setting(GAME_PAGE http://127.0.0.1:8735/pages/game.txt "The game's page on the social network")

@@ -22,11 +22,12 @@ std::string programFolder() {
 Server::Server(int port, const std::string& dataFolder)
     : _database(dataFolder + "/server.db"),
       _game(_database),
+      _social(_database, _game),
       _statistics(_database),
       _static(programFolder(), dataFolder),
       _http(std::make_unique<httplib::Server>()) {
     // The static host takes whatever is left, so it comes last.
-    for (RouteGroup* group : std::initializer_list<RouteGroup*>{&_game, &_statistics, &_static})
+    for (RouteGroup* group : std::initializer_list<RouteGroup*>{&_game, &_social, &_statistics, &_static})
         group->addRoutes(*_http);
 
     _http->new_task_queue = [] { return new httplib::ThreadPool(WORKER_THREADS); };

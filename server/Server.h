@@ -6,6 +6,7 @@
 
 #include "server/Database.h"
 #include "server/GameServer.h"
+#include "server/SocialNetwork.h"
 #include "server/StaticHost.h"
 #include "server/StatisticsHost.h"
 
@@ -26,6 +27,7 @@ public:
     std::string address() const;
 
     GameServer& game() { return _game; }
+    SocialNetwork& social() { return _social; }
     StatisticsHost& statistics() { return _statistics; }
 
 private:
@@ -33,6 +35,7 @@ private:
 
     Database _database;
     GameServer _game;
+    SocialNetwork _social;
     StatisticsHost _statistics;
     StaticHost _static;
     std::unique_ptr<httplib::Server> _http;

@@ -66,6 +66,8 @@ public:
     // A missing atlas ends the program with an error.
     virtual void loadBigAssets() = 0;
     virtual bool bigAssLoaded() const = 0;
+    // Whether an atlas that has loaded holds the picture. For names that come from outside.
+    virtual bool hasAtlasPicture(std::string_view name) const = 0;
 
     // Turns at most one waiting picture into a texture. Called every frame.
     virtual void tick() = 0;

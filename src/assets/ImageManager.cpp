@@ -38,6 +38,10 @@ Ref<SkelSprite> ImageManager::getNormalSprite(std::string_view name, bool scaleE
     return _sprites->getNormalSprite(name, scaleEnabled);
 }
 
+bool ImageManager::hasAtlasPicture(std::string_view name) const {
+    return _sprites->hasFrame(concat(name, ".png"));
+}
+
 void ImageManager::disposeSprite(const SkelSprite& sprite) {
     _sprites->disposeSprite(sprite);
 }

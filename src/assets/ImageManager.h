@@ -46,6 +46,7 @@ public:
 
     void loadBigAssets() override;
     bool bigAssLoaded() const override { return _bigAssLoaded; }
+    bool hasAtlasPicture(std::string_view name) const override;
 
     void tick() override;
     bool isThereWaitingToBeCreatedData() const override;

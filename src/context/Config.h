@@ -20,6 +20,7 @@ public:
     static constexpr std::string_view SEASON_ADDRESS = "SeasonAddress";
     static constexpr std::string_view VERSION_NUMBER = "VersionNumber";
     static constexpr std::string_view GAME_ID = "GameID";
+    static constexpr std::string_view SOCIAL_ADDRESS = "SocialAddress";
     static constexpr std::string_view FACEBOOK_APP_ID = "FacebookAppId";
     // The pages on the social network that the marketing prompts lead to.
     static constexpr std::string_view PUBLISHER_PAGE = "PublisherPage";

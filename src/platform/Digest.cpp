@@ -32,6 +32,17 @@ std::string secureRandomBytes(std::size_t count) {
     return bytes;
 }
 
+std::string hashPassword(std::string_view password, std::string_view salt) {
+    constexpr int ROUNDS = 100'000;
+    unsigned char hash[32];
+    if (!PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                           reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), ROUNDS,
+                           EVP_sha256(), sizeof(hash), hash)) {
+        throw std::runtime_error("PBKDF2 is not available");
+    }
+    return toHex({reinterpret_cast<const char*>(hash), sizeof(hash)});
+}
+
 bool sameSecret(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }

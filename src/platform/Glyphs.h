@@ -21,6 +21,11 @@ struct TextStyle {
         int y = 0;
     };
 
+    // Between them these draw whatever a player may type.
+    static std::vector<std::string> everyFace() {
+        return {"fonts/latin.otf", "fonts/cyrillic.ttf", "fonts/japanese.otf", "fonts/korean.ttf", "fonts/chinese.ttc"};
+    }
+
     // Font files among the assets. The first that has a character draws it.
     std::vector<std::string> faces;
     int size = 20;

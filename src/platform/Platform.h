@@ -18,7 +18,6 @@ class Push;
 class Random;
 class Sql;
 class Stage;
-class WebView;
 struct Device;
 struct Stores;
 
@@ -41,7 +40,6 @@ struct Platform {
     std::shared_ptr<Stores> stores;
     std::shared_ptr<Push> push;
     std::shared_ptr<LocalNotifications> localNotifications;
-    std::shared_ptr<WebView> webView;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "popups/arrivals/ArrivalWindows.h"
 #include "popups/experts/ExpertWindows.h"
 #include "popups/menu/MenuWindows.h"
+#include "popups/friends/MyFriendsWindow.h"
 #include "popups/meta/MetaWindows.h"
 #include "popups/shop/ShopWindows.h"
 #include "popups/system/SystemPrompts.h"
@@ -16,6 +17,7 @@ void registerWindows(WindowFactory& factory) {
     registerMenuWindows(factory);
     registerShopWindows(factory);
     registerMetaWindows(factory);
+    registerFriendsWindows(factory);
 }
 
 }  // namespace skv

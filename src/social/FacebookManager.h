@@ -7,6 +7,8 @@
 #include <string>
 
 #include "enums/Prelude.h"
+#include "platform/Http.h"
+#include "platform/social/SocialUser.h"
 #include "social/FriendRequests.h"
 #include "vantor/Ref.h"
 
@@ -21,12 +23,7 @@ class IContext;
 class SkelSprite;
 class WebStage;
 
-struct FacebookLogin {
-    std::string uid;
-    std::string firstName;
-    std::string lastName;
-    std::string gender;
-};
+struct FacebookLogin : platform::SocialUser {};
 
 // The social network's part of a full reload.
 struct FacebookData {
@@ -85,8 +82,9 @@ public:
     void removeCloseBtn();
 
 private:
+    void close();
     void whenLoggedIn(std::function<void()> work);
-    void openDialog(const std::string& name, const DialogResult& parameters, OnDialog callback);
+    void openDialog(const std::string& name, platform::HttpFields parameters, OnDialog callback);
     void reportSocialAction(std::string_view item, std::string_view extra = {});
 
     IContext& _context;

@@ -2,8 +2,8 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "data/records/FriendState.h"
 #include "hud/PartnerButton.h"
@@ -16,6 +16,10 @@ class HttpDataEvent;
 class KeeplingState;
 struct FacebookData;
 struct FacebookLogin;
+
+namespace FriendRecords {
+struct BuiltIn;
+}
 
 // Keeps the friend list, the records loaded from the game server and the social network, and the built-in friends.
 // It sends FRIEND_ADDED, SET_NEW_REQUESTS, SAVE_GAME, FRIENDS_RELOAD, TRY_TO_LOAD_ONLINE and PREMIUM_CURRENCY, and
@@ -67,7 +71,7 @@ public:
     void reloadFriendsData(OnIds onInfo, OnRequests onData);
 
     void inviteFriend(const std::string& code);
-    // Fills in `code`, `requests`, `sent` and `accepted`.
+    // What the game server knows: all but `friendIds` and `socialFriends`.
     void getFriendRequests(OnRequests callback);
     void friendAccept(const std::string& deviceId, Callback callback);
     void friendReject(const std::string& deviceId, Callback callback);
@@ -88,19 +92,18 @@ public:
     int newRequestsCount = 0;
 
 private:
-    struct Reload;
-
-    void addFakeFriend(const std::string& id, std::string_view animationName, int nameId);
+    void addFakeFriend(const FriendRecords::BuiltIn& fake);
     FriendState* loaded(const std::string& id) const;
     FriendIds realFriendIds() const;
-    void payInviteReward();
+    void onRewardWindowClosed();
+    void onPayOut() { payInviteReward({}); }
+    void payInviteReward(std::optional<Point> from);
 
     void onConnectionError();
     void onReply(HttpDataEvent& reply);
-    void lookUp(const FriendIds& ids, bool anyKey, OnIds callback);
-    void askForRequests(std::function<void(Reload&)> callback);
-    void onRequesterRecords(const Reload& reload, const OnRequests& onData);
-    void takeOver(const FriendIds& accepted, void (FriendManager::*confirm)(const FriendIds&));
+    void lookUp(const FriendIds& ids, bool byCode, OnIds callback);
+    void onRequesterRecords(FriendRequests data, const OnRequests& onData);
+    void takeOverAccepted(const FriendRequests& data);
     void addSocialData(FriendRequests& data, const FacebookData& social);
     void signalNewRequests(int count);
     void onPartnerLogin(const FacebookLogin& login, const Callback& connected, const Callback& loggedOnly);

@@ -33,6 +33,8 @@ struct FriendRequests {
     FriendIds sent;
     // Those who have said yes since the last reload.
     FriendIds accepted;
+    // Those of `accepted` who said it on the social network.
+    FriendIds acceptedOnNetwork;
 };
 
 }  // namespace skv

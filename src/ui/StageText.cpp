@@ -26,8 +26,7 @@ char16_t upperCase(char16_t code) {
 }  // namespace
 
 StageText::StageText(platform::Platform& platform, int fontSize, std::string_view fontFile) : _platform(platform) {
-    _style.faces = {"fonts/latin.otf", "fonts/cyrillic.ttf", "fonts/japanese.otf", "fonts/korean.ttf",
-                    "fonts/chinese.ttc"};
+    _style.faces = platform::TextStyle::everyFace();
     if (!fontFile.empty()) _style.faces.emplace(_style.faces.begin(), fontFile);
     _style.size = fontSize;
     _style.color = INK;

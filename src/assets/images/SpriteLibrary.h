@@ -34,6 +34,7 @@ public:
 
     // Replaces an earlier frame of the same name.
     void addFrame(const SpritesheetFrame& frame) { _spritesheets[frame.name] = frame; }
+    bool hasFrame(std::string_view name) const { return _spritesheets.contains(name); }
 
     Ref<SkelSprite> getSprite(std::string_view name, std::string_view folder);
     Ref<SkelSprite> getNormalSprite(std::string_view name, bool scaleEnabled);

@@ -161,30 +161,35 @@ void HttpConnector::sendNext() {
     std::string url = _address + platform::md5Hex(request.json + _secret);
     _context.platform().http->send(
         platform::HttpRequest::post(std::move(url), "application/json", std::move(request.json)),
-        weakCall(this, &HttpConnector::onResponse, std::move(request.callback)));
+        weakCall(this, &HttpConnector::onResponse, request.action, std::move(request.callback)));
 }
 
-void HttpConnector::onResponse(const ReplyCallback& callback, const platform::HttpResponse& response) {
+void HttpConnector::onResponse(std::string_view action, const ReplyCallback& callback,
+                               const platform::HttpResponse& response) {
     _status = response.status;
     // A listener that throws must not stop the queue.
-    platform::logErrorsOf([&] { announce(callback, response); });
+    platform::logErrorsOf([&] { announce(action, callback, response); });
     _processingRequest = false;
     sendNext();
 }
 
-void HttpConnector::announce(const ReplyCallback& callback, const platform::HttpResponse& response) {
-    if (response.failure == platform::HttpFailure::SECURITY)
-        return logInfo("onSecurityError", response.status, response.error);
-    if (!response.ok()) {
+void HttpConnector::announce(std::string_view action, const ReplyCallback& callback,
+                             const platform::HttpResponse& response) {
+    ReplyData reply;
+    if (response.failure == platform::HttpFailure::SECURITY) {
+        logInfo("onSecurityError", response.status, response.error);
+    } else if (!response.ok()) {
         logInfo("onIOError", response.status, response.error);
         return dispatch(SkelEvents::CONNECTION_ERROR);
+    } else if (reply = parseReply(response.body); !reply.is_object()) {
+        // The text may hold the secret or a save, so it stays out of the log.
+        logInfo("The reply is no JSON object: status", response.status, "length", response.body.size());
     }
 
-    ReplyData reply = parseReply(response.body);
-    if (!reply.is_object()) {
-        // The text may hold the secret or a save, so it stays out of the log.
-        return logInfo("The reply is no JSON object: status", response.status, "length", response.body.size());
+    if (action == HttpRequestType::FRIEND_INFO && (!reply.is_object() || textOf(reply, "action") != action)) {
+        reply = {{"action", action}, {"status", "error"}};
     }
+    if (!reply.is_object()) return;
     const auto data = std::make_shared<const ReplyData>(std::move(reply["data"]));
     dispatch<HttpDataEvent>(textOf(reply, "action"), textOf(reply, "status"), data, callback);
 }

@@ -18,6 +18,7 @@ class IContext;
 
 // The one channel to the game server: signed JSON requests, one at a time, the newest first and never retried.
 // It sends DATA_LOADED for every reply and CONNECTION_ERROR for a request that the network lost.
+// Players wait on getFriendInfo, so whatever else goes wrong with it is sent as a reply with the status "error".
 // Until the device is registered, all but getFriendInfo are dropped.
 class HttpConnector final : public EventDispatcher {
 public:
@@ -65,8 +66,8 @@ private:
     void onRegisterReply(HttpDataEvent& reply);
     void queue(std::string_view action, ReplyData data, ReplyCallback callback);
     void sendNext();
-    void onResponse(const ReplyCallback& callback, const platform::HttpResponse& response);
-    void announce(const ReplyCallback& callback, const platform::HttpResponse& response);
+    void onResponse(std::string_view action, const ReplyCallback& callback, const platform::HttpResponse& response);
+    void announce(std::string_view action, const ReplyCallback& callback, const platform::HttpResponse& response);
 
     IContext& _context;
     Ref<DataPrompts> _prompts;

@@ -1,0 +1,122 @@
+#include <algorithm>
+
+#include "platform/Digest.h"
+#include "platform/Text.h"
+#include "server/SocialCall.h"
+
+namespace server::social {
+
+namespace {
+
+constexpr std::size_t SECRET_BYTES = 16;
+constexpr std::size_t MAX_NAME_BYTES = 96;
+
+Json control(std::string_view kind, std::string_view name, std::string_view label, std::string_view value = {}) {
+    return {{"kind", kind}, {"name", name}, {"label", label}, {"value", value}};
+}
+
+Json page(const std::string& title, const std::string& text, Json controls, std::string_view button,
+          std::string_view warning = {}) {
+    controls.push_back(control("button", "button", button, "ok"));
+    controls.push_back(control("button", "button", "Cancel", "cancel"));
+    return {{"title", title}, {"text", text}, {"warning", warning}, {"controls", std::move(controls)}};
+}
+
+// Null parameters stand for a cancelled dialog.
+Json finished(Json parameters) {
+    return {{"finished", std::move(parameters)}};
+}
+
+bool pressed(const Call& call, std::string_view button) {
+    return call.field("button") == button;
+}
+
+std::string newSecret() {
+    return platform::toHex(platform::secureRandomBytes(SECRET_BYTES));
+}
+
+// The first to log in under a name gives it its password.
+std::optional<std::string> checkPassword(Tables& tables, const std::string& name, const std::string& password) {
+    tables.run("INSERT OR IGNORE INTO Accounts (Name) VALUES (?)", {name});
+    const std::string salt = tables.text("SELECT Salt FROM Accounts WHERE Name = ?", {name}).value_or(newSecret());
+    const std::string hash = platform::hashPassword(password, salt);
+    tables.run("UPDATE Accounts SET Salt = ?, Hash = ? WHERE Name = ? AND Hash IS NULL", {salt, hash, name});
+    if (!platform::sameSecret(hash, *tables.text("SELECT Hash FROM Accounts WHERE Name = ?", {name}))) return {};
+    return tables.text("SELECT CAST(Id AS TEXT) FROM Accounts WHERE Name = ?", {name});
+}
+
+// Those whom the game named, or else all who pass its filter.
+std::vector<std::string> candidates(const Call& call) {
+    const std::string named = call.field("to");
+    std::vector<std::string> ids =
+        !named.empty() ? platform::split(named, ",")
+                       : call.tables.texts("SELECT CAST(Id AS TEXT) FROM Accounts WHERE Hash IS NULL OR ? = ''",
+                                           {call.field("filters")});
+    const std::vector<std::string> excluded = platform::split(call.field("exclude_ids"), ",");
+    std::erase_if(ids, [&](const std::string& id) {
+        return id == call.user || std::ranges::count(excluded, id) > 0 || call.person(id).is_null();
+    });
+    return ids;
+}
+
+}  // namespace
+
+Json loginDialog(Call& call) {
+    if (pressed(call, "cancel")) return finished({});
+    const std::string name(platform::trim(call.field("name")));
+    const auto ask = [&](std::string_view warning) {
+        return page("Log in",
+                    "This is the social network of your local server. A new name makes a new account, so do not use a "
+                    "password that you use elsewhere.",
+                    Json::array({control("text", "name", "Name", name), control("password", "password", "Password")}),
+                    "Log in", warning);
+    };
+    if (!pressed(call, "ok")) return ask("");
+    if (name.empty() || call.field("password").empty()) return ask("Enter a name and a password.");
+    if (name.size() > MAX_NAME_BYTES) return ask("That name is too long.");
+    const auto user = checkPassword(call.tables, name, call.field("password"));
+    if (!user) return ask("That is not the password for this name.");
+
+    const std::string token = newSecret();
+    call.user = *user;
+    call.tables.run("INSERT INTO Sessions VALUES (?, ?)", {platform::md5Hex(token), call.user});
+    Json login = call.person(call.user);
+    login["access_token"] = token;
+    return finished(login);
+}
+
+Json requestDialog(Call& call) {
+    if (pressed(call, "cancel")) return finished({});
+    const std::vector<std::string> ticked = call.all("recipient");
+    Json boxes = Json::array();
+    Json result = Json::object();
+    for (const std::string& id : candidates(call)) {
+        if (pressed(call, "ok") && std::ranges::count(ticked, id) > 0) {
+            call.tables.run("INSERT INTO AppRequests (Sender, Recipient) VALUES (?, ?)", {call.user, id});
+            const std::string key = platform::concat("to[", result.size(), "]");
+            result[key] = id;
+        }
+        boxes.push_back(
+            control("checkbox", "recipient", *call.tables.text("SELECT Name FROM Accounts WHERE Id = ?", {id}), id));
+        boxes.back()["ticked"] = !call.field("to").empty();
+    }
+    if (!result.empty()) return finished(result);
+    const std::string_view warning = boxes.empty()         ? "There is nobody left to invite."
+                                     : pressed(call, "ok") ? "Choose someone first."
+                                                           : "";
+    return page(call.field("title"), call.field("message"), boxes, "Send", warning);
+}
+
+Json feedDialog(Call& call) {
+    if (pressed(call, "cancel")) return finished({});
+    if (!pressed(call, "ok")) {
+        const std::string text = call.field("name") + "\n" + call.field("caption") + "\n" + call.field("description");
+        return page("Share with your friends", text, Json::array(), "Post");
+    }
+    const auto id = call.tables.text("INSERT INTO Posts VALUES (?, ?, ?, ?, ?, ?) RETURNING CAST(rowid AS TEXT)",
+                                     {call.user, call.field("name"), call.field("caption"), call.field("description"),
+                                      call.field("picture"), call.field("link")});
+    return finished({{"post_id", *id}});
+}
+
+}  // namespace server::social

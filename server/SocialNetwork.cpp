@@ -1,0 +1,153 @@
+#include "server/SocialNetwork.h"
+
+#include <httplib.h>
+
+#include "platform/Digest.h"
+#include "server/GameServer.h"
+#include "server/SocialCall.h"
+
+namespace server {
+
+namespace social {
+
+std::string Call::field(const std::string& name) const {
+    const auto found = fields.find(name);
+    return found == fields.end() ? "" : found->second;
+}
+
+std::vector<std::string> Call::all(const std::string& name) const {
+    std::vector<std::string> values;
+    for (auto [entry, end] = fields.equal_range(name); entry != end; ++entry) values.push_back(entry->second);
+    return values;
+}
+
+Json Call::person(const std::string& id) const {
+    const auto name = tables.text("SELECT Name FROM Accounts WHERE CAST(Id AS TEXT) = ?", {id});
+    if (!name) return {};
+    const std::size_t blank = name->find(' ');
+    return {{"uid", id},
+            {"first_name", name->substr(0, blank)},
+            {"last_name", blank == std::string::npos ? "" : name->substr(blank + 1)}};
+}
+
+namespace {
+
+constexpr int UNAUTHORIZED = 401;
+constexpr int NOT_FOUND = 404;
+
+Json me(Call& call) {
+    return call.person(call.user);
+}
+
+Json logout(Call& call) {
+    call.tables.run("DELETE FROM Sessions WHERE Token = ?", {platform::md5Hex(call.field("access_token"))});
+    return Json::object();
+}
+
+Json people(Call& call) {
+    Json answer = {{"me", me(call)}};
+    const std::vector<std::string> except = call.all("except");
+    for (const std::string& id : call.tables.texts("SELECT CAST(Id AS TEXT) FROM Accounts WHERE Hash NOT NULL")) {
+        if (id != call.user && std::ranges::count(except, id) == 0) answer["friends"].push_back(call.person(id));
+    }
+    for (const std::string& id :
+         call.tables.texts("SELECT CAST(Id AS TEXT) FROM AppRequests WHERE Recipient = ? ORDER BY Id", {call.user})) {
+        Json row = call.person(*call.tables.text("SELECT Sender FROM AppRequests WHERE Id = ?", {id}));
+        row["request_id"] = id;
+        answer["requests"].push_back(row);
+    }
+    for (const std::string& id : call.all("name")) {
+        if (const Json row = call.person(id); !row.is_null()) answer["named"].push_back(row);
+    }
+    return answer;
+}
+
+Json crop(Call& call) {
+    if (call.person(call.subject).is_null()) return {};
+    return {{"uri", call.root + "picture/" + call.subject + ".png"},
+            {"width", PORTRAIT_WIDTH},
+            {"height", PORTRAIT_HEIGHT},
+            {"left", 0},
+            {"right", 1},
+            {"top", 0.1},
+            {"bottom", 0.9}};
+}
+
+Json deleteRequest(Call& call) {
+    call.tables.run("DELETE FROM AppRequests WHERE Id = ? AND Recipient = ?", {call.subject, call.user});
+    return Json::object();
+}
+
+struct Action {
+    std::string_view path;
+    Json (*run)(Call&);
+    // Whether it can be had without a login.
+    bool open = false;
+};
+
+constexpr Action ACTIONS[] = {
+    {"me", me},
+    {"logout", logout, true},
+    {"people", people},
+    {"crop/([0-9]+)", crop, true},
+    {"delete/([0-9]+)", deleteRequest},
+    {"dialog/login", loginDialog, true},
+    {"dialog/apprequests", requestDialog},
+    {"dialog/feed", feedDialog},
+};
+
+}  // namespace
+}  // namespace social
+
+SocialNetwork::SocialNetwork(Database& database, GameServer& game) : _database(database), _game(game) {
+    _database.createTables({
+        // An account without a password is someone who does not play yet.
+        "Accounts (Id INTEGER PRIMARY KEY, Name TEXT NOT NULL UNIQUE COLLATE NOCASE, Salt TEXT, Hash TEXT)",
+        "Sessions (Token TEXT PRIMARY KEY, User TEXT NOT NULL)",
+        "AppRequests (Id INTEGER PRIMARY KEY AUTOINCREMENT, Sender TEXT NOT NULL, Recipient TEXT NOT NULL)",
+        "Posts (User TEXT NOT NULL, Name TEXT, Caption TEXT, Description TEXT, Picture TEXT, Link TEXT)",
+    });
+    _database.transact([](Tables& tables) {
+        tables.run(
+            "INSERT OR IGNORE INTO Accounts (Id, Name) VALUES (100001, 'Hattie Burrow'), (100002, 'Otis Flint'), "
+            "(100003, 'Nell Marsh'), (100004, 'Ravi Stone'), (100005, 'June Hollow'), (100006, 'Bruno Clay')");
+    });
+}
+
+void SocialNetwork::addRoutes(httplib::Server& http) {
+    using namespace social;
+    http.Get(R"(/social/picture/([0-9]+)\.png)", [](const httplib::Request& request, httplib::Response& response) {
+        response.set_content(portrait(request.matches[1]), "image/png");
+    });
+
+    for (const Action& action : ACTIONS) {
+        const auto serve = [this, &action](const httplib::Request& request, const std::string& form,
+                                           httplib::Response& response) {
+            std::string user;
+            httplib::Params fields;
+            httplib::detail::parse_query_text(form, fields);
+            _database.transact([&](Tables& tables) {
+                Call call{tables, fields, request.matches[1],
+                          "http://" + request.get_header_value("Host") + "/social/"};
+                const std::string token = platform::md5Hex(call.field("access_token"));
+                call.user = tables.text("SELECT User FROM Sessions WHERE Token = ?", {token}).value_or("");
+                const bool allowed = action.open || !call.user.empty();
+                const Json answer = allowed ? action.run(call) : Json();
+                if (answer.is_null()) response.status = allowed ? NOT_FOUND : UNAUTHORIZED;
+                response.set_content(answer.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+                user = call.user;
+            });
+            const auto device = fields.find("device");
+            if (!user.empty() && device != fields.end()) _game.vouchFor(user, device->second);
+        };
+        addPostRoute(http, "/social/" + std::string(action.path), serve);
+    }
+}
+
+std::vector<std::string> SocialNetwork::posts() {
+    std::vector<std::string> names;
+    _database.transact([&](Tables& tables) { names = tables.texts("SELECT Name FROM Posts ORDER BY rowid"); });
+    return names;
+}
+
+}  // namespace server

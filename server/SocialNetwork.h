@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "server/RouteGroup.h"
+
+namespace server {
+
+class Database;
+class GameServer;
+
+// A social network just big enough for the game: accounts, requests, pictures and posts. Everyone on it is friends with
+// everyone else.
+class SocialNetwork final : public RouteGroup {
+public:
+    SocialNetwork(Database& database, GameServer& game);
+
+    void addRoutes(httplib::Server& http) override;
+
+    // The names of all posts, oldest first.
+    std::vector<std::string> posts();
+
+private:
+    Database& _database;
+    GameServer& _game;
+};
+
+}  // namespace server

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "data/records/FriendState.h"
+#include "lang/Texts.h"
+
+// Where friends' records come from: the built-in ones, and those that other players wrote.
+namespace skv::FriendRecords {
+
+struct BuiltIn {
+    std::string_view deviceId;
+    std::string_view look;
+    // The surname is the next text.
+    int nameId;
+};
+
+// The last joins with the friends tutorial.
+inline constexpr std::array<BuiltIn, 3> BUILT_IN = {{
+    {"fakeDevice001", "male_white_001", text::FirstFriendName},
+    {"fakeDevice002", "female_red_013", text::SecondFriendName},
+    {"fakeDevice003", "male_black_007", text::FirstFriendSurname},
+}};
+
+bool isBuiltIn(std::string_view id);
+
+// The record in another player's text, with its names and numbers made bearable and the values that only this shelter
+// may set put back. Empty when the text is no friend's record, or poses as a built-in friend.
+Ref<FriendState> read(std::string_view encoded);
+
+// One short line.
+std::string tidyName(std::string_view name);
+
+// The portrait's picture name for any spelling of `FriendState::avatar`.
+std::string portraitName(std::string avatar);
+
+}  // namespace skv::FriendRecords
