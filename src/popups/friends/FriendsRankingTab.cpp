@@ -19,10 +19,6 @@ constexpr int MOST_PIECES = 19;
 constexpr int PIECE_PITCH = 22;
 constexpr int PIECE_COLOURS = 11;
 
-bool samePerson(const FriendState& one, const FriendState& other) {
-    return (!one.fbId.empty() && one.fbId == other.fbId) || (!one.deviceId.empty() && one.deviceId == other.deviceId);
-}
-
 }  // namespace
 
 FriendsRankingTab::FriendsRankingTab(IContext& context)
@@ -51,7 +47,7 @@ std::vector<Ref<FriendState>> FriendsRankingTab::friendsToRank(const FriendIds& 
     }
     for (const std::string& id : ids) {
         FriendState* record = friendManager().isFakeFriend(id) ? nullptr : friendManager().getInfo(id);
-        const auto same = [&](const FriendState* other) { return samePerson(*record, *other); };
+        const auto same = [&](const FriendState* other) { return record->sharesIdWith(*other); };
         if (record && std::ranges::none_of(records, same)) records.emplace_back(record);
     }
     return records;
