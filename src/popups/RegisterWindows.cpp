@@ -5,6 +5,7 @@
 #include "popups/menu/MenuWindows.h"
 #include "popups/friends/MyFriendsWindow.h"
 #include "popups/meta/MetaWindows.h"
+#include "popups/production/ProductionWindow.h"
 #include "popups/shop/ShopWindows.h"
 #include "popups/system/SystemPrompts.h"
 
@@ -15,6 +16,7 @@ void registerWindows(WindowFactory& factory) {
     registerArrivalWindows(factory);
     registerExpertWindows(factory);
     registerMenuWindows(factory);
+    registerProductionWindows(factory);
     registerShopWindows(factory);
     registerMetaWindows(factory);
     registerFriendsWindows(factory);

@@ -91,7 +91,7 @@ public:
     // The ids of a design's goods, in slot order.
     Answer<std::vector<int>> getProducts(int floorId);
     Answer<GoodRow> getGood(int id);
-    // Both count from 1, the floor among production floors.
+    // Both count from 1, the floor among production floors. Past the table's end, its last floor answers.
     Answer<ProductionRow> getProduction(int floorNumber, int slotNumber);
     Answer<SkillBonuses> getKeeplingsProductionBonus();
 

@@ -157,7 +157,8 @@ Answer<GoodRow> Content::getGood(int id) {
 }
 
 Answer<ProductionRow> Content::getProduction(int floorNumber, int slotNumber) {
-    return ask(PRODUCTION, "GoodsParameters WHERE FloorNumber = ? AND SlotNumber = ?", firstRow,
+    return ask(PRODUCTION,
+               "GoodsParameters WHERE FloorNumber <= ? AND SlotNumber = ? ORDER BY FloorNumber DESC LIMIT 1", firstRow,
                {floorNumber, slotNumber});
 }
 

@@ -26,7 +26,6 @@ public:
 private:
     // How far the row's top lies below the top of the list's view.
     double topInView() const;
-    void addPerfectMatchLine();
     void addWorkaholicPrice();
     void onTouch(TouchEvent& event);
 

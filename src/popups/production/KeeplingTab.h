@@ -12,7 +12,7 @@ class Window;
 // Its button sends FIRE_KEEPLING, which bubbles.
 class KeeplingTab : public SkelSprite {
 public:
-    explicit KeeplingTab(IContext& context);
+    using SkelSprite::SkelSprite;
 
     // `floorNames` holds the name id of every floor, from the top down.
     virtual void init(const Ref<Keepling>& keepling, const std::vector<int>& floorNames, bool perfectMatchInfoEnabled);
@@ -33,9 +33,6 @@ private:
     void onButton();
     void requestFire();
     void onEvictionAnswer(Event& event);
-
-    // Everything but the button.
-    Ref<SkelSprite> _canvas;
 };
 
 }  // namespace skv

@@ -23,6 +23,8 @@ public:
         FloorType floorType;
         int floorName;
         std::vector<Ref<ProductionInfo>> productions;
+        // No good can be started just now.
+        bool busy;
         std::vector<Ref<Keepling>> workers;
         Candidates candidates;
         // The name id of every floor, from the top down.

@@ -12,7 +12,7 @@ class SkillsSlot : public SkelSprite {
 public:
     using SkelSprite::SkelSprite;
 
-    // The row of `worksAtType` stands out when `perfectMatchInfoEnabled` is set.
+    // Draws them afresh. The row of `worksAtType` stands out when `perfectMatchInfoEnabled` is set.
     void init(const Keepling& keepling, std::optional<FloorType> worksAtType, bool perfectMatchInfoEnabled, double x,
               double top);
 };

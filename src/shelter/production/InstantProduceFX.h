@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "ui/SkelSprite.h"
+#include "vantor/tween/Transitions.h"
 
 namespace skv {
 
@@ -18,7 +17,7 @@ public:
 
     explicit InstantProduceFX(IContext& context);
 
-    void init(MarkerPlate* goodsMarker, SkelSprite& portrait);
+    void init(MarkerPlate* goodsMarker, SkelSprite* portrait);
 
 private:
     void addBannerText();
@@ -26,6 +25,7 @@ private:
     void dropBox(const Ref<SkelSprite>& box);
     void onBoxLanded(const Ref<SkelSprite>& box);
     void swellMarker();
+    void tweenMarker(Transitions transition, double scale, Point to);
     void finish();
     void onRolledAway();
 
@@ -36,7 +36,6 @@ private:
     Ref<SkelSprite> _wheel1;
     Ref<MarkerPlate> _goodsMarker;
     Point _markerStart;
-    Point _iconStart;
     int _shotBoxes = 0;
     int _landedBoxes = 0;
     Ref<SkelSound> _rotationSound;

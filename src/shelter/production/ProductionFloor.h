@@ -34,15 +34,15 @@ public:
     bool hasKeeplingsReadyToBeTrained(const Celebrity& celebrity) const;
 
     // The production starts once the good has flown from that point of the stage to the clock.
-    void produce(ProductionInfo& slot, Point from) override;
-    void instantProduce(ProductionInfo& slot, SkelSprite& avatar) override;
-    void readyToSell(ProductionInfo& slot) override;
-    void startSelling(ProductionInfo& slot) override;
-    void sell(ProductionInfo& slot) override;
+    void produce(ProductionInfo* slot, Point from) override;
+    void instantProduce(ProductionInfo* slot, SkelSprite* avatar) override;
+    void readyToSell(ProductionInfo* slot) override;
+    void startSelling(ProductionInfo* slot) override;
+    void sell(ProductionInfo* slot) override;
     // Frees the slot, and answers its reward with the workers' bonus.
-    int collect(ProductionInfo& slot) override;
-    int collectCount(const ProductionInfo& slot) const override;
-    int getKeeplingsBonus(const ProductionInfo& slot) const;
+    int collect(ProductionInfo* slot) override;
+    int collectCount(ProductionInfo* slot) const override;
+    int getKeeplingsBonus(const ProductionInfo* slot) const;
     void finishProduction() override;
     void finishSelling() override;
     // The diamonds that finish the running production.
@@ -57,12 +57,12 @@ public:
     bool hasLocked() const;
     bool allSlotsFree() const;
     bool isInstantProduce() const { return _instantProduce; }
-    // A good is on its way to the clock, and its slot still counts as free.
-    bool isStartingProduction() const { return _startingProduction; }
+    // One good at a time: none starts while another flies to the clock, is being made or waits to be sold.
+    bool isBusy() const { return _startingProduction || isProducing() || isReadyToSell(); }
 
     // The good's picture at full size, laid over the goods marker, and the point of the canvas where it will sit.
-    SkelSprite* prepareSelling(const ProductionInfo& slot);
-    Point getMiniSlotPos(const ProductionInfo& slot) const;
+    SkelSprite* prepareSelling(const ProductionInfo* slot);
+    Point getMiniSlotPos(const ProductionInfo* slot) const;
     // On the stage.
     Point getGoldIconTopLeft() const;
 
@@ -72,24 +72,25 @@ protected:
 
 private:
     bool hasSlotIn(ProductionStateType state) const;
-    int slotIndex(const ProductionInfo& slot) const;
+    int slotIndex(const ProductionInfo* slot) const;
     void requestGoods();
     void onGoods(const std::vector<int>& goods);
     void makeSlots();
     void onSlotReady();
-    void setSlotState(ProductionInfo& slot, ProductionStateType state);
+    void setSlotState(ProductionInfo* slot, ProductionStateType state);
+    void countAsHired(const Keepling& keepling);
     void showMoods();
+    void showClock();
     void showSeats();
     void showMarkers();
-    SkelSprite* addGoodPicture(const ProductionInfo& slot, Point at, double scale);
-    SkelSprite& seatPicture(const ProductionInfo& slot);
-    Point goodsMarkerPlace() const;
+    SkelSprite* addGoodPicture(const ProductionInfo* slot, Point at, double scale);
+    Point placeOf(const Marker& marker) const;
     void onInstantProduceFinished(Event& event);
 
     int _numberOfProductionFloors;
     // The bonus, in per cent of the reward, for each skill level from 1.
     std::array<int, 10> _keeplingsProductionBonus{};
-    // The pictures of the goods on sale, each made when it is first needed.
+    // The pictures of the goods on sale, by slot.
     std::array<Ref<SkelSprite>, MAX_SLOTS> _slots;
     Ref<InstantProduceFX> _instantProduce;
     bool _startingProduction = false;

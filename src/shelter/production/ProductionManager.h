@@ -1,17 +1,13 @@
 #pragma once
 
-#include <optional>
-
 #include "context/IContext.h"
 #include "shelter/Lists.h"
 
 namespace skv {
 
 class Level;
-class ProductionCollectFx;
 class ProductionEvent;
 class ProductionFloor;
-class ProductionWindow;
 class Staffing;
 enum class CurrencyType;
 
@@ -38,20 +34,21 @@ public:
     // Takes a resident who leaves the shelter off its work floor.
     void removeKeepling(Keepling* keepling);
 
-    // Fills the window afresh for the current floor.
-    void refreshWindow(ProductionWindow* window);
+    // Fills the open production window afresh, with a new workaholic on offer.
+    void refreshWindow();
     // Sends NOT_ENOUGH_FUNDS when the answer is no.
     bool checkFunds(CurrencyType currency, int cost);
 
 private:
-    void continueSelling(const Ref<ProductionFloor>& floor, bool gathered);
-    bool gatherProduction(ProductionFloor& floor);
-    bool collect(ProductionFloor& floor);
-    bool sellAndCollect();
+    void continueSelling(bool gathered);
+    bool gatherProduction();
+    bool collect();
+    void sellAndCollect();
     void openWindow();
     void startPromotion();
     void closeWindow();
     Keepling* drawInstantWorker() const;
+    void reportPayment(std::string_view package, int count, CurrencyType currency, int cost) const;
 
     void onWindowRemoved();
     void onProduce(ProductionEvent& event);
@@ -61,7 +58,6 @@ private:
     void onCollect();
 
     IContext& _context;
-    Ref<KeeplingList> _keeplings;
     Ref<FloorList> _floors;
     Weak<Level> _level;
     Ref<Staffing> _staffing;
