@@ -93,6 +93,16 @@ void Layers::addToLayer(DisplayObject* object, LayerId id) {
     layer(id).sort();
 }
 
+void Layers::place(DisplayObject* object, Point at, LayerId id) {
+    object->setPosition(at);
+    addToLayer(object, id);
+}
+
+void Layers::discard(DisplayObject* object) {
+    removeFromLayer(object);
+    if (object) object->destroy();
+}
+
 void Layers::removeFromLayer(DisplayObject* object) {
     detach(object);
     for (const auto& [id, layer] : _layers) layer->remove(object);

@@ -4,21 +4,19 @@
 #include <memory>
 
 #include "enums/FloorType.h"
-#include "ui/windows/Window.h"
+#include "popups/floors/FloorChoiceWindow.h"
 
 namespace skv {
 
-class NewFloorEvent;
-class PremiumFloorStrip;
 struct FloorPremiumRow;
 
 // Asks what the next floor is to be, and sends CREATE_NEW_FLOOR. A player who cannot pay for an ordinary floor sees the
 // premium ones alone, and a button that sends NEW_WINDOW for the shop.
-class ChooseFloorWindow : public Window {
+class ChooseFloorWindow : public FloorChoiceWindow {
 public:
     static constexpr WindowName NAME = SkelWindows::CHOOSE_FLOOR_WINDOW;
 
-    explicit ChooseFloorWindow(IContext& context);
+    explicit ChooseFloorWindow(IContext& context) : FloorChoiceWindow(context, BlendeType::FULL_NOT_ON_IPOD) {}
 
     // A production type that is not marked available is sold out. With a portrait, that expert's floor is offered too.
     // Ends by sending INIT.
@@ -35,7 +33,6 @@ private:
     void addExpertButton(SkelSprite& avatar, FloorType speciality, int celebrityId);
     void addTypeButtons(const std::map<FloorType, bool>& typeAvailable, double top);
     void onTypeButton(Event& event);
-    void onChoice(NewFloorEvent& event);
     void onShop();
 
     std::map<FloorType, Ref<SkelButton>> _buttons;

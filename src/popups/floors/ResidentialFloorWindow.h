@@ -1,33 +1,27 @@
 #pragma once
 
 #include "popups/floors/MoveInOffer.h"
-#include "ui/windows/TabNavigator.h"
+#include "popups/production/FloorWindow.h"
+#include "shelter/Lists.h"
 
 namespace skv {
-
-class Keepling;
-class MoveInAFriendTab;
-class MoveInKeeplingTab;
 
 // The five places of a residential floor, one tab each: a resident's card, or the ways to fill the place.
 // The requests of its tabs reach its listeners: MOVE_OUT_KEEPLING, ELEVATOR_MODE, ADD_SKILLED_KEEPLING,
 // MOVE_IN_FRIEND, FRIENDS_LOADED, PREMIUM_CURRENCY and NOT_ENOUGH_FUNDS.
-class ResidentialFloorWindow : public TabNavigator {
+class ResidentialFloorWindow : public FloorWindow {
 public:
     static constexpr WindowName NAME = SkelWindows::RESIDENTIAL_FLOOR_WINDOW;
 
-    explicit ResidentialFloorWindow(IContext& context);
+    using FloorWindow::FloorWindow;
 
     // Fills the window afresh, on the same tab, and sends INIT.
-    void initResidentialFloorWindow(std::vector<Ref<Keepling>> keeplings, std::vector<int> floorNames,
+    void initResidentialFloorWindow(std::vector<Ref<Keepling>> keeplings, const Ref<FloorList>& floors,
                                     MoveInOffer offer);
     void setFirstFreeTab() { gotoFirstMoveInBookmark(); }
     // Answers the tab's index, or -1 when there is none.
     int gotoFirstMoveInBookmark();
     void gotoBookmark(int index) override;
-    // Bookmarks work either way.
-    void enableSlide();
-    void disableSlide();
     void tick(double elapsedMillis) override;
     void destroy() override;
 
@@ -45,13 +39,13 @@ protected:
 
 private:
     void initTabs();
-    void setTab(int place, const Ref<SkelSprite>& tab);
+    void sizePortraits(int current);
     void onFriendGridWanted(Event& event);
     template <class Tab>
     Tab* firstTab() const;
 
     std::vector<Ref<Keepling>> _keeplings;
-    std::vector<int> _floorNames;
+    Ref<FloorList> _floors;
     MoveInOffer _offer;
 };
 

@@ -27,6 +27,7 @@ public:
     void checkState() override;
     void openGates() override;
     void tick(double elapsedMillis) override;
+    void onLanguageChanged() override;
 
 protected:
     bool openFloor() override;
@@ -37,7 +38,9 @@ protected:
 
 private:
     void onHurryShown(Event& event);
+    void placeRightStar();
 
+    Ref<SkelSprite> _rightStar;
     bool _keeplingIsBackAtFloor = true;
     bool _fxInProgress = false;
 };

@@ -37,6 +37,7 @@ public:
 private:
     void onTouch(TouchEvent& event);
     bool showsFreeFloor() const;
+    void writeLabel();
 
     Ref<SkelSprite> _constructionFloorBack;
     Ref<SkelSprite> _constructionFloorFront;

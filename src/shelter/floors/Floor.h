@@ -90,6 +90,8 @@ public:
     // The look
     // The layer's culling calls this every frame, and the look is built here.
     void setVisible(bool visible) override;
+    // A storey, so that it counts as in view while any of it is.
+    double height() const override { return IContext::TILE_SIZE; }
     void highlight() override;
     void greyOut() override;
     virtual void onLanguageChanged();
@@ -193,11 +195,14 @@ private:
     void onSpeedUp();
     void finishBuild();
     void onOpenButton();
+    void makeGates();
     void onGatesClosed();
+    void announceGatesClosed() { dispatch(SkelEvents::GATES_CLOSED); }
+    void callAfter(double millis, void (Floor::*method)());
 
     Ref<SkelSprite> addPart(std::string_view picture, Point at, LayerId layer);
     std::string nameText() const;
-    void tint(bool lit);
+    void tintParts(void (DisplayObject::*tint)());
 
     void onPasserByPaused(Event& event);
     void onPasserByAtExit(Event& event);

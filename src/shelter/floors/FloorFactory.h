@@ -48,6 +48,7 @@ private:
     void onShelters(const std::vector<FloorRow>& designs);
     void nameRestoredFloors();
     void designNewFloors();
+    bool awaitsDesigns(FloorType type) const;
     void markUsed(FloorType type, int id);
 
     void onPremiumFloors(const std::map<FloorType, std::vector<FloorPremiumRow>>& designs);
@@ -71,6 +72,9 @@ private:
     // The names of all designs, used or not, by id.
     std::map<int, int> _names;
     std::map<int, int> _premiumNames;
+
+    // Every shelter design has been used, and the next round of them has been asked for.
+    bool _sheltersComing = false;
 
     // Floors that wait for a table.
     Queue _floorsQueue;

@@ -9,29 +9,23 @@ class ResidentialFloor : public Floor {
 public:
     ResidentialFloor(IContext& context, const Ref<FloorState>& state);
 
-    void addKeepling(Keepling* keepling) override;
-    void addKeeplingFromTheRight(Keepling* keepling) override;
     void removeKeepling(Keepling* keepling) override;
     // Brings a fired worker home.
     void moveKeeplingToResidential(Keepling* keepling);
     // Null on an empty floor.
     Keepling* getLastKeepling() const { return _keeplings.empty() ? nullptr : _keeplings.back().get(); }
-    void highlight() override;
 
     // The diamonds that a resident bought at once costs here.
     int instantKeeplingPrice = 0;
 
 protected:
-    void initOpenedFloor(const FloorAssets& assets) override;
     void setKeepling(Keepling* keepling) override;
     void onKeeplingRemoved(Event& /*event*/) override {}
     void keeplingArrivedFromTheRight(Keepling* keepling) override;
     bool followsMood(const Keepling& keepling) const override;
 
 private:
-    void makeHomeOf(Keepling& keepling) const;
     void rebuildCounter();
-    SkelSprite* markPlace(int place);
 
     // The five places, with those taken marked.
     Ref<SkelSprite> _keeplingCounter;

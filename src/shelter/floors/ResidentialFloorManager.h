@@ -34,7 +34,8 @@ public:
 
     // Call it once the floor is in the level's list.
     void addFloor(ResidentialFloor* floor);
-    void onBasicTutorialEnded() { makeInstantKeepling(); }
+    // Draws the resident who can be bought at once anew.
+    void onBasicTutorialEnded();
     void tick(double elapsedMillis);
 
     // The number of the first opened floor with room, or 0.
@@ -55,13 +56,16 @@ private:
     int ordinalOf(const Floor* floor) const;
     const Arrival* arrivalFor(int floorNumber) const;
     void dropArrivalFor(int floorNumber);
+    void setTime(const Keepling* keepling, double time);
     void advanceSchedule(ResidentialFloor& floor);
     void lookUpWait(ResidentialFloor& floor, Keepling* keepling);
     void onWaits(const Ref<ResidentialFloor>& floor, const Ref<Keepling>& keepling, const std::vector<int>& seconds);
     void makeInstantKeepling();
 
+    // ResidentialFloorRequests.cpp
     void fillWindow();
-    void onWindowDisposed();
+    void restoreLevelY();
+    void passOn(Event& event);
     void onMoveOut(KeeplingEvent& event);
     void onCallElevator(Event& event);
     void onInstantMoveIn(Event& event);
@@ -78,8 +82,6 @@ private:
     std::vector<Ref<ResidentialFloor>> _residentialFloors;
     Ref<ResidentialFloor> _floor;
     std::vector<Arrival> _residentialFloorKeeplingsTimes;
-    // Those whose wait has been asked for and not yet answered.
-    std::vector<Ref<Keepling>> _lookingUp;
 };
 
 }  // namespace skv

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace skv {
+
+class WindowFactory;
+
+void registerFloorWindows(WindowFactory& factory);
+
+}  // namespace skv

@@ -1,0 +1,54 @@
+#include "shelter/floors/Clock.h"
+
+#include "assets/IImageManager.h"
+#include "events/SkelEvents.h"
+#include "ui/StyledTextField.h"
+#include "ui/TimerWithReload.h"
+#include "utils/Utils.h"
+
+namespace skv {
+
+Clock::Clock(IContext& context, std::string_view textStyle)
+    : SkelSprite(context), _timer(makeRef<TimerWithReload>(context, 1000)) {
+    addPicture("clock", {30, 0});
+    _text = addLabel("00", textStyle, {60, -5});
+    _good = addGroup();
+    _good->setScale(0.2);
+    _timer->addEventListener(Timer::TIMER, this, &Clock::onTick);
+    _visible = false;
+}
+
+void Clock::setTime(int seconds) {
+    _time = seconds;
+    if (seconds == 0 || destroyed()) return stop();
+    _timer->start();
+    _text->setText(Utils::formatTimeSimple(seconds, _context));
+    setVisible(true);
+}
+
+void Clock::addSymbol(std::string_view asset) {
+    // The new picture is asked for first, so that one which stays is not unloaded in between.
+    const Ref<SkelSprite> picture = _context.imageManager().getCompressedSprite(asset, _context.texturesPath() + "/");
+    _good->destroyChildren();
+    _good->addChild(picture);
+    _good->setColor(_r, _g, _b);
+}
+
+void Clock::destroy() {
+    _timer->destroy();
+    SkelSprite::destroy();
+}
+
+void Clock::onTick() {
+    if (_timer->invalid()) return dispatch(SkelEvents::INVALIDATED);
+    _text->setText(Utils::formatTimeSimple(--_time, _context));
+    if (_time <= 0) stop();
+}
+
+void Clock::stop() {
+    _timer->stop();
+    _good->destroyChildren();
+    setVisible(false);
+}
+
+}  // namespace skv

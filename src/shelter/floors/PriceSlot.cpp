@@ -1,0 +1,20 @@
+#include "shelter/floors/PriceSlot.h"
+
+#include "ui/StyledTextField.h"
+
+namespace skv {
+
+PriceSlot::PriceSlot(IContext& context, CurrencyType currency, std::string prefix)
+    : SkelSprite(context), _prefix(std::move(prefix)) {
+    _costTf = addLabel(_prefix, FontStyle::WINDOW_TITLE_SMALL, {70, 0, 150, 35}, HAlign::LEFT, VAlign::BOTTOM);
+    addPicture(currency == CurrencyType::GOLD     ? "icon_gold"
+               : currency == CurrencyType::SOCIAL ? "icon_supplies"
+                                                  : "icon_diamond")
+        ->setTouchable(false);
+}
+
+void PriceSlot::setCost(std::string_view cost) {
+    _costTf->setText(concat(_prefix, cost));
+}
+
+}  // namespace skv
