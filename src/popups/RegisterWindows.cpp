@@ -2,8 +2,9 @@
 
 #include "popups/arrivals/ArrivalWindows.h"
 #include "popups/experts/ExpertWindows.h"
-#include "popups/menu/MenuWindows.h"
+#include "popups/floors/FloorWindows.h"
 #include "popups/friends/MyFriendsWindow.h"
+#include "popups/menu/MenuWindows.h"
 #include "popups/meta/MetaWindows.h"
 #include "popups/production/ProductionWindow.h"
 #include "popups/shop/ShopWindows.h"
@@ -13,6 +14,7 @@ namespace skv {
 
 void registerWindows(WindowFactory& factory) {
     registerSystemWindows(factory);
+    registerFloorWindows(factory);
     registerArrivalWindows(factory);
     registerExpertWindows(factory);
     registerMenuWindows(factory);

@@ -98,11 +98,6 @@ void Layers::place(DisplayObject* object, Point at, LayerId id) {
     addToLayer(object, id);
 }
 
-void Layers::discard(DisplayObject* object) {
-    removeFromLayer(object);
-    if (object) object->destroy();
-}
-
 void Layers::removeFromLayer(DisplayObject* object) {
     detach(object);
     for (const auto& [id, layer] : _layers) layer->remove(object);

@@ -25,8 +25,6 @@ public:
     void addToLayer(DisplayObject* object, LayerId id);
     // Puts the object at that place first, since a layer is sorted as it is added to.
     void place(DisplayObject* object, Point at, LayerId id);
-    // Takes the object off its layer and destroys it. Null is ignored.
-    void discard(DisplayObject* object);
     // Takes the object off whatever layer or other parent holds it. Null is ignored.
     void removeFromLayer(DisplayObject* object);
     // The same, and destroys it.

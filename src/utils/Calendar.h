@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "platform/Clock.h"
@@ -17,6 +18,12 @@ inline platform::Millis localMillis(const platform::Clock& clock, platform::Mill
 // The same number for all moments of one local calendar day.
 inline std::int64_t localDay(const platform::Clock& clock, platform::Millis moment) {
     return vantor::roundDown<std::int64_t>(static_cast<double>(localMillis(clock, moment)) / DAY);
+}
+
+// 1 to 31.
+inline int dayOfMonth(const platform::Clock& clock, platform::Millis moment) {
+    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{localDay(clock, moment)}}};
+    return static_cast<int>(static_cast<unsigned>(date.day()));
 }
 
 }  // namespace skv::Calendar

@@ -199,7 +199,7 @@ TEST_F(ContentTest, WithNoMatchingRowListsAreEmptyAndSingleRowsNeverCome) {
     EXPECT_EQ(get(content->getKeeplingsProductionBonus())[3], 0);
     EXPECT_GT(get(content->getKeeplingsProductionBonus())[9], 0);
     EXPECT_TRUE(get(content->getKeeplingsSkillsParams()).empty());
-    EXPECT_TRUE(get(content->getTimesForNewKeeplingOnResidential(NO_SUCH_KEY)).empty());
+    EXPECT_TRUE(get(content->getTimesForNewKeeplingOnResidential(0)).empty());
     EXPECT_TRUE(get(content->fetchParameters({})).values.empty());
     EXPECT_FALSE(get(content->getFloorAssets(NO_SUCH_KEY)));
 

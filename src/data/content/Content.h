@@ -84,7 +84,7 @@ public:
     Answer<std::optional<FloorAssets>> getPremiumFloorAssets(int id);
     Answer<std::optional<FloorAssets>> getPromotionFloorAssets(int id);
     Answer<std::optional<FloorAssets>> getCelebrityFloorAssets(int celebrityId);
-    // By the number of floors that exist already.
+    // By the number of floors that exist already. Below the last row, that row holds.
     Answer<NewFloorRow> getNewFloorData(int floorNumber);
 
     // Goods
@@ -103,8 +103,9 @@ public:
     Answer<std::vector<int>> getMalesFirstName();
     Answer<std::vector<int>> getFemalesFirstName();
     Answer<std::vector<int>> getSurnames();
+    // Both count the residential floors from 1. Below the last row, that row holds.
     Answer<int> getInstantKeeplingPrice(int floor);
-    // The seconds for each of the five places; empty for a floor with no row.
+    // The seconds for each of the five places; empty when the table has no row for it.
     Answer<std::vector<int>> getTimesForNewKeeplingOnResidential(int floor);
 
     // The street, experts and elevators

@@ -145,7 +145,8 @@ Answer<std::optional<FloorAssets>> Content::getCelebrityFloorAssets(int celebrit
 }
 
 Answer<NewFloorRow> Content::getNewFloorData(int floorNumber) {
-    return ask(NEW_FLOOR, "FloorParameters WHERE FloorNumber = ?", firstRow, {floorNumber});
+    return ask(NEW_FLOOR, "FloorParameters WHERE FloorNumber <= ? ORDER BY FloorNumber DESC LIMIT 1", firstRow,
+               {floorNumber});
 }
 
 Answer<std::vector<int>> Content::getProducts(int floorId) {
@@ -187,11 +188,13 @@ Answer<std::vector<int>> Content::getSurnames() {
 }
 
 Answer<int> Content::getInstantKeeplingPrice(int floor) {
-    return ask(whole("PremiumKeeplingCost"), "MoveInKeeplings WHERE Floor = ?", firstRow, {floor});
+    return ask(whole("PremiumKeeplingCost"), "MoveInKeeplings WHERE Floor <= ? ORDER BY Floor DESC LIMIT 1", firstRow,
+               {floor});
 }
 
 Answer<std::vector<int>> Content::getTimesForNewKeeplingOnResidential(int floor) {
-    return ask(MOVE_IN_TIMES, "MoveInKeeplings WHERE Floor = ?", firstListOrEmpty, {floor});
+    return ask(MOVE_IN_TIMES, "MoveInKeeplings WHERE Floor <= ? ORDER BY Floor DESC LIMIT 1", firstListOrEmpty,
+               {floor});
 }
 
 Answer<QueueRow> Content::getKeeplingQueueTime(int place) {

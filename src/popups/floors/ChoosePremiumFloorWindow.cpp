@@ -1,7 +1,7 @@
 #include "popups/floors/ChoosePremiumFloorWindow.h"
 
 #include "popups/floors/PremiumFloorSlot.h"
-#include "ui/ScrollContainer.h"
+#include "popups/meta/EdgeFade.h"
 #include "vantor/Numbers.h"
 #include "vantor/events/TouchEvent.h"
 
@@ -11,8 +11,7 @@ namespace {
 constexpr int CARDS_THAT_FIT = 3;
 constexpr double PITCH = 230;
 constexpr Box VIEW{0, 92, Window::WIDTH, 683};
-constexpr std::string_view SHADE = "windows_elements/grey/grey_blende_horizontal";
-constexpr double SHADE_INSET = 24;
+constexpr double FRAME = 24;
 
 }  // namespace
 
@@ -31,12 +30,7 @@ void ChoosePremiumFloorWindow::init(const std::vector<std::shared_ptr<const Floo
         cards->setY(0);
         _scroller->addChild(cards);
         cards->addEventListener(TouchEvent::TOUCH, _scroller.get(), &ScrollContainer::onTouch);
-
-        const double shadeWidth = WIDTH - 2 * SHADE_INSET;
-        addStretched(SHADE, {SHADE_INSET, VIEW.y}, shadeWidth)->setTouchable(false);
-        SkelSprite* lowerShade = addStretched(SHADE, {SHADE_INSET, VIEW.y + VIEW.height}, shadeWidth);
-        lowerShade->setScaleY(-1);
-        lowerShade->setTouchable(false);
+        addEdgeFades(*this, {FRAME, VIEW.y, WIDTH - 2 * FRAME, VIEW.height}, ScrollContainer::Orientation::VERTICAL);
     }
     addCloseButton();
 }

@@ -4,21 +4,19 @@
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "social/FriendManager.h"
+#include "social/FriendTile.h"
 #include "vantor/events/TapMediator.h"
 
 namespace skv {
 
 FriendSlot::FriendSlot(IContext& context, const Ref<KeeplingState>& state)
-    : SkelSprite(context), keeplingState(state), _taps(makeRef<TapMediator>(this, DPI)) {
+    : SkelSprite(context),
+      keeplingState(state),
+      _taps(makeRef<TapMediator>(this, context.platform().device->dotsPerInch)) {
     const FriendState& record = *state->friendState;
     add(context.friendManager().getAvatar(record), {});
     addTouchArea({0, 0, SIZE, SIZE});
-
-    // The badge tells a friend from the social network from one who was added by code.
-    SkelSprite* corner = addPicture("white_corner");
-    corner->setX(SIZE - corner->width());
-    const bool social = !record.SOCIALID.empty();
-    corner->addCentred(social ? "menu_icon_fb" : "icon_request_2", {corner->width() - 18, 16}, social ? 0.3 : 0.35);
+    FriendTile::addOriginBadge(*this, record);
 }
 
 void FriendSlot::destroy() {

@@ -17,11 +17,11 @@ constexpr double ROW_PITCH = 168;
 constexpr double LAST_SECOND = 1000;
 constexpr std::string_view BLUE = "btn_blue";
 
-Point portraitPlace(Row row) {
+Point portraitPlace(int row) {
     return {100, row * ROW_PITCH + 48};
 }
 
-Point buttonPlace(Row row) {
+Point buttonPlace(int row) {
     return {345, row * ROW_PITCH + 70};
 }
 
@@ -97,7 +97,8 @@ void MoveInKeeplingTab::tick(double elapsedMillis) {
     }
     showButtons(false, false);
     const int seconds = roundDown(_timeUntilKeepling / 1000);
-    if (seconds != std::exchange(_secondsShown, seconds)) _countdown->setText(Utils::formatTimeSimple(seconds, _context));
+    if (seconds != std::exchange(_secondsShown, seconds))
+        _countdown->setText(Utils::formatTimeSimple(seconds, _context));
 }
 
 void MoveInKeeplingTab::onFriendButton() {

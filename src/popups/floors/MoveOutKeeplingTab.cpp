@@ -8,8 +8,7 @@
 #include "meta/AchievementManager.h"
 #include "popups/production/PremiumHireConfirmationWindow.h"
 #include "residents/Keepling.h"
-#include "shelter/floors/Floor.h"
-#include "shelter/production/ProductionInfo.h"
+#include "shelter/production/ProductionFloor.h"
 #include "social/FriendManager.h"
 #include "ui/windows/WindowManager.h"
 
@@ -32,23 +31,20 @@ void MoveOutKeeplingTab::onMoveOutButton() {
     popup->addEventListenerOnce(SkelEvents::CANCEL, this, &MoveOutKeeplingTab::onEvictionCancelled);
 }
 
-Floor* MoveOutKeeplingTab::busyFloor() const {
+ProductionFloor* MoveOutKeeplingTab::busyFloor() const {
     for (Floor* floor : *_floors) {
-        if (floor->number() == _keepling->workFloor() && floor->inProduction()) return floor;
+        if (floor->number() == _keepling->workFloor() && floor->inProduction()) return as<ProductionFloor>(floor);
     }
     return nullptr;
 }
 
 void MoveOutKeeplingTab::onEvictionConfirmed() {
-    const Floor* floor = busyFloor();
+    const ProductionFloor* floor = busyFloor();
     if (!floor) {
         moveOut();
         return closeTopWindows(1);
     }
-    _price = ProductionInfo::LEAST_PRODUCTION_SPEED_COST;
-    for (const ProductionInfo* slot : floor->productions()) {
-        if (slot->state() == ProductionStateType::PRODUCTION) _price = slot->speedCost();
-    }
+    _price = floor->finishNowCost();
     const auto confirmation = _context.windowManager().open<PremiumHireConfirmationWindow>();
     confirmation->init(*_keepling->avatar(), _price);
     confirmation->addEventListenerOnce(SkelEvents::OK, this, &MoveOutKeeplingTab::onPaymentConfirmed);
@@ -74,6 +70,10 @@ void MoveOutKeeplingTab::onPaymentConfirmed() {
 }
 
 void MoveOutKeeplingTab::moveOut() {
+    if (FriendState* record = _keepling->friendState()) {
+        record->homeFloor = NO_FLOOR;
+        _context.friendManager().updateOwnedFriendState(record);
+    }
     dispatch<KeeplingEvent>(SkelEvents::MOVE_OUT_KEEPLING, _keepling);
 }
 

@@ -5,6 +5,8 @@
 
 namespace skv {
 
+class ProductionFloor;
+
 // A resident's card with a button that moves him out of the shelter. A worker in the middle of a production leaves
 // only once it has been finished for diamonds. It sends MOVE_OUT_KEEPLING, PREMIUM_CURRENCY and NOT_ENOUGH_FUNDS.
 class MoveOutKeeplingTab : public KeeplingTab {
@@ -21,7 +23,7 @@ private:
     void onPaymentConfirmed();
     void onPaymentCancelled() { closeTopWindows(2); }
     // The work floor, if it is making something.
-    Floor* busyFloor() const;
+    ProductionFloor* busyFloor() const;
     void moveOut();
     void closeTopWindows(int windows);
 

@@ -6,6 +6,7 @@
 #include "platform/Device.h"
 #include "platform/Platform.h"
 #include "popups/floors/PremiumFloorSlot.h"
+#include "popups/meta/EdgeFade.h"
 #include "vantor/Vantor.h"
 #include "vantor/events/TouchEvent.h"
 
@@ -21,7 +22,6 @@ constexpr double DRAG_THRESHOLD_INCHES = 1 / 4.5;
 constexpr double LEAST_FLICK_STEP = 3;
 constexpr int FLICK_MILLIS = 500;
 constexpr double SNAP_SECONDS = 0.3;
-constexpr std::string_view SHADE = "windows_elements/grey/grey_blende";
 
 }  // namespace
 
@@ -37,10 +37,10 @@ PremiumFloorStrip::PremiumFloorStrip(IContext& context, const std::vector<std::s
     }
     if (rows.empty()) {
         _strip->addPicture("more_floors_soon", {INSET, CARD_Y})
-            ->addLabel(text::MoreFloorsSoon, FontStyle::WINDOW_TITLE_SMALL, {20, 150, PremiumFloorSlot::WIDTH - 40, 56});
+            ->addLabel(text::MoreFloorsSoon, FontStyle::WINDOW_TITLE_SMALL,
+                       {20, 150, PremiumFloorSlot::WIDTH - 40, 56});
     }
-    addPicture(SHADE)->setTouchable(false);
-    addMirrored(SHADE, {2 * BAND.x + BAND.width, 0})->setTouchable(false);
+    addEdgeFades(*this, BAND, ScrollContainer::Orientation::HORIZONTAL);
 }
 
 // A card hears a release before the strip does.
@@ -49,7 +49,7 @@ void PremiumFloorStrip::onCardChosen(Event& event) {
 }
 
 bool PremiumFloorStrip::pastDragThreshold() const {
-    return _distance >= DPI * DRAG_THRESHOLD_INCHES;
+    return _distance >= _context.platform().device->dotsPerInch * DRAG_THRESHOLD_INCHES;
 }
 
 void PremiumFloorStrip::onTouch(TouchEvent& event) {
@@ -90,9 +90,10 @@ void PremiumFloorStrip::release() {
         turnBy(_firstStep > 0 ? -1 : 1);
     }
     _context.engine().removeTweens(_strip);
-    _context.engine().tween(_strip, SNAP_SECONDS, Transitions::EASE_OUT).x(-PITCH * _currentIndex).onComplete(this, [this] {
-        _moving = false;
-    });
+    _context.engine()
+        .tween(_strip, SNAP_SECONDS, Transitions::EASE_OUT)
+        .x(-PITCH * _currentIndex)
+        .onComplete(this, [this] { _moving = false; });
 }
 
 void PremiumFloorStrip::turnBy(int pages) {

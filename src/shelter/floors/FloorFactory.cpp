@@ -1,6 +1,7 @@
 #include "shelter/floors/FloorFactory.h"
 
 #include "data/content/Content.h"
+#include "platform/Platform.h"
 #include "shelter/floors/CelebrityFloor.h"
 #include "shelter/floors/ResidentialFloor.h"
 #include "shelter/production/ProductionFloor.h"
@@ -90,15 +91,14 @@ Floor* FloorFactory::makeFloor(const Ref<FloorState>& state) {
 
 Ref<Floor> FloorFactory::makeFloorOfKind(const Ref<FloorState>& state) {
     switch (state->type) {
-        case FloorType::SHELTER:
-            return makeRef<ResidentialFloor>(_context, state);
-        case FloorType::CELEBRITY:
-            return makeRef<CelebrityFloor>(_context, state);
+        case FloorType::SHELTER: return makeRef<ResidentialFloor>(_context, state);
+        case FloorType::CELEBRITY: return makeRef<CelebrityFloor>(_context, state);
         case FloorType::TUNNEL:
             if (!_floors->empty()) _floors->back()->setShadowAsLong();
             return makeRef<TunnelFloor>(_context, state);
         default:
-            const auto others = std::ranges::count_if(*_floors, [](Floor* floor) { return as<ProductionFloor>(floor); });
+            const auto others =
+                std::ranges::count_if(*_floors, [](Floor* floor) { return as<ProductionFloor>(floor); });
             return makeRef<ProductionFloor>(_context, state, static_cast<int>(others) + 1);
     }
 }
@@ -196,7 +196,7 @@ void FloorFactory::markBought(FloorType type, int id) {
 
 // Once drawn, the offer stays until all of it has been bought.
 void FloorFactory::checkOffer() {
-    const int today = DAYOFMONTH;
+    const int today = Calendar::dayOfMonth(*_context.platform().clock, _context.now());
     if (today >= _timeWhenNextPremiumFloorsRandomOccur) {
         _timeWhenNextPremiumFloorsRandomOccur = today + DRAWN_MARK;
         _availablePremiumFloors.clear();

@@ -91,7 +91,7 @@ void ResidentialFloorManager::restoreLevelY() {
 // The request reaches the game by way of the level, and must not also rise to it from the window.
 void ResidentialFloorManager::passOn(Event& event) {
     dispatchEvent(event);
-    event.stopPropagation();
+    event.stopImmediatePropagation();
 }
 
 void ResidentialFloorManager::onMoveOut(KeeplingEvent& event) {
@@ -104,13 +104,13 @@ void ResidentialFloorManager::onMoveOut(KeeplingEvent& event) {
 }
 
 void ResidentialFloorManager::onCallElevator(Event& event) {
-    event.stopPropagation();
+    event.stopImmediatePropagation();
     _context.windowManager().removeWindow();
     dispatch(SkelEvents::ELEVATOR_MODE);
 }
 
 void ResidentialFloorManager::onInstantMoveIn(Event& event) {
-    event.stopPropagation();
+    event.stopImmediatePropagation();
     const auto report = [this](std::string_view step) {
         _context.zentraIntegrationManager().report(step, ZentraStatisticsTypes::BUY_KEEPLING, std::nullopt,
                                                    ZentraStatisticsTypes::FALSE);
