@@ -31,6 +31,14 @@ constexpr Point BUTTON_PITCH{280, 108};
 constexpr double EXPERT_BUTTON_ROOM = 144;
 constexpr double ICON_SCALE = 0.85;
 
+// A group for what is shown on a button.
+SkelSprite* addFace(SkelButton& button, IContext& context) {
+    const auto face = makeRef<SkelSprite>(context);
+    face->setTouchable(false);
+    button.addChild(face);
+    return face;
+}
+
 }  // namespace
 
 void ChooseFloorWindow::init(const std::vector<std::shared_ptr<const FloorPremiumRow>>& premiumFloors,
@@ -54,9 +62,7 @@ void ChooseFloorWindow::init(const std::vector<std::shared_ptr<const FloorPremiu
 
 void ChooseFloorWindow::addExpertButton(SkelSprite& avatar, FloorType speciality, int celebrityId) {
     SkelButton* button = addButton("big_btn_blue", "", BUTTONS, 490)->onTap(this, &ChooseFloorWindow::onTypeButton);
-    // The face is a group of its own, so that the whole button takes the taps.
-    SkelSprite* face = addGroup(BUTTONS);
-    face->setTouchable(false);
+    SkelSprite* face = addFace(*button, _context);
     if (const auto icon = WindowFactory::getIconName(speciality)) face->addCentred(*icon, {55, 58}, ICON_SCALE);
     face->addPortrait(avatar, {458, 33}, Facing::AS_DRAWN, 0.5);
     _context.content().getCelebrityFloorsName(celebrityId)->then(face, [face](int name) {
@@ -76,11 +82,9 @@ void ChooseFloorWindow::addTypeButtons(const std::map<FloorType, bool>& typeAvai
         const int column = i / ROWS;
         const Point at{BUTTONS.x + column * BUTTON_PITCH.x, top + i % ROWS * BUTTON_PITCH.y};
         SkelButton* button = _buttons[type] = addButton(art, "", at, 210);
-        const auto face = makeRef<SkelSprite>(_context);
-        face->setTouchable(false);
+        SkelSprite* face = addFace(*button, _context);
         face->addCentred(icon, {46, 47}, ICON_SCALE);
         face->addLabel(static_cast<int>(type), FontStyle::BUTTON, labelBox);
-        button->addChild(face);
 
         const auto available = typeAvailable.find(type);
         if (type == FloorType::SHELTER || (available != typeAvailable.end() && available->second)) {

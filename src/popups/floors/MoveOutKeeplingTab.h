@@ -1,34 +1,18 @@
 #pragma once
 
+#include "lang/Texts.h"
 #include "popups/production/KeeplingTab.h"
-#include "shelter/Lists.h"
+#include "ui/SkelButton.h"
 
 namespace skv {
 
-class ProductionFloor;
-
-// A resident's card with a button that moves him out of the shelter. A worker in the middle of a production leaves
-// only once it has been finished for diamonds. It sends MOVE_OUT_KEEPLING, PREMIUM_CURRENCY and NOT_ENOUGH_FUNDS.
+// A resident's card in his home's window. It sends TOUCH_FAP when its move-out button is tapped.
 class MoveOutKeeplingTab : public KeeplingTab {
 public:
-    MoveOutKeeplingTab(IContext& context, const Ref<Keepling>& keepling, const Ref<FloorList>& floors);
+    using KeeplingTab::KeeplingTab;
 
 protected:
-    void setButton() override;
-
-private:
-    void onMoveOutButton();
-    void onEvictionConfirmed();
-    void onEvictionCancelled() { closeTopWindows(1); }
-    void onPaymentConfirmed();
-    void onPaymentCancelled() { closeTopWindows(2); }
-    // The work floor, if it is making something.
-    ProductionFloor* busyFloor() const;
-    void moveOut();
-    void closeTopWindows(int windows);
-
-    Ref<FloorList> _floors;
-    int _price = 0;
+    void setButton() override { addActionButton(text::MoveOut)->onTap(this, &MoveOutKeeplingTab::relay); }
 };
 
 }  // namespace skv

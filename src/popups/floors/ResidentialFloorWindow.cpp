@@ -1,6 +1,7 @@
 #include "popups/floors/ResidentialFloorWindow.h"
 
 #include "enums/ZentraStatisticsTypes.h"
+#include "popups/floors/Eviction.h"
 #include "popups/floors/MoveInAFriendTab.h"
 #include "popups/floors/MoveInKeeplingTab.h"
 #include "popups/floors/MoveOutKeeplingTab.h"
@@ -50,7 +51,8 @@ void ResidentialFloorWindow::setupGraphics() {
         SkelSprite* holder = addGroup({left + BOOKMARK_WIDTH / 2, PORTRAIT_FOOT});
         holder->setTouchable(false);
         SkelSprite* portrait = holder->add(_keeplings[place]->avatar(), {});
-        portrait->whenLoaded(portrait, [portrait] { portrait->setPosition(-portrait->width() / 2, -portrait->height()); });
+        portrait->whenLoaded(portrait,
+                             [portrait] { portrait->setPosition(-portrait->width() / 2, -portrait->height()); });
         _tabAvatars.emplace_back(holder);
     }
 }
@@ -65,11 +67,15 @@ void ResidentialFloorWindow::sizePortraits(int current) {
 void ResidentialFloorWindow::initTabs() {
     _verticalCanvas->destroyChildren();
     _tabs.clear();
+    std::vector<int> floorNames;
+    for (const Floor* floor : *_floors) floorNames.push_back(floor->floorName());
     for (int place = 0; place < Floor::PLACES; ++place) {
         Ref<SkelSprite> tab;
         if (place < count(_keeplings)) {
-            tab = makeRef<MoveOutKeeplingTab>(_context, _keeplings[place], _floors);
-            tab->addEventListener(SkelEvents::NOT_ENOUGH_FUNDS, this, &ResidentialFloorWindow::relay);
+            const auto card = makeRef<MoveOutKeeplingTab>(_context);
+            card->init(_keeplings[place], floorNames, false);
+            card->addEventListener(SkelEvents::TOUCH_FAP, this, &ResidentialFloorWindow::onMoveOutWanted);
+            tab = card;
         } else {
             tab = makeRef<MoveInKeeplingTab>(_context, place, _offer);
             tab->addEventListener(SkelEvents::MOVE_IN_FRIEND_TAB, this, &ResidentialFloorWindow::onFriendGridWanted);
@@ -78,6 +84,10 @@ void ResidentialFloorWindow::initTabs() {
         swipeOn(*tab);
     }
     sizePortraits(_currentIndex);
+}
+
+void ResidentialFloorWindow::onMoveOutWanted(Event& event) {
+    _eviction = makeRef<Eviction>(*this, as<MoveOutKeeplingTab>(event.currentTarget)->keepling(), _floors);
 }
 
 void ResidentialFloorWindow::onFriendGridWanted(Event& event) {

@@ -6,6 +6,8 @@
 
 namespace skv {
 
+class Eviction;
+
 // The five places of a residential floor, one tab each: a resident's card, or the ways to fill the place.
 // The requests of its tabs reach its listeners: MOVE_OUT_KEEPLING, ELEVATOR_MODE, ADD_SKILLED_KEEPLING,
 // MOVE_IN_FRIEND, FRIENDS_LOADED, PREMIUM_CURRENCY and NOT_ENOUGH_FUNDS.
@@ -40,6 +42,7 @@ protected:
 private:
     void initTabs();
     void sizePortraits(int current);
+    void onMoveOutWanted(Event& event);
     void onFriendGridWanted(Event& event);
     template <class Tab>
     Tab* firstTab() const;
@@ -47,6 +50,7 @@ private:
     std::vector<Ref<Keepling>> _keeplings;
     Ref<FloorList> _floors;
     MoveInOffer _offer;
+    Ref<Eviction> _eviction;
 };
 
 }  // namespace skv

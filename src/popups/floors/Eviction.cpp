@@ -1,4 +1,4 @@
-#include "popups/floors/MoveOutKeeplingTab.h"
+#include "popups/floors/Eviction.h"
 
 #include "data/records/CurrencyManager.h"
 #include "enums/SkelAchievements.h"
@@ -6,6 +6,7 @@
 #include "events/NotEnoughFundsEvent.h"
 #include "events/ResourceEvent.h"
 #include "meta/AchievementManager.h"
+#include "popups/production/KeeplingEvictingPopupWindow.h"
 #include "popups/production/PremiumHireConfirmationWindow.h"
 #include "residents/Keepling.h"
 #include "shelter/production/ProductionFloor.h"
@@ -14,31 +15,22 @@
 
 namespace skv {
 
-MoveOutKeeplingTab::MoveOutKeeplingTab(IContext& context, const Ref<Keepling>& keepling, const Ref<FloorList>& floors)
-    : KeeplingTab(context), _floors(floors) {
-    std::vector<int> floorNames;
-    for (const Floor* floor : *floors) floorNames.push_back(floor->floorName());
-    init(keepling, floorNames, false);
+Eviction::Eviction(Window& window, const Ref<Keepling>& keepling, const Ref<FloorList>& floors)
+    : _context(window.context()), _window(&window), _keepling(keepling), _floors(floors) {
+    const auto popup = _context.windowManager().open<KeeplingEvictingPopupWindow>();
+    popup->init(*keepling);
+    popup->addEventListenerOnce(SkelEvents::OK, this, &Eviction::onConfirmed);
+    popup->addEventListenerOnce(SkelEvents::CANCEL, this, &Eviction::onCancelled);
 }
 
-void MoveOutKeeplingTab::setButton() {
-    addActionButton(text::MoveOut)->onTap(this, &MoveOutKeeplingTab::onMoveOutButton);
-}
-
-void MoveOutKeeplingTab::onMoveOutButton() {
-    Window* popup = openEvictionPopup();
-    popup->addEventListenerOnce(SkelEvents::OK, this, &MoveOutKeeplingTab::onEvictionConfirmed);
-    popup->addEventListenerOnce(SkelEvents::CANCEL, this, &MoveOutKeeplingTab::onEvictionCancelled);
-}
-
-ProductionFloor* MoveOutKeeplingTab::busyFloor() const {
+ProductionFloor* Eviction::busyFloor() const {
     for (Floor* floor : *_floors) {
         if (floor->number() == _keepling->workFloor() && floor->inProduction()) return as<ProductionFloor>(floor);
     }
     return nullptr;
 }
 
-void MoveOutKeeplingTab::onEvictionConfirmed() {
+void Eviction::onConfirmed() {
     const ProductionFloor* floor = busyFloor();
     if (!floor) {
         moveOut();
@@ -47,18 +39,19 @@ void MoveOutKeeplingTab::onEvictionConfirmed() {
     _price = floor->finishNowCost();
     const auto confirmation = _context.windowManager().open<PremiumHireConfirmationWindow>();
     confirmation->init(*_keepling->avatar(), _price);
-    confirmation->addEventListenerOnce(SkelEvents::OK, this, &MoveOutKeeplingTab::onPaymentConfirmed);
-    confirmation->addEventListenerOnce(SkelEvents::CANCEL, this, &MoveOutKeeplingTab::onPaymentCancelled);
+    confirmation->addEventListenerOnce(SkelEvents::OK, this, &Eviction::onPaymentConfirmed);
+    confirmation->addEventListenerOnce(SkelEvents::CANCEL, this, &Eviction::onPaymentCancelled);
 }
 
-void MoveOutKeeplingTab::onPaymentConfirmed() {
+void Eviction::onPaymentConfirmed() {
     // A production that ended while the question was open costs nothing.
     if (Floor* floor = busyFloor()) {
         if (!_context.currencyManager().canAfford(CurrencyType::PREMIUM, _price)) {
-            return dispatch<NotEnoughFundsEvent>(SkelEvents::NOT_ENOUGH_FUNDS, CurrencyType::PREMIUM, _price);
+            return _window->dispatch<NotEnoughFundsEvent>(SkelEvents::NOT_ENOUGH_FUNDS, CurrencyType::PREMIUM, _price);
         }
         floor->finishProduction();
-        dispatch<ResourceEvent>(SkelEvents::PREMIUM_CURRENCY, -_price, std::nullopt, StatisticSource::PRODUCTION);
+        _window->dispatch<ResourceEvent>(SkelEvents::PREMIUM_CURRENCY, -_price, std::nullopt,
+                                         StatisticSource::PRODUCTION);
         _keepling->sendFireStats(*floor);
         if (floor->floorName() == _keepling->speciality()) {
             _context.achievementManager().progressTiers(
@@ -69,16 +62,16 @@ void MoveOutKeeplingTab::onPaymentConfirmed() {
     closeTopWindows(2);
 }
 
-void MoveOutKeeplingTab::moveOut() {
+void Eviction::moveOut() {
     if (FriendState* record = _keepling->friendState()) {
         record->homeFloor = NO_FLOOR;
         _context.friendManager().updateOwnedFriendState(record);
     }
-    dispatch<KeeplingEvent>(SkelEvents::MOVE_OUT_KEEPLING, _keepling);
+    _window->dispatch<KeeplingEvent>(SkelEvents::MOVE_OUT_KEEPLING, _keepling);
 }
 
 // The manager closes one more as it hears of a move-out.
-void MoveOutKeeplingTab::closeTopWindows(int windows) {
+void Eviction::closeTopWindows(int windows) {
     for (int i = 0; i < windows; ++i) _context.windowManager().removeWindow();
 }
 
