@@ -9,6 +9,7 @@ namespace skv {
 
 void Content::init(std::string path) {
     _path = std::move(path);
+    _connection.reset();
     _platform.loop->post(strongCall(this, &Content::open));
 }
 

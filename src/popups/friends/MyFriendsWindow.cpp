@@ -11,15 +11,14 @@
 #include "popups/friends/FriendsGridTabs.h"
 #include "popups/friends/FriendsRankingTab.h"
 #include "popups/friends/FriendsRequestsTab.h"
+#include "popups/menu/FullPage.h"
 #include "social/FriendManager.h"
 #include "ui/windows/WindowFactory.h"
 #include "vantor/display/Quad.h"
-#include "vantor/events/TouchEvent.h"
 
 namespace skv {
 namespace {
 
-constexpr double DESIGN_HEIGHT = 960;
 constexpr Point FIRST_TAB{40, 230};
 constexpr Point FIRST_BOOKMARK{90, 145};
 constexpr double BOOKMARK_PITCH = 90;
@@ -27,7 +26,6 @@ constexpr double BOOKMARK_PITCH = 90;
 constexpr double STRIP_LENGTH = 4 * TabNavigator::TAB_PITCH + 500;
 // A touch that travels less than this share of an inch is a tap.
 constexpr double TAP_INCHES = 1 / 4.5;
-constexpr int FLICK_MILLIS = 500;
 
 }  // namespace
 
@@ -35,9 +33,10 @@ void registerFriendsWindows(WindowFactory& factory) {
     factory.add<MyFriendsWindow, AddNeighbourByCodeWindow>();
 }
 
-MyFriendsWindow::MyFriendsWindow(IContext& context) : TabNavigator(context, BlendeType::FULL_NOT_ON_IPOD) {
-    setOffset(3, context.bounds().height - DESIGN_HEIGHT);
+MyFriendsWindow::MyFriendsWindow(IContext& context) : SwipeTabNavigator(context, BlendeType::FULL_NOT_ON_IPOD) {
+    setOffset(FullPage::X, FullPage::y(context));
     _markerInset = 9;
+    _shortestFlick = context.platform().device->dotsPerInch * TAP_INCHES;
 
     constexpr Box INPUT = FriendsCodeTab::INPUT;
     InputTextField* input = addInput({FIRST_TAB.x + INPUT.x, FIRST_TAB.y + INPUT.y, INPUT.width, INPUT.height},
@@ -60,13 +59,13 @@ void MyFriendsWindow::initFriends() {
 }
 
 void MyFriendsWindow::setupGraphics() {
-    addBackground(Skin::GREY, 955);
+    addBackground(Skin::GREY, FullPage::HEIGHT);
     addCloseButton();
     addHeader();
     addTabs();
     addBookmarks();
     _quad = addTouchArea({0, 232, IContext::DESIGN_WIDTH, 700});
-    _quad->addEventListener(TouchEvent::TOUCH, this, &MyFriendsWindow::onSwipe);
+    swipeOn(*_quad);
     add(_context.windowFactory().getBlueBackground(FriendsTab::TAB_WIDTH), FIRST_TAB)->setTouchable(false);
     _verticalContainer->setMask({45, 0, 540, 950});
 }
@@ -97,7 +96,7 @@ void MyFriendsWindow::addTabs() {
         tab->addEventListener(SkelEvents::SAVE_GAME, this, &MyFriendsWindow::relay);
         tab->addEventListener(SkelEvents::FRIENDS_RELOAD, this, &MyFriendsWindow::reload);
         // The ranking has its own use for sideways drags.
-        if (tab != _rankingTab) tab->addEventListener(TouchEvent::TOUCH, this, &MyFriendsWindow::onSwipe);
+        if (tab != _rankingTab) swipeOn(*tab);
     }
 }
 
@@ -179,45 +178,8 @@ void MyFriendsWindow::onNewRequests(NewRequestsEvent& event) {
     _badge->show(event.count);
 }
 
-void MyFriendsWindow::onSwipe(TouchEvent& event) {
-    const Touch* touch = event.getTouch(event.currentTarget);
-    if (!touch) return;
-    if (touch->isBegan()) {
-        _totalSwipeDistance = 0;
-        _flick.reset();
-        _isHolding = true;
-    } else if (touch->isMoved()) {
-        const Point movement{touch->getHorizontalMovement(), touch->getVerticalMovement()};
-        _totalSwipeDistance += touch->touchDistance();
-        if (!_flick && movement != Point{}) _flick = {movement, _context.loop().now()};
-        if (_isHolding) dragStrip(movement.x);
-    } else if (touch->isEnd()) {
-        endSwipe();
-    }
-}
-
-void MyFriendsWindow::dragStrip(double distance) {
-    constexpr double MIDDLE = IContext::DESIGN_WIDTH / 2;
-    const double x = _verticalCanvas->x() + distance;
-    if (x <= MIDDLE - 90 * _context.scale() && x + STRIP_LENGTH >= MIDDLE + 50 * _context.scale()) {
-        _verticalCanvas->setX(x);
-    }
-
-    const double drift = TAB_PITCH * _currentIndex + _verticalCanvas->x();
-    if (std::abs(drift) <= _context.viewportWidth() / 2) return;
-    setCurrentIndex(std::clamp(_currentIndex + (drift > 0 ? -1 : 1), 0, TAB_COUNT - 1));
-    if (_flick) _flick->time.reset();
-}
-
-void MyFriendsWindow::endSwipe() {
-    _isHolding = false;
-    const std::optional<Flick> flick = std::exchange(_flick, std::nullopt);
-    const bool tap = _totalSwipeDistance < _context.platform().device->dotsPerInch * TAP_INCHES;
-    if (!tap && flick && flick->time && std::abs(flick->movement.x) > std::abs(flick->movement.y) &&
-        _context.loop().now() - *flick->time < FLICK_MILLIS) {
-        setCurrentIndex(std::clamp(_currentIndex + (flick->movement.x > 0 ? -1 : 1), 0, TAB_COUNT - 1));
-    }
-    gotoBookmark(_currentIndex);
+double MyFriendsWindow::stripLength() const {
+    return STRIP_LENGTH;
 }
 
 }  // namespace skv

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "social/FriendRequests.h"
-#include "ui/windows/TabNavigator.h"
+#include "ui/windows/SwipeTabNavigator.h"
 
 namespace skv {
 
@@ -18,7 +16,7 @@ class NotificationBadge;
 class WindowFactory;
 
 // The five friends tabs, all filled by one full reload. It sends SAVE_GAME.
-class MyFriendsWindow final : public TabNavigator {
+class MyFriendsWindow final : public SwipeTabNavigator {
 public:
     static constexpr WindowName NAME = SkelWindows::MY_FRIENDS_WINDOW;
 
@@ -36,14 +34,8 @@ public:
     void destroy() override;
 
 private:
-    // The first movement of a touch, which decides whether it is a flick.
-    struct Flick {
-        Point movement;
-        // None once the drag itself has changed the tab.
-        std::optional<std::int64_t> time;
-    };
-
     void setupGraphics() override;
+    double stripLength() const override;
     void addHeader();
     void addTabs();
     void addBookmarks();
@@ -55,10 +47,6 @@ private:
     void onConnectionError();
     void onNewRequests(NewRequestsEvent& event);
 
-    void onSwipe(TouchEvent& event);
-    void dragStrip(double distance);
-    void endSwipe();
-
     Ref<FriendsRankingTab> _rankingTab;
     Ref<FriendsFacebookTab> _facebookTab;
     Ref<FriendsCodeTab> _codeTab;
@@ -69,8 +57,6 @@ private:
     int _previousIndex = 0;
     // Those who became friends while the window was open. The list of older friends may arrive after them.
     FriendIds _accepted;
-    double _totalSwipeDistance = 0;
-    std::optional<Flick> _flick;
 };
 
 void registerFriendsWindows(WindowFactory& factory);

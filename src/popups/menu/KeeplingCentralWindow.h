@@ -1,16 +1,13 @@
 #pragma once
 
-#include <optional>
-
-#include "platform/Clock.h"
-#include "ui/windows/TabNavigator.h"
+#include "ui/windows/SwipeTabNavigator.h"
 
 namespace skv {
 
 class KeeplingLingoTab;
 
 // The guide: a tab about the season and a glossary, switched by their bookmarks or by a swipe.
-class KeeplingCentralWindow final : public TabNavigator {
+class KeeplingCentralWindow final : public SwipeTabNavigator {
 public:
     static constexpr WindowName NAME = SkelWindows::KEEPLING_CENTRAL_WINDOW;
 
@@ -24,15 +21,9 @@ private:
     enum class Lock { UNDECIDED, VERTICAL, HORIZONTAL };
 
     void setupGraphics() override;
-    void onSwipe(TouchEvent& event);
-    void drag(Point movement);
-    void release();
-    void step(int direction);
+    bool followsMove(Point step, bool first) override;
 
     Ref<KeeplingLingoTab> _glossary;
-    // The first move of the touch, and when it came. There is no time once a flick is ruled out.
-    Point _firstMove;
-    std::optional<platform::Millis> _firstMoveTime;
     Lock _lock = Lock::UNDECIDED;
 };
 

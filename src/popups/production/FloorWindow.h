@@ -1,14 +1,12 @@
 #pragma once
 
-#include <optional>
-
-#include "ui/windows/TabNavigator.h"
+#include "ui/windows/SwipeTabNavigator.h"
 
 namespace skv {
 
 // The base of the windows of production and residential floors: tabs that can be swiped, at the foot of the screen,
 // under a dimmer that leaves the floor clear.
-class FloorWindow : public TabNavigator {
+class FloorWindow : public SwipeTabNavigator {
 public:
     static constexpr double HEIGHT = 650;
     // Where the tabs of residents and free places begin, and the area below that takes swipes.
@@ -16,10 +14,6 @@ public:
     static constexpr Box SWIPE_AREA{0, TAB_TOP, 640, 550};
 
     explicit FloorWindow(IContext& context);
-
-    // Bookmarks answer either way.
-    virtual void enableSlide() { _slideEnabled = true; }
-    virtual void disableSlide() { _slideEnabled = false; }
 
 protected:
     struct BookmarkRow {
@@ -34,26 +28,6 @@ protected:
     void addFrame(std::string_view colour, const BookmarkRow& bookmarks);
     // Keeps the neighbouring tabs from showing beside the window, except in a tutorial.
     void clipToScreen();
-    // Lets the touches on a tab or a row swipe.
-    void swipeOn(DisplayObject& surface);
-    // Asked at every move of a touch, which is `first` once: whether the strip follows it.
-    virtual bool followsMove(Point /*step*/, bool /*first*/) { return true; }
-
-private:
-    struct SidewaysStep {
-        Point step;
-        // None once the touch can no longer be a flick.
-        std::optional<std::int64_t> time;
-    };
-
-    void onSlide(TouchEvent& event);
-    void drag(Point step);
-    void release();
-    void turnBy(int tabs);
-
-    bool _slideEnabled = true;
-    bool _hasMoved = false;
-    SidewaysStep _firstStep;
 };
 
 }  // namespace skv
