@@ -16,11 +16,9 @@ class CelebrityFloorManager;
 class CutsceneEvent;
 class Elevator;
 class KeeplingQueueManager;
-class KeeplingQueueState;
 class KeeplingState;
 class NextKeeplingSign;
 class ProductionFloor;
-class PromotionsState;
 class PurchaseItem;
 class ResidentialFloor;
 class ToDoManager;
@@ -146,6 +144,11 @@ public:
     void onIsBackFromTunnel();
 
 private:
+    // The queue, the elevator and the sign make way for the avatar window.
+    void setStreetLifeVisible(bool visible);
+    void onAvatarWindowClosed(Event& event);
+    void setSceneTouchable(bool touchable);
+
     std::unique_ptr<Shelter> _shelter;
 };
 
