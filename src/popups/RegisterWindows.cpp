@@ -1,6 +1,7 @@
 #include "popups/RegisterWindows.h"
 
 #include "popups/arrivals/ArrivalWindows.h"
+#include "popups/avatar/AvatarWindow.h"
 #include "popups/experts/ExpertWindows.h"
 #include "popups/floors/FloorWindows.h"
 #include "popups/friends/MyFriendsWindow.h"
@@ -9,11 +10,13 @@
 #include "popups/production/ProductionWindow.h"
 #include "popups/shop/ShopWindows.h"
 #include "popups/system/SystemPrompts.h"
+#include "ui/windows/WindowFactory.h"
 
 namespace skv {
 
 void registerWindows(WindowFactory& factory) {
     registerSystemWindows(factory);
+    factory.add<AvatarWindow>();
     registerFloorWindows(factory);
     registerArrivalWindows(factory);
     registerExpertWindows(factory);

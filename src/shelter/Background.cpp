@@ -35,7 +35,8 @@ double Background::height() const {
 
 // Any of the pictures, in any of four orientations.
 Ref<SkelSprite> Background::randomTile() const {
-    const auto tile = _context.imageManager().getSprite(concat("dirts_front_0", 1 + _context.random().below(TILE_PICTURES)));
+    const auto tile =
+        _context.imageManager().getSprite(concat("dirts_front_0", 1 + _context.random().below(TILE_PICTURES)));
     const double turn = _context.random().next();
     if (turn > 0.5) {
         tile->setScaleX(-1);
@@ -70,8 +71,7 @@ void Background::layBottomBlock() {
 }
 
 void Background::lay(SkelSprite* piece, Point at) {
-    piece->setPosition(at);
-    _context.layers().addToLayer(piece, LayerId::BACKGROUND);
+    _context.layers().place(piece, at, LayerId::BACKGROUND);
 }
 
 }  // namespace skv

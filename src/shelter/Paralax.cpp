@@ -2,6 +2,7 @@
 
 #include "assets/IImageManager.h"
 #include "data/content/Rows.h"
+#include "events/SkelEvents.h"
 #include "ui/Layers.h"
 #include "vantor/Vantor.h"
 #include "vantor/events/TouchEvent.h"
@@ -111,7 +112,8 @@ Ref<SkelSprite> Paralax::picture(std::string_view name) const {
 }
 
 void Paralax::layStreet() {
-    _street->setPosition((_context.viewportWidth() - _context.offset() - STREET_WIDTH) * _context.scale() / 2, STREET_Y);
+    _street->setPosition((_context.viewportWidth() - _context.offset() - STREET_WIDTH) * _context.scale() / 2,
+                         STREET_Y);
     _entrance->setPosition(_streetBotShut.x - 2, _streetBotShut.y + 5);
     for (SkelSprite* piece : streetPieces()) piece->addEventListener(TouchEvent::TOUCH, this, &Paralax::relay);
     for (const auto& stage : _stages) stage->addEventListener(SkelEvents::IMAGE_LOADED, this, &Paralax::cropStages);

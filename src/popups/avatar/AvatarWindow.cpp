@@ -46,7 +46,8 @@ bool isBlank(std::string_view name) {
 
 }  // namespace
 
-AvatarWindow::AvatarWindow(IContext& context) : Window(context, BlendeType::AVATAR), _restingY(std::min(context.bounds().height - PANEL_HEIGHT, LOWEST_TOP)) {
+AvatarWindow::AvatarWindow(IContext& context)
+    : Window(context, BlendeType::AVATAR), _restingY(std::min(context.bounds().height - PANEL_HEIGHT, LOWEST_TOP)) {
     setPosition(2, _restingY);
 }
 
@@ -78,9 +79,10 @@ void AvatarWindow::init(HouseTypes houseType, const std::shared_ptr<const FlagRo
 
 // The arrow sends TOUCH_FAP. Its first child is the picture, which reaches inwards from `tip`.
 SkelSprite* AvatarWindow::addArrow(Side side, Point tip, double scale, Point tapSize) {
+    const double scaleX = side == LEFT ? scale : -scale;
     SkelSprite* arrow = addGroup(tip);
-    arrow->addPicture("avatar_bg_arrow", {}, scale)->setScaleX(-side * scale);
-    const Point middle{-side * ARROW_SIZE.x * scale / 2, ARROW_SIZE.y * scale / 2};
+    arrow->addPicture("avatar_bg_arrow", {}, scale)->setScaleX(scaleX);
+    const Point middle{ARROW_SIZE.x * scaleX / 2, ARROW_SIZE.y * scale / 2};
     arrow->addTouchArea({middle.x - tapSize.x / 2, middle.y - tapSize.y / 2, tapSize.x, tapSize.y});
     _tapMediators.push_back(makeRef<TapMediator>(arrow, _context.platform().device->dotsPerInch));
     return arrow;
@@ -90,13 +92,16 @@ void AvatarWindow::addSceneryArrow(Side side, double x) {
     SkelSprite* arrow = addArrow(side, {x, -230}, 1, {200, 260});
     arrow->addEventListener(SkelEvents::TOUCH_FAP, _carousel.get(),
                             side == LEFT ? &SceneryCarousel::previous : &SceneryCarousel::next);
-    bob(arrow->getChildAt(0), side * BOB_DISTANCE);
+    bob(arrow->getChildAt(0), side == LEFT ? -BOB_DISTANCE : BOB_DISTANCE);
 }
 
 // Only the picture moves, so that its tap area stays where the finger expects it.
 void AvatarWindow::bob(const Ref<DisplayObject>& picture, double distance) {
     if (destroyed()) return;
-    _context.engine().tween(picture, BOB_SECONDS).x(picture->x() + distance).onComplete(this, &AvatarWindow::bob, picture, -distance);
+    _context.engine()
+        .tween(picture, BOB_SECONDS)
+        .x(picture->x() + distance)
+        .onComplete(this, &AvatarWindow::bob, picture, -distance);
 }
 
 void AvatarWindow::addFigureChoice() {
@@ -231,8 +236,7 @@ void AvatarWindow::leaveStreet() {
     _backButton = false;
     _nameField->destroy();
     _nameBubble->hide();
-    _context.layers().removeFromLayer(carousel);
-    carousel->destroy();
+    _context.layers().discard(carousel);
 }
 
 }  // namespace skv

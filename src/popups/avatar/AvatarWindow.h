@@ -40,8 +40,7 @@ public:
     void destroy() override;
 
 private:
-    // The sign is the way in which an arrow points.
-    enum Side { LEFT = -1, RIGHT = 1 };
+    enum Side { LEFT, RIGHT };
 
     SkelSprite* addArrow(Side side, Point tip, double scale, Point tapSize);
     void addSceneryArrow(Side side, double x);

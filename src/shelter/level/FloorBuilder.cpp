@@ -10,8 +10,8 @@
 #include "meta/TreasureManager.h"
 #include "presentation/CheatManager.h"
 #include "residents/Celebrity.h"
-#include "residents/ExpertAssessmentManager.h"
 #include "residents/CelebrityFloorManager.h"
+#include "residents/ExpertAssessmentManager.h"
 #include "residents/KeeplingFactory.h"
 #include "residents/arrivals/KeeplingQueueManager.h"
 #include "shelter/Background.h"
@@ -110,7 +110,7 @@ void FloorBuilder::initFloor(Floor& floor) {
 
 void FloorBuilder::moveExpertIn(Floor& floor) {
     Ref<Celebrity> expert;
-    if (_context.cheatManager().addingCelebrityManually()) {
+    if (_context.cheatManager().addingCelebrityManually) {
         expert = _context.keeplingFactory().createRandomCelebrity(floor.type());
         expert->setCelebrityId(floor.id());
     } else {
@@ -152,17 +152,17 @@ void FloorBuilder::onFloorBuilt(FloorBuildFinishedEvent& event) {
 
 void FloorBuilder::reportBuilt(const Floor& floor) const {
     constexpr bool IMPORTANT = true;
-    _context.statistics().sendActionStatistics(
-        "floor_built",
-        {{"floor_type", static_cast<int>(floor.type())}, {"floor_specialty", floor.floorName()}, {"number", floor.number()}},
-        IMPORTANT);
+    _context.statistics().sendActionStatistics("floor_built",
+                                               {{"floor_type", static_cast<int>(floor.type())},
+                                                {"floor_specialty", floor.floorName()},
+                                                {"number", floor.number()}},
+                                               IMPORTANT);
 }
 
 void FloorBuilder::onFloorOpened(Event& event) {
     Floor& floor = *as<Floor>(event.currentTarget);
     reportBuilt(floor);
-    _context.zentraIntegrationManager().report(ZentraStatisticsEvents::INC_LEVEL, concat(_level.levelInFloors()),
-                                               std::nullopt, {}, false);
+    _context.zentraIntegrationManager().report(ZentraStatisticsEvents::INC_LEVEL, concat(_level.levelInFloors()));
     _shelter.queue->onNewFloorOpened();
     _shelter.promotionManager->onFloorOpened(floor);
 

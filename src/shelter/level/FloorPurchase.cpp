@@ -4,6 +4,7 @@
 #include "data/records/CurrencyManager.h"
 #include "enums/StatisticSource.h"
 #include "enums/ZentraStatisticsEvents.h"
+#include "enums/ZentraStatisticsTypes.h"
 #include "events/NewFloorEvent.h"
 #include "popups/floors/ChooseFloorWindow.h"
 #include "popups/floors/ChoosePremiumFloorWindow.h"
@@ -36,7 +37,9 @@ void FloorPurchase::getNewFloorPrice() {
     ++_priceRequest;
     _priceKnown = nextIsTunnel();
     if (_priceKnown) return _shelter.digSlot->setConstructTextField(0, 0, 0);
-    _context.content().getNewFloorData(count(*_shelter.floors))->then(this, &FloorPurchase::onPriceLoaded, _priceRequest);
+    _context.content()
+        .getNewFloorData(count(*_shelter.floors))
+        ->then(this, &FloorPurchase::onPriceLoaded, _priceRequest);
 }
 
 void FloorPurchase::onPriceLoaded(int request, const NewFloorRow& row) {
@@ -62,7 +65,8 @@ bool FloorPurchase::canAfford(int extraGold) const {
 }
 
 bool FloorPurchase::checkPrices() const {
-    return std::ranges::all_of(prices(), [this](const Price& price) { return checkFunds(price.currency, price.amount); });
+    return std::ranges::all_of(prices(),
+                               [this](const Price& price) { return checkFunds(price.currency, price.amount); });
 }
 
 void FloorPurchase::onDigSlotTapped(Event& tap) {
@@ -131,17 +135,19 @@ void FloorPurchase::onFloorToBuiltChosen(NewFloorEvent& event) {
 
     const Floor& floor = _shelter.floorBuilder->buildFloor(type, premium);
     _shelter.digSlot->setConstructTextField(0, 0, 0);
-    _context.statistics().sendActionStatistics(
-        "create_new_floor",
-        {{"floor_type", static_cast<int>(floor.type())}, {"floor_speciality", floor.floorName()}, {"number", floor.number()}});
+    _context.statistics().sendActionStatistics("create_new_floor", {{"floor_type", static_cast<int>(floor.type())},
+                                                                    {"floor_speciality", floor.floorName()},
+                                                                    {"number", floor.number()}});
 }
 
 bool FloorPurchase::payForPremiumFloor(const FloorPremiumRow& row) const {
     ZentraIntegrationManager& publisher = _context.zentraIntegrationManager();
-    publisher.report(ZentraStatisticsEvents::BUY_ATTEMPT, "Premium_", row.nameId, "false");
+    publisher.report(ZentraStatisticsEvents::BUY_ATTEMPT, ZentraStatisticsTypes::PREMIUM, row.nameId,
+                     ZentraStatisticsTypes::FALSE);
     if (!checkFunds(CurrencyType::PREMIUM, row.cost)) return false;
 
-    publisher.report(ZentraStatisticsEvents::BUY_SUCCESS, "Premium_", row.nameId, "false");
+    publisher.report(ZentraStatisticsEvents::BUY_SUCCESS, ZentraStatisticsTypes::PREMIUM, row.nameId,
+                     ZentraStatisticsTypes::FALSE);
     reportFloorPayment("premium_floor", CurrencyType::PREMIUM, row.cost);
     book(CurrencyType::PREMIUM, -row.cost, StatisticSource::BUY_FLOOR);
     return true;
@@ -149,11 +155,11 @@ bool FloorPurchase::payForPremiumFloor(const FloorPremiumRow& row) const {
 
 bool FloorPurchase::payForFloor(FloorType type) const {
     ZentraIntegrationManager& publisher = _context.zentraIntegrationManager();
-    const std::string item = concat("BuyFloor", count(*_shelter.floors) + 1);
-    publisher.report(ZentraStatisticsEvents::BUY_ATTEMPT, item, std::nullopt, "false");
+    const std::string item = concat(ZentraStatisticsTypes::BUY_FLOOR, count(*_shelter.floors) + 1);
+    publisher.report(ZentraStatisticsEvents::BUY_ATTEMPT, item, std::nullopt, ZentraStatisticsTypes::FALSE);
     if (!checkPrices()) return false;
 
-    publisher.report(ZentraStatisticsEvents::BUY_SUCCESS, item, std::nullopt, "false");
+    publisher.report(ZentraStatisticsEvents::BUY_SUCCESS, item, std::nullopt, ZentraStatisticsTypes::FALSE);
     for (const Price& price : prices()) reportFloorPayment("normal_floor", price.currency, price.amount);
     // The statistics expect an expert floor's prices even when they are 0, and all under one source.
     const bool ordinary = type != FloorType::CELEBRITY;

@@ -131,15 +131,13 @@ void OfferDelivery::onFamilyAnswered(Event& answer) {
 }
 
 void OfferDelivery::reportFamilyPayment(const PurchaseItem& item) const {
-    std::string product = item.productId;
-    const std::string prefix = _context.applicationId() + ".";
-    if (const auto at = product.find(prefix); at != std::string::npos) product.erase(at, prefix.size());
-    _context.statistics().sendPaymentStatistics(product, 0, _context.purchaseManager().purchasedProductType(item.productId),
-                                                item.amount, 0,
-                                                {{"promotion", 0},
-                                                 {"cost", item.price},
-                                                 {"level", _context.floorsCount},
-                                                 {"type", _familyOrigin == Origin::SIGN ? "tablet" : "premium_keepling"}});
+    const PurchaseManager& shop = _context.purchaseManager();
+    _context.statistics().sendPaymentStatistics(
+        shop.reportName(item.productId), 0, shop.purchasedProductType(item.productId), item.amount, 0,
+        {{"promotion", 0},
+         {"cost", item.price},
+         {"level", _context.floorsCount},
+         {"type", _familyOrigin == Origin::SIGN ? "tablet" : "premium_keepling"}});
 }
 
 // The store may answer long after the window has discarded the family that it showed, even in a later run.

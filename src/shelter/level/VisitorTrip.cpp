@@ -44,15 +44,15 @@ void VisitorTrip::fetchFrom(TunnelFloor& floor) {
     if (!booked) return;
     _level.setEnableMoving(false);
     _level.setY(FLOOR_SCREEN_Y - floor.y());
-    _context.windowManager().open<AddFriendWindow>()->init(*visitor->avatar(), *visitor->bonus());
+    _context.windowManager().open<AddFriendWindow>()->init(visitor->avatar(), *visitor->bonus());
 }
 
 void VisitorTrip::onCarAtTunnel(TunnelFloor& floor) {
     _level.setEnableMoving(true);
     if (!readyVisitor(floor)) return _level.elevatorModeOff();
     _shelter.elevator->setCenterOnElevator(true);
-    _shelter.elevatorService->board(*floor.getKeepling(),
-                                    {.onOut = [this, &floor](KeeplingOnFloorEvent& event) { onVisitorOut(floor, event); }});
+    _shelter.elevatorService->board(
+        *floor.getKeepling(), {.onOut = [this, &floor](KeeplingOnFloorEvent& event) { onVisitorOut(floor, event); }});
 }
 
 void VisitorTrip::onVisitorOut(TunnelFloor& origin, KeeplingOnFloorEvent& event) {
@@ -61,7 +61,7 @@ void VisitorTrip::onVisitorOut(TunnelFloor& origin, KeeplingOnFloorEvent& event)
         Floor& floor = *_shelter.floor(event.floor());
         _shelter.elevatorService->reportTransport(StatisticSource::FRIEND);
         handOverGift(visitor, floor);
-        origin.onKeeplingMovedToFloor();
+        origin.onKeeplingMovedToFloor(&visitor);
         _level.dispatch(SkelEvents::KEEPLING_ON_FLOOR);
         _shelter.population->watchExit(floor);
         floor.addKeeplingThatWillLeaveToTheRight(&visitor);
