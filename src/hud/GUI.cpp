@@ -93,6 +93,7 @@ void GUI::takeOffMenuStrip() {
 }
 
 void GUI::standardMode(bool queueEmpty) {
+    _paidRide = false;
     if (_context.gameMode != GameMode::STANDARD_MODE) {
         dispatch(SkelEvents::ELEVATOR_BUTTON_RELEASED);
         _keeplingToTrainChosen = false;
@@ -138,7 +139,13 @@ void GUI::raiseElevatorPanel() {
         .onComplete(this, &GUI::onPanelRaised);
 }
 
+void GUI::onMoveInPremiumKeplFromQueue() {
+    _paidRide = true;
+    _elevatorPanel->showRunning();
+}
+
 void GUI::closeElevatorMode() {
+    if (_paidRide) return;
     dispatch(SkelEvents::ELEVATOR_MODE_OFF);
     standardMode();
 }

@@ -28,7 +28,8 @@ public:
     void startTrainingMode();
     void onKeeplingToTrainChosen();
 
-    void onMoveInPremiumKeplFromQueue() { _elevatorPanel->showRunning(); }
+    // A ride that has been paid for runs by itself, and cannot be closed.
+    void onMoveInPremiumKeplFromQueue();
     void elevatorUp() { _elevatorPanel->pointUp(); }
     void elevatorDown() { _elevatorPanel->pointDown(); }
     // The elevator's call button, which takes one tap each time it is shown.
@@ -73,6 +74,7 @@ private:
     Ref<SkelSprite> _trainingHud;
     bool _showElevatorActionMarker = false;
     bool _keeplingToTrainChosen = false;
+    bool _paidRide = false;
 };
 
 }  // namespace skv

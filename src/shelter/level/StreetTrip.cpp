@@ -105,6 +105,7 @@ void StreetTrip::askForPayment(Keepling& arrival) {
     window->init(&arrival, PREMIUM_ARRIVAL_COST);
     window->addEventListener(SkelEvents::OK, this, &StreetTrip::onPaymentAccepted);
     window->addEventListener(SkelEvents::CANCEL, this, &StreetTrip::onPaymentRefused);
+    window->addEventListener(SkelEvents::WINDOW_DISPOSED, this, &StreetTrip::onPaymentRefused);
 }
 
 void StreetTrip::onPaymentAccepted() {
@@ -115,7 +116,8 @@ void StreetTrip::onPaymentAccepted() {
 
     closePaymentWindow();
     payDiamonds(cost, StatisticSource::BOUGHT_PREMIUM_KEEPLING, "premium_keepling");
-    _level.dispatch<KeeplingOnFloorEvent>(arrival, arrival->desiredFloor(), SkelEvents::MOVE_IN_PREMIUM_KEPL_FROM_QUEUE);
+    _level.dispatch<KeeplingOnFloorEvent>(arrival, arrival->desiredFloor(),
+                                          SkelEvents::MOVE_IN_PREMIUM_KEPL_FROM_QUEUE);
     _shelter.elevatorService->commit();
 }
 

@@ -51,8 +51,9 @@ void TrainingTrip::onContinueStartTrainingMode() {
 
 // Until a worker has been chosen, the expert waits in the car at his own floor.
 void TrainingTrip::onCarAtExpertFloor(const CelebrityFloor& home) {
-    _shelter.elevatorService->board(*home.celebrity(), {.steering = ElevatorState::MANUAL_STEERING,
-                                                        .onOut = [this](KeeplingOnFloorEvent& event) { onExpertOut(event); }});
+    _shelter.elevatorService->board(*home.celebrity(),
+                                    {.steering = ElevatorState::MANUAL_STEERING,
+                                     .onOut = [this](KeeplingOnFloorEvent& event) { onExpertOut(event); }});
     _level.elevatorButtonState(true);
 }
 
@@ -82,12 +83,11 @@ void TrainingTrip::onExpertOut(KeeplingOnFloorEvent& event) {
 // Close to the worker's floor the car does not turn back, and lets him out there.
 void TrainingTrip::sendHome(Keepling& expert, int floorNumber) {
     CelebrityFloor& home = *as<CelebrityFloor>(_shelter.floor(expert.homeFloor()));
-    if (floorNumber != home.number()) {
-        expert.removeFromLayer();
-        home.addKeepling(&expert);
-        expert.addToLayer();
+    if (floorNumber == home.number()) {
+        home.setKeeplingIsBackAtFloor(true);
+    } else {
+        home.addKeeplingFromTheRight(&expert);
     }
-    home.setKeeplingIsBackAtFloor(true);
 }
 
 void TrainingTrip::cancelTrainingMode() {
