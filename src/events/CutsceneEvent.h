@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "enums/Prelude.h"
+#include "context/IContext.h"
 #include "events/SkelEvents.h"
 #include "vantor/events/Event.h"
 
@@ -18,6 +18,12 @@ public:
     CutsceneEvent(EventType type, int levelY, bool bubbles = false, int gap = DEFAULT_GAP, int pos = SCREEN_MIDDLE,
                   double time = 2)
         : Event(type, bubbles), _levelY(levelY), _gap(gap), _pos(pos), _time(time) {}
+
+    // Closes the bars on the street, where somebody is about to arrive.
+    static Ref<CutsceneEvent> onTheStreet(double screenWidth) {
+        const int half = cut(screenWidth / 2);
+        return makeRef<CutsceneEvent>(SkelEvents::CUTSCENE_ON, cut(half + 100 - IContext::GROUND_LEVEL), false, DEFAULT_GAP, half + 200);
+    }
 
     // Where the level jumps to as the scene starts.
     int levelY() const { return _levelY; }

@@ -11,6 +11,7 @@
 #include "popups/shop/ShopWindows.h"
 #include "popups/system/SystemPrompts.h"
 #include "ui/windows/WindowFactory.h"
+#include "popups/tutorial/TutorialWindows.h"
 
 namespace skv {
 
@@ -23,6 +24,7 @@ void registerWindows(WindowFactory& factory) {
     registerMenuWindows(factory);
     registerProductionWindows(factory);
     registerShopWindows(factory);
+    registerTutorialWindows(factory);
     registerMetaWindows(factory);
     registerFriendsWindows(factory);
 }

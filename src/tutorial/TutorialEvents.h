@@ -1,6 +1,9 @@
 #pragma once
 
+#include "enums/LayerId.h"
 #include "enums/Prelude.h"
+#include "events/SkelEvents.h"
+#include "vantor/Geometry.h"
 #include "vantor/events/Event.h"
 
 namespace skv {
@@ -27,6 +30,20 @@ public:
 
 private:
     TutorialType _finished;
+};
+
+// Where the arrow stands, seen from the point that it shows.
+enum class ArrowSide { ABOVE, BELOW, RIGHT, LEFT };
+
+class TutorialArrowEvent final : public Event {
+public:
+    TutorialArrowEvent(Point point, ArrowSide side, LayerId layer = LayerId::TEXT)
+        : Event(SkelEvents::SHOW_TUTORIAL_ARROW), point(point), side(side), layer(layer) {}
+
+    // On the screen.
+    const Point point;
+    const ArrowSide side;
+    const LayerId layer;
 };
 
 }  // namespace skv

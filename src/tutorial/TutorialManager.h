@@ -10,6 +10,7 @@ class IContext;
 class Level;
 class TopPanel;
 class Tunnel;
+class Tutorial;
 
 // Starts the tutorials and guided promotions. It sends COMPLETE, as a TutorialCompletedEvent, and CANCEL.
 class TutorialManager : public EventDispatcher {
@@ -31,8 +32,16 @@ public:
     void startSellingPromotion(Level& level, GUI& gui);
     void startUnlockPromotion(Level& level, GUI& gui);
 
+    // None between tutorials.
+    Tutorial* running() const { return _running; }
+
 private:
-    [[maybe_unused]] IContext& _context;
+    // Ignored while another tutorial runs.
+    void start(const Ref<Tutorial>& tutorial, Level& level, GUI& gui, Tunnel* tunnel = nullptr, TopPanel* topPanel = nullptr);
+    void onOutcome(Event& outcome);
+
+    IContext& _context;
+    Ref<Tutorial> _running;
 };
 
 }  // namespace skv

@@ -19,6 +19,7 @@ public:
 
 private:
     Ref<SkelSprite> _diamond;
+    bool _answered = false;
 };
 
 }  // namespace skv

@@ -80,9 +80,7 @@ void KeeplingQueueManager::onDriveStarted() {
     const Ref<Keepling>& passenger = _carDispatch->passengers().front();
     if (!passenger->speededUpMovingIn()) return;
     _speededUpKeepling = passenger;
-    const double halfWidth = _context.bounds().width / 2;
-    dispatch<CutsceneEvent>(SkelEvents::CUTSCENE_ON, cut(halfWidth + 100 - IContext::GROUND_LEVEL), false,
-                            CutsceneEvent::DEFAULT_GAP, cut(halfWidth + 200));
+    dispatchEvent(*CutsceneEvent::onTheStreet(_context.bounds().width));
 }
 
 void KeeplingQueueManager::addSpeededUpKeeplingAsWaitingKeepling(Keepling& keepling) {

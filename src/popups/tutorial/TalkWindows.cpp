@@ -1,0 +1,102 @@
+#include "popups/tutorial/TalkWindows.h"
+
+#include "enums/LanguageType.h"
+#include "ui/StyledTextField.h"
+#include "ui/windows/WindowFactory.h"
+#include "vantor/display/Quad.h"
+
+namespace skv {
+namespace {
+
+using Lang = LanguageType;
+
+// Rows break only at spaces, so a Chinese text is given two.
+std::string withBreaks(const std::string& words) {
+    std::u16string units = platform::toUtf16(words);
+    const auto length = static_cast<double>(units.size());
+    units.insert(roundDown(0.6 * length), u" ");
+    units.insert(roundDown(0.3 * length), u" ");
+    return platform::toUtf8(units);
+}
+
+}  // namespace
+
+void TutorialTalkWindow::build(double height, WindowType buttons, Fit fit) {
+    setX(3);
+    addBackground(Skin::GREY, height, buttons);
+    add(_context.windowFactory().getTalkBalloon(BALLOON_WIDTH), BALLOON);
+    addPicture("tutor", {53, 95});
+    _headline = addLabel("", FontStyle::WINDOW_TITLE_BIG, {2, 20, WIDTH - 4, 70});
+    _text = addLabel("", FontStyle::PRODUCT_LABEL,
+                     {BALLOON.x + fit.inset, BALLOON.y + fit.drop, BALLOON_WIDTH + fit.extraWidth, BALLOON_HEIGHT});
+}
+
+SkelButton* TutorialTalkWindow::addContinueButton(double y) {
+    return addButton(SkelButton::GREEN, text::Continue, {211, y})->onFirstTap(this, &TutorialTalkWindow::onContinue);
+}
+
+void TutorialTalkWindow::init(const std::string& headline, const std::string& words) {
+    _headline->setText(headline);
+    _text->setText(words);
+    highlightAll();
+}
+
+TutorialModalWindow::TutorialModalWindow(IContext& context) : TutorialTalkWindow(context) {
+    const std::string language = context.languageName();
+    Fit fit{-37, 23};
+    if (language == Lang::FR_FR || language == Lang::PT_BR || language == Lang::PT_PT) fit = {-10, 10};
+    if (language == Lang::JA_JA) fit = {-100, 50};
+    if (language == Lang::ZH_ZH) fit = {-70, 35};
+    if (language == Lang::RU_RU) fit = {50, -10};
+    build(279, WindowType::SMALL_BUTTON, fit);
+    addContinueButton(280);
+    setY(roundDown((context.bounds().height - 370) / 2));
+}
+
+void TutorialModalWindow::init(const std::string& headline, const std::string& words) {
+    TutorialTalkWindow::init(headline, _context.languageName() == Lang::ZH_ZH ? withBreaks(words) : words);
+}
+
+TutorialNonModalWindow::TutorialNonModalWindow(IContext& context) : TutorialTalkWindow(context) {
+    const std::string language = context.languageName();
+    Fit fit{-25, 22, 3};
+    if (language == Lang::ZH_ZH) fit = {-107, 68, 3};
+    if (language == Lang::JA_JA) fit = {-100, 58, 3};
+    if (language == Lang::RU_RU) fit = {93, -42, 3};
+    build(279, WindowType::NO_BUTTON, fit);
+}
+
+TutorialModalRewardWindow::TutorialModalRewardWindow(IContext& context) : TutorialTalkWindow(context) {
+    const std::string language = context.languageName();
+    const double margin = language == Lang::ZH_ZH ? 25 : language == Lang::JA_JA ? 50 : 9;
+    build(350, WindowType::SMALL_BUTTON, {-7 - 2 * margin, 7 + margin});
+    _diamond = addPicture("shop_icons/diamonds_1", {222, 245});
+    addLabel(concat('x', DIAMONDS), FontStyle::WINDOW_TITLE_BIG, {315, 275, 100, 30});
+    addContinueButton(355);
+    setY(roundDown((context.bounds().height - 449) / 2));
+}
+
+TutorialModalBigTutorWindow::TutorialModalBigTutorWindow(IContext& context) : Window(context, BlendeType::NONE) {
+    constexpr int HEIGHT = 235;
+    constexpr int BORDER = 4;
+    const int width = roundUp(context.bounds().width);
+    add(makeRef<Quad>(width, HEIGHT, 0x56636a), {});
+    add(makeRef<Quad>(width - 2 * BORDER, HEIGHT - 2 * BORDER, 0xffffff), {BORDER, BORDER});
+    SkelSprite* tail = addPicture("comic_big", {176, 0});
+    tail->setY(BORDER - tail->height());
+    SkelSprite* tutor = addPicture("tutor_big", {16, 0});
+    tutor->setY(-tutor->height());
+
+    SkelButton* ok = addButton(SkelButton::GREEN, text::Ok, {})->onFirstTap(this, &TutorialModalBigTutorWindow::onOk);
+    centreAcross(*ok, width);
+    ok->setY(HEIGHT - 35 - boxOf(*ok).height);
+    _text = addLabel("", FontStyle::WINDOW_TITLE_SMALL, {30, 15, width - 60.0, ok->y() - 19});
+    setPosition(-context.offset(), context.bounds().height - HEIGHT);
+}
+
+void TutorialModalBigTutorWindow::init(const std::string& words) {
+    _text->setText(words);
+    highlightAll();
+}
+
+}  // namespace skv

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ui/windows/Window.h"
+
+namespace skv {
+
+// The base of the windows in which the tutor speaks: a headline, and his words in a balloon.
+class TutorialTalkWindow : public Window {
+public:
+    virtual void init(const std::string& headline, const std::string& words);
+    StyledTextField& body() const { return *_text; }
+
+protected:
+    static constexpr Point BALLOON{163, 95};
+    static constexpr double BALLOON_WIDTH = WIDTH - 210;
+    static constexpr double BALLOON_HEIGHT = 160;
+
+    // How the words' box differs from the balloon.
+    struct Fit {
+        double extraWidth;
+        double inset;
+        double drop = 0;
+    };
+
+    using Window::Window;
+
+    void build(double height, WindowType buttons, Fit fit);
+    // Sends OK, once.
+    SkelButton* addContinueButton(double y);
+
+private:
+    void onContinue() { dispatch(SkelEvents::OK); }
+
+    Ref<StyledTextField> _headline;
+    Ref<StyledTextField> _text;
+};
+
+class TutorialModalWindow : public TutorialTalkWindow {
+public:
+    static constexpr WindowName NAME = SkelWindows::TUTORIAL_MODAL_WINDOW;
+
+    explicit TutorialModalWindow(IContext& context);
+
+    void init(const std::string& headline, const std::string& words) override;
+};
+
+// Shown at the top of the screen while a step waits for the player to act.
+class TutorialNonModalWindow : public TutorialTalkWindow {
+public:
+    static constexpr WindowName NAME = SkelWindows::TUTORIAL_NONMODAL_WINDOW;
+
+    explicit TutorialNonModalWindow(IContext& context);
+};
+
+class TutorialModalRewardWindow : public TutorialTalkWindow {
+public:
+    static constexpr WindowName NAME = SkelWindows::TUTORIAL_MODAL_REWARD_WINDOW;
+    static constexpr int DIAMONDS = 5;
+
+    explicit TutorialModalRewardWindow(IContext& context);
+
+    SkelSprite& getDiamond() const { return *_diamond; }
+
+private:
+    Ref<SkelSprite> _diamond;
+};
+
+// A panel across the bottom of the screen, with a large tutor standing on it. It sends OK, once.
+class TutorialModalBigTutorWindow : public Window {
+public:
+    static constexpr WindowName NAME = SkelWindows::TUTORIAL_MODAL_BIG_TUTOR_WINDOW;
+
+    explicit TutorialModalBigTutorWindow(IContext& context);
+
+    void init(const std::string& words);
+    StyledTextField& body() const { return *_text; }
+
+private:
+    void onOk() { dispatch(SkelEvents::OK); }
+
+    Ref<StyledTextField> _text;
+};
+
+}  // namespace skv

@@ -1,0 +1,10 @@
+#pragma once
+
+
+namespace skv {
+
+class WindowFactory;
+
+void registerTutorialWindows(WindowFactory& factory);
+
+}  // namespace skv

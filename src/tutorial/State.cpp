@@ -1,0 +1,142 @@
+#include "tutorial/State.h"
+
+#include "data/content/Content.h"
+#include "lang/Language.h"
+#include "ui/StyledTextField.h"
+#include "usage_stats/statistics/MobileStatisticsManager.h"
+#include "vantor/Vantor.h"
+
+namespace skv {
+
+// Lets a lambda listen, until the step lets go of it.
+class State::Wait : public RefCounted {
+public:
+    explicit Wait(std::function<void(Event&)> action) : _action(std::move(action)) {}
+
+    void onEvent(Event& event) {
+        if (const auto action = _action) action(event);
+    }
+    void onTime() { onEvent(*makeRef<Event>(Event::COMPLETE)); }
+    void drop() { _action = nullptr; }
+
+private:
+    std::function<void(Event&)> _action;
+};
+
+State::State(IContext& context, const Ref<TutorialScene>& scene, Script script, int row, std::string questId)
+    : _context(context), _scene(scene), _script(std::move(script)), _questId(std::move(questId)) {
+    if (row == 0) return;
+    context.content().getTutorialState(row)->then(this, [this](const TutorialRow& texts) {
+        _texts = texts;
+        fillWindow();
+    });
+}
+
+void State::complete() {
+    if (std::exchange(_ended, true)) return;
+    release();
+    closeTalkWindows();
+    hideArrow();
+    dispatch(Event::COMPLETE);
+}
+
+void State::cancel() {
+    if (std::exchange(_ended, true)) return;
+    release();
+    dispatch(SkelEvents::CANCEL);
+}
+
+void State::release() {
+    for (Wait* wait : std::exchange(_waits, {})) wait->drop();
+    for (const Action& greyOut : std::exchange(_greyings, {})) greyOut();
+}
+
+void State::sendStatistics() {
+    if (!_questId.empty()) _context.statistics().sendQuestStatistics(std::exchange(_questId, {}), StatisticsEnum::ACTIONS);
+}
+
+TutorialModalWindow& State::say() {
+    auto& window = talk<TutorialModalWindow>();
+    completeOn(window, SkelEvents::OK);
+    return window;
+}
+
+void State::summarise(const std::vector<SummaryCard>& cards) {
+    windows().setType(WindowDisplayType::HIDE_BENEATH);
+    const auto window = windows().open<TutorialSummaryWindow>();
+    window->init(cards);
+    completeOn(*window, SkelEvents::CANCEL);
+}
+
+void State::setParams(std::vector<std::string> params) {
+    _params = std::move(params);
+    fillWindow();
+}
+
+void State::fillWindow() {
+    if (!_window || _window->destroyed()) return;
+    if (!_texts) return _window->init("", "");
+    Language& language = _context.language();
+    _window->init(language.getText(_texts->headlineId), language.getText(_texts->textId, _params));
+}
+
+void State::refitText(std::string_view language, std::optional<double> width, double scale, Point shift) {
+    if (!speaks(language)) return;
+    StyledTextField& words = _window->body();
+    if (width) words.setWidth(*width);
+    words.setScale(scale);
+    words.setPosition(words.x() + shift.x, words.y() + shift.y);
+}
+
+void State::closeTalkWindows() {
+    using namespace SkelWindows;
+    for (const WindowName name :
+         {TUTORIAL_MODAL_WINDOW, TUTORIAL_NONMODAL_WINDOW, TUTORIAL_MODAL_REWARD_WINDOW, TUTORIAL_MODAL_COURIER_WINDOW}) {
+        windows().removeWindowByType(name);
+    }
+}
+
+void State::light(DisplayObject& object) {
+    object.highlight();
+    _greyings.emplace_back(weakCall(&object, &DisplayObject::greyOut));
+}
+
+void State::lightAll(DisplayObject& object) {
+    object.highlightAll();
+    _greyings.emplace_back(weakCall(&object, &DisplayObject::greyOutAll));
+}
+
+void State::pointAt(Point point, ArrowSide side, LayerId layer) {
+    dispatch<TutorialArrowEvent>(point, side, layer);
+}
+
+void State::pointAt(const DisplayObject& object, Point offset, ArrowSide side) {
+    pointAt(Point{object.globalX(), object.globalY()} + offset, side);
+}
+
+State::Wait* State::addWait(std::function<void(Event&)> action) {
+    return _waits.emplace_back(makeRef<Wait>(std::move(action)));
+}
+
+void State::on(EventDispatcher& source, EventType type, Action action) {
+    source.addEventListenerOnce(type, addWait([action = std::move(action)](Event&) { action(); }), &Wait::onEvent);
+}
+
+void State::onEach(EventDispatcher& source, EventType type, std::function<void(Event&)> action) {
+    source.addEventListener(type, addWait(std::move(action)), &Wait::onEvent);
+}
+
+void State::completeOn(EventDispatcher& source, EventType type) {
+    on(source, type, [this] { complete(); });
+}
+
+void State::after(double seconds, Action action) {
+    Wait* wait = addWait([action = std::move(action)](Event&) { action(); });
+    _context.engine().addTween(makeRef<DelayedCall>(weakCall(wait, &Wait::onTime), seconds));
+}
+
+void State::when(bool happened, EventDispatcher& source, EventType type, Action action) {
+    happened ? action() : on(source, type, std::move(action));
+}
+
+}  // namespace skv

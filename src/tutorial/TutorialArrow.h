@@ -1,0 +1,30 @@
+#pragma once
+
+#include "tutorial/TutorialEvents.h"
+#include "ui/SkelSprite.h"
+
+namespace skv {
+
+// The bobbing pointer.
+class TutorialArrow : public SkelSprite {
+public:
+    static constexpr double ARROW_WIDTH = 103;
+    static constexpr double ARROW_HEIGHT = 181;
+
+    explicit TutorialArrow(IContext& context);
+
+    void show(TutorialArrowEvent& request);
+    void hide();
+    // The point on the screen that it shows.
+    Point target() const { return _target; }
+    ArrowSide side() const { return _side; }
+
+private:
+    void bob(Point by);
+
+    Ref<SkelSprite> _picture;
+    Point _target;
+    ArrowSide _side{};
+};
+
+}  // namespace skv

@@ -1,0 +1,129 @@
+#include "enums/LanguageType.h"
+#include "enums/StatisticSource.h"
+#include "events/ResourceEvent.h"
+#include "hud/TopPanel.h"
+#include "lang/Language.h"
+#include "popups/production/ProductionSlot.h"
+#include "popups/production/ProductionWindow.h"
+#include "residents/Keepling.h"
+#include "shelter/Level.h"
+#include "shelter/floors/Floor.h"
+#include "shelter/production/ProductionFloor.h"
+#include "shelter/production/ProductionInfo.h"
+#include "tutorial/basics/Steps.h"
+#include "vantor/Vantor.h"
+
+namespace skv::basics {
+namespace {
+
+ProductionFloor& foodFloor(State& step) {
+    return dynamic_cast<ProductionFloor&>(floorAt(step, FOOD_FLOOR));
+}
+
+// Slides the production window to its goods, and points at one of them once it stands there.
+void pointAtGood(State& step, int index, const std::function<void(ProductionSlot&)>& then = {}) {
+    const Ref<ProductionWindow> window = step.windows().find<ProductionWindow>();
+    step.onEach(*window, SkelEvents::BOOKMARK_CHANGED, [&step, window, index, then](Event&) {
+        window->disableSlide();
+        if (window->currentIndex() != 0) return window->gotoBookmark(0);
+        ProductionSlot& slot = *window->getProductionSlot(index);
+        step.lightAll(slot);
+        step.pointAt(*window->getHireButton(index), {110, 0});
+        if (then) then(slot);
+    });
+    window->gotoBookmark(0);
+}
+
+void pointAtMarker(State& step, Marker& marker) {
+    step.talk();
+    step.light(foodFloor(step));
+    step.lightAll(marker);
+    step.pointAt(marker, {-50, 50}, ArrowSide::LEFT);
+}
+
+}  // namespace
+
+void nameTheGood(State& step) {
+    step.setParams({step.context().language().getText(foodFloor(step).productions().at(0)->name())});
+    step.say();
+}
+
+void produceFirstGood(State& step) {
+    step.talk();
+    pointAtGood(step, 0);
+    step.completeOn(*step.windows().find<ProductionWindow>(), SkelEvents::WINDOW_DISPOSED);
+}
+
+void awaitFirstGood(State& step) {
+    ProductionFloor& floor = foodFloor(step);
+    step.windows().removeAll();
+    step.talk();
+    step.context().engine().disableTouch();
+    step.light(floor);
+    step.light(step.tutor());
+    floor.markerManager->removeHireMarker();
+    floor.markerManager->removeFreeMarker();
+    step.when(floor.isReadyToSell(), floor, SkelEvents::READY_TO_SELL, [&step] {
+        step.context().engine().enableTouch();
+        step.complete();
+    });
+}
+
+void sellFirstGood(State& step) {
+    ProductionFloor& floor = foodFloor(step);
+    pointAtMarker(step, *floor.getGoodsMarker());
+    step.light(step.tutor());
+    step.on(floor, SkelEvents::FLOOR_CLICKED, [&] {
+        step.complete();
+        floor.markerManager->enableFreeMarker = false;
+        floor.markerManager->removeFreeMarker();
+    });
+}
+
+void produceSecondGood(State& step) {
+    foodFloor(step).finishSelling();
+    step.talk();
+    pointAtGood(step, 1, [&step](ProductionSlot& slot) {
+        step.on(slot, SkelEvents::PRODUCE, [&step] {
+            step.windows().removeAll();
+            foodFloor(step).markerManager->enableHireMarker = false;
+            foodFloor(step).markerManager->removeHireMarker();
+            step.complete();
+        });
+    });
+}
+
+void collectGold(State& step) {
+    ProductionFloor& floor = foodFloor(step);
+    step.when(!floor.isInstantProduce(), floor, SkelEvents::FX_FINISHED, [&] {
+        pointAtMarker(step, *floor.getGoldMarker());
+        step.light(step.tutor());
+        step.light(step.keepling(SECOND_RESIDENT));
+        step.on(floor, SkelEvents::FLOOR_CLICKED, [&] {
+            // The floor stays lit while the coins fly, and a second tap must not open its window.
+            floor.disableTouch();
+            floor.getGoldMarker()->greyOutAll();
+            step.windows().removeAll();
+            step.hideArrow();
+            step.on(step.topPanel(), SkelEvents::ANIMATION_COMPLETE, [&] {
+                floor.enableTouch();
+                step.complete();
+            });
+        });
+    });
+}
+
+void giveReward(State& step) {
+    auto& window = step.talk<TutorialModalRewardWindow>();
+    step.refitText(LanguageType::RU_RU, 700, 0.8, {-80, 10});
+    step.windows().removeWindowByType(SkelWindows::PRODUCTION_WINDOW);
+    step.on(window, SkelEvents::OK, [&] {
+        const Point from{window.getDiamond().globalX(), window.getDiamond().globalY()};
+        step.completeOn(step.topPanel(), SkelEvents::ANIMATION_COMPLETE);
+        step.level().dispatch<ResourceEvent>(SkelEvents::PREMIUM_CURRENCY, TutorialModalRewardWindow::DIAMONDS, from,
+                                             StatisticSource::PROMOTION);
+        window.closeWindow();
+    });
+}
+
+}  // namespace skv::basics
