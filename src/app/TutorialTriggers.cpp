@@ -1,0 +1,114 @@
+#include "app/TutorialTriggers.h"
+
+#include "app/GameSaver.h"
+#include "data/records/TutorialState.h"
+#include "elevators/Elevator.h"
+#include "enums/SkelAchievements.h"
+#include "meta/AchievementManager.h"
+#include "platform/Platform.h"
+#include "residents/Courier.h"
+#include "shelter/Level.h"
+#include "social/FriendManager.h"
+#include "tutorial/TutorialEvents.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/windows/WindowManager.h"
+#include "utils/Calendar.h"
+#include "vantor/Vantor.h"
+
+namespace skv {
+namespace {
+
+using Events = SkelEvents;
+
+constexpr int COURIER_TUTORIAL_SHOWINGS = 3;
+
+}  // namespace
+
+void TutorialTriggers::connect() {
+    for (const EventType request :
+         {Events::START_TUNNEL_TUTORIAL, Events::START_CELEBRITY_TUTORIAL, Events::START_FRIENDS_TUTORIAL,
+          Events::START_HIRE_PROMOTION, Events::START_CONSTRUCTION_PROMOTION, Events::START_PRODUCTION_PROMOTION,
+          Events::START_SELLING_PROMOTION, Events::START_UNLOCK_PROMOTION}) {
+        arm(request);
+    }
+    _context.windowManager().addEventListener(Events::START_WORKAHOLIC_TUTORIAL, this, &TutorialTriggers::onStartRequest);
+    _game.tutorialManager->addEventListener(Event::COMPLETE, this, &TutorialTriggers::onTutorialComplete);
+    _game.tutorialManager->addEventListener(Events::CANCEL, this, &TutorialTriggers::onTutorialCanceled);
+}
+
+void TutorialTriggers::watchElevator() {
+    _game.level->getElevator()->addEventListener(Events::KEEPLING_IN_ELEVATOR, this, &TutorialTriggers::onKeeplingInElevator);
+}
+
+void TutorialTriggers::arm(EventType request) {
+    _game.level->addEventListener(request, this, &TutorialTriggers::onStartRequest);
+}
+
+void TutorialTriggers::onStartRequest(Event& request) {
+    if (_context.tutorial || !_game.gui) return;
+    const EventType type = request.type;
+    request.currentTarget->removeEventListener(type, this, &TutorialTriggers::onStartRequest);
+
+    TutorialManager& tutorials = *_game.tutorialManager;
+    Level& level = *_game.level;
+    GUI& gui = *_game.gui;
+    if (type == Events::START_TUNNEL_TUTORIAL) tutorials.startTunnelTutorial(level, gui, *_game.tunnel);
+    if (type == Events::START_CELEBRITY_TUTORIAL) tutorials.startCelebrityTutorial(level, gui, *_game.tunnel);
+    if (type == Events::START_FRIENDS_TUTORIAL) {
+        _context.friendManager().addTutorialRequiredFriend();
+        tutorials.startFriendsTutorial(level, gui, *_game.tunnel);
+    }
+    if (type == Events::START_WORKAHOLIC_TUTORIAL) tutorials.startWorkaholicTutorial(level, gui);
+    if (type == Events::START_HIRE_PROMOTION) tutorials.startHirePromotion(level, gui);
+    if (type == Events::START_CONSTRUCTION_PROMOTION) tutorials.startConstructionPromotion(level, gui);
+    if (type == Events::START_PRODUCTION_PROMOTION) tutorials.startProductionPromotion(level, gui);
+    if (type == Events::START_SELLING_PROMOTION) tutorials.startSellingPromotion(level, gui);
+    if (type == Events::START_UNLOCK_PROMOTION) tutorials.startUnlockPromotion(level, gui);
+}
+
+void TutorialTriggers::onKeeplingInElevator() {
+    const TutorialState& state = _context.tutorialState();
+    const platform::Clock& clock = *_context.platform().clock;
+    const bool due = state.tutorialCouriersShowCount < COURIER_TUTORIAL_SHOWINGS &&
+                     Calendar::localDay(clock, state.tutorialCouriersLastShowDate) != Calendar::localDay(clock, _context.now());
+    const Elevator& elevator = *_game.level->getElevator();
+    if (due && !_context.tutorial && elevator.keeplingInside() && as<Courier>(elevator.keepling())) {
+        _game.tutorialManager->startTutorialCouriers(*_game.level, *_game.gui);
+    }
+}
+
+void TutorialTriggers::onTutorialComplete(TutorialCompletedEvent& event) {
+    TutorialState& state = _context.tutorialState();
+    switch (event.finishedTutotirialType()) {
+        case TutorialType::BASIC_TUTORIAL:
+            _game.level->onBasicTutorialEnded();
+            state.tutorialBasicCompleted = true;
+            break;
+        case TutorialType::TUNNEL_TUTORIAL: state.tutorialTunnelCompleted = true; break;
+        case TutorialType::FRIENDS_TUTORIAL: state.tutorialFriendsCompleted = true; break;
+        case TutorialType::CELEBRITY_TUTORIAL: state.tutorialCelebritiesCompleted = true; break;
+        case TutorialType::COURIERS_TUTORIAL:
+            ++state.tutorialCouriersShowCount;
+            state.tutorialCouriersLastShowDate = _context.now();
+            break;
+        default: break;
+    }
+    if (state.tutorialBasicCompleted && state.tutorialTunnelCompleted && state.tutorialFriendsCompleted &&
+        state.tutorialCelebritiesCompleted) {
+        _context.achievementManager().setAchievementProgress(SkelAchievements::ACHI33, 1, 1);
+    }
+    _game.level->onTutorialComplete();
+    _context.engine().setStandardMode();
+    _game.saver->save();
+}
+
+void TutorialTriggers::onTutorialCanceled() {
+    _context.engine().setStandardMode();
+    const TutorialState& state = _context.tutorialState();
+    if (!state.productionPromotionCompleted) arm(Events::START_PRODUCTION_PROMOTION);
+    if (!state.sellPromotionCompleted) arm(Events::START_SELLING_PROMOTION);
+    if (!state.constructionPromotionCompleted) arm(Events::START_CONSTRUCTION_PROMOTION);
+    if (!state.tutorialFriendsCompleted) arm(Events::START_FRIENDS_TUTORIAL);
+}
+
+}  // namespace skv

@@ -1,0 +1,40 @@
+#include "app/UpdateNotice.h"
+
+#include "data/records/TutorialState.h"
+#include "data/net/UpdateManager.h"
+#include "meta/DailyRewardManager.h"
+#include "shop/PromotionManager.h"
+#include "ui/windows/WindowManager.h"
+
+namespace skv {
+
+void UpdateNotice::onCheckForUpdates() {
+    if (!_context.tutorialState().tutorialBasicCompleted) return;
+    _updateManager = makeRef<UpdateManager>(_context, _context.prompts());
+    _updateManager->checkForUpdates(_context.isAndroidDevice() ? "android" : "ios",
+                                    _context.setting(Config::VERSION_NUMBER), _context.languageName(),
+                                    [notify = weakCall(this, &UpdateNotice::onUpdateLoaded)](auto&&...) { notify(); });
+}
+
+bool UpdateNotice::newerVersionKnown() const {
+    return _updateManager && _updateManager->newVersion() && _updateManager->newFeatures();
+}
+
+void UpdateNotice::onUpdateLoaded() {
+    if (!_game.dailyRewardManager->checkDailyReward()) return showUpdateWindow();
+    _context.windowManager().addEventListenerOnce(SkelEvents::DAILY_REWARD_INFO_WINDOW_DISPOSED, this,
+                                                  &UpdateNotice::showUpdateWindow);
+    _context.promotionManager().holdShowingPromotions();
+}
+
+void UpdateNotice::showUpdateWindow() {
+    _context.promotionManager().holdShowingPromotions();
+    _updateManager->showUpdateWindow();
+    _updateManager->addEventListenerOnce(SkelEvents::UPDATE_WINDOW_CLOSED, this, &UpdateNotice::onUpdateWindowClosed);
+}
+
+void UpdateNotice::onUpdateWindowClosed() {
+    _context.promotionManager().resumeShowingPromotions();
+}
+
+}  // namespace skv
