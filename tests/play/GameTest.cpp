@@ -1,0 +1,151 @@
+#include "app/CurrencyFlow.h"
+#include "events/WindowEvents.h"
+#include "hud/GUI.h"
+#include "platform/Stage.h"
+#include "play/gallery/Gallery.h"
+#include "shelter/floors/Floor.h"
+#include "support/LogCapture.h"
+#include "support/TestServer.h"
+#include "usage_stats/statistics/MobileStatisticsManager.h"
+#include "utils/Base64.h"
+#include "vantor/Vantor.h"
+#include "xpromo/Xpromodemo.h"
+#include "xpromo/ZentraIntegrationManager.h"
+
+using namespace skv;
+using namespace test;
+
+namespace {
+
+using GameTest = PlayTest;
+
+TEST_F(GameTest, ClosingAndMinimisingSaveAndDeadlinesRunOnMeanwhile) {
+    SavedShelter shelter = SavedShelter::small();
+    FloorState& site = shelter.addFloor(FloorType::SCIENCE);
+    site.buildingState = BuildingState::IN_PROGRESS;
+    site.buildingFinishTime = VirtualClock::START + HOUR;
+    start(shelter);
+
+    game().currencies->change(CurrencyType::GOLD, 20, "test");
+    EXPECT_EQ(saved()->currencies->gold, 12480) << "gold does not save by itself";
+    minimise(MINUTE);
+    EXPECT_EQ(saved()->currencies->gold, 12500);
+    EXPECT_EQ(floor(3).buildingState(), BuildingState::IN_PROGRESS);
+
+    restart(HOUR);
+    EXPECT_EQ(level().floors()->size(), 3U);
+    EXPECT_EQ(floor(2).numberOfKeeplings(), 1);
+    EXPECT_NE(floor(3).buildingState(), BuildingState::IN_PROGRESS);
+    EXPECT_TRUE(sees("12 500"));
+}
+
+TEST_F(GameTest, AGainThatIsStillFlyingIsSavedAndBookedOnce) {
+    start(SavedShelter::small());
+    game().currencies->change(CurrencyType::PREMIUM, 5, "test", Point{300, 500});
+    wait(SECOND / 2);
+    EXPECT_EQ(money().premium, 35);
+
+    minimise();
+    EXPECT_EQ(saved()->currencies->premium, 40);
+    wait(SECOND);
+    EXPECT_EQ(money().premium, 40);
+}
+
+TEST_F(GameTest, OnlyALongAbsenceStartsANewSession) {
+    start(SavedShelter::small());
+    const std::string session = context().statistics().parameters().session_id;
+    minimise(600 * SECOND);
+    EXPECT_EQ(state().sessionCount, 1);
+    EXPECT_EQ(context().statistics().parameters().session_id, session);
+    minimise(602 * SECOND);
+    EXPECT_EQ(state().sessionCount, 2);
+    EXPECT_NE(context().statistics().parameters().session_id, session);
+}
+
+TEST_F(GameTest, AnErrorInOneFrameIsLoggedAndTheNextRuns) {
+    start(SavedShelter::small());
+    const LogCapture log;
+    context().engine().delay(0.01, &game(), [] { throw std::runtime_error("slip"); });
+    wait(SECOND);
+    EXPECT_EQ(log.errors.size(), 2U);
+    EXPECT_TRUE(log.hasError("error message: slip"));
+    pressBack();
+    window(SkelWindows::MENU_WINDOW);
+}
+
+TEST_F(GameTest, AStartThatCannotGoOnSaysWhy) {
+    const TempFolder empty;
+    prepare = [&](TestPlatform& platform) { *platform.files = platform::Files(empty.path(), empty.path()); };
+    launch();
+    EXPECT_NE(platform().testHost().failure.value().find("text_styles"), std::string::npos);
+}
+
+TEST_F(GameTest, EveryDeviceStartsWithItsOwnGeometry) {
+    struct Case {
+        platform::Device device;
+        double width, height, offset;
+        const char* textures;
+    };
+    for (const Case& row :
+         {Case{device, 640, 960, 0, "textures_pc"}, Case{iPhone(), 640, 1136, 0, "textures_ios"},
+          Case{iPad(), 800, 1066, 80, "textures_ios"}, Case{androidPhone(), 640, 1066.67, 0, "textures_android"},
+          Case{kindleFire(), 640, 1070.93, 0, "textures_android"}}) {
+        SCOPED_TRACE(row.device.screenWidth);
+        device = row.device;
+        settings[Config::STORE_OWNER] = device.androidModel.empty() ? "googleplay" : "amazon";
+        start(SavedShelter::small());
+        EXPECT_NEAR(context().bounds().width, row.width, 0.01);
+        EXPECT_NEAR(context().bounds().height, row.height, 0.01);
+        EXPECT_EQ(level().x(), row.offset);
+        EXPECT_EQ(context().texturesPath(), row.textures);
+        EXPECT_EQ(context().stage().frameRate() < 60, context().isAndroidDevice());
+        EXPECT_FALSE(platform().testHost().keptAwake);
+
+        tap(game().gui->menuBtn());
+        window(SkelWindows::MENU_WINDOW);
+    }
+}
+
+TEST_F(GameTest, StatisticsWaitForTheServerAcrossARestart) {
+    start(SavedShelter::small());
+    context().statistics().sendActionStatistics("while_offline");
+    quit();
+
+    TestServer host;
+    server = &host;
+    start();
+    waitUntil([&] {
+        return std::ranges::any_of(host.statistics().packages(), [](const std::string& package) {
+            return Base64::decode(package).find("while_offline") != std::string::npos;
+        });
+    });
+    kill();
+}
+
+TEST_F(GameTest, ThePublisherIsToldOfCurrencyChangesInItsOwnWords) {
+    start(SavedShelter::small());
+    ZentraIntegrationManager& publisher = context().zentraIntegrationManager();
+    const auto line = [&](CurrencyType currency, int amount, const char* source) {
+        game().currencies->change(currency, amount, source);
+        return publisher.xPromo().lastReport();
+    };
+    EXPECT_EQ(line(CurrencyType::GOLD, -80, "buy_floor"),
+              "ce_resource_change('gold', -80, 12400, 'spent_buy_floor')\n");
+    EXPECT_EQ(line(CurrencyType::GOLD, 50, "daily_reward"),
+              "ce_resource_change('gold', 50, 12450, 'gifted_daily_reward_daily_reward')\n");
+    publisher.sendSummaryStats();
+    EXPECT_EQ(publisher.xPromo().lastReport(), "resource_change('gold', 12450, 80, 0, 0, 50)\n");
+
+    publisher.report("ce_spent_dollars", "4.99");
+    EXPECT_EQ(publisher.xPromo().lastReport(), "ce_spent_dollars(4.99)\n");
+    publisher.report("buy_attempt", "Premium_", text::OfferTitle, "false");
+    EXPECT_EQ(publisher.xPromo().lastReport(), "buy_attempt('Premium_Specialoffer', 'false')\n");
+}
+
+}  // namespace
+
+GALLERY_SCENE(loading) {
+    player.launch();
+    player.wait(SECOND / 2);
+    player.shot("splash");
+}

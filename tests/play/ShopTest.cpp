@@ -1,0 +1,275 @@
+#include "app/PurchaseFlow.h"
+#include "events/PurchaseEvent.h"
+#include "events/WindowEvents.h"
+#include "hud/TopPanel.h"
+#include "platform/Stores.h"
+#include "play/gallery/Gallery.h"
+#include "popups/shop/CashShopWindow.h"
+#include "popups/shop/NotEnoughFundsWindow.h"
+#include "popups/shop/PromotionTeaser.h"
+#include "popups/shop/PromotionWindow.h"
+#include "popups/shop/ShopSlot.h"
+#include "residents/Keepling.h"
+#include "shelter/production/ProductionFloor.h"
+#include "shop/PromotionManager.h"
+#include "shop/PurchaseManager.h"
+#include "shop/stores/GoogleCSV.h"
+#include "support/TestServer.h"
+#include "ui/Layers.h"
+
+using namespace skv;
+using namespace test;
+using Outcome = platform::StoreAccount::Outcome;
+
+namespace {
+
+constexpr int GOLD = 12480;
+constexpr int FIRST_GOLD_PACK = 5000;
+
+struct ShopTest : PlayTest {
+    ShopTest() { server = &host; }
+    ~ShopTest() override { kill(); }
+
+    void buyFirstGoldPack() {
+        if (!windows().find<CashShopWindow>()) game().dispatch<CashShopWindowEvent>(CurrencyType::GOLD);
+        for (ShopSlot* slot : findAll<ShopSlot>(window<CashShopWindow>())) {
+            if (slot->currencyType() != CurrencyType::GOLD) continue;
+            tap(slot);
+            return wait(SECOND / 2);
+        }
+    }
+    bool dimmed() const { return !context().layers().layer(LayerId::TEXT).objects().empty(); }
+    platform::StoreAccount& account() const { return platform().stores->account; }
+
+    TestServer host;
+};
+
+struct Store {
+    const char* name;
+    platform::Device device;
+    const char* owner;
+    const char* goldPack;
+};
+
+struct EveryStore : ShopTest, testing::WithParamInterface<Store> {
+    EveryStore() {
+        device = GetParam().device;
+        settings[Config::STORE_OWNER] = GetParam().owner;
+    }
+    bool takesPayment() const { return GetParam().goldPack; }
+};
+
+TEST_P(EveryStore, CreditsAPurchaseOnceAndAFailureNever) {
+    start(SavedShelter::small());
+    buyFirstGoldPack();
+    EXPECT_EQ(saved()->currencies->gold, GOLD + FIRST_GOLD_PACK);
+    EXPECT_DOUBLE_EQ(saved()->summaryCash, 1.99);
+    EXPECT_FALSE(dimmed());
+
+    for (int trouble = 0; takesPayment() && trouble < 3; ++trouble) {
+        account().outcome = trouble == 0 ? Outcome::FAIL : trouble == 1 ? Outcome::CANCEL : Outcome::SUCCEED;
+        account().reachable = trouble < 2;
+        buyFirstGoldPack();
+        EXPECT_FALSE(dimmed()) << trouble;
+    }
+    EXPECT_EQ(money().gold, GOLD + FIRST_GOLD_PACK);
+}
+
+TEST_P(EveryStore, CreditsWhatWasLeftPendingAndSellsDespiteAnUnavailableProduct) {
+    if (!takesPayment()) return;
+    prepare = [](TestPlatform& platform) {
+        platform.stores->account.undelivered = {GetParam().goldPack};
+        platform.stores->account.unavailable = {"com.zentrae.skelvane.diamondpack1",
+                                                "com.zentrae.skelvane.DiamondPack1"};
+    };
+    start(SavedShelter::small());
+    wait(SECOND);
+    EXPECT_EQ(saved()->currencies->gold, GOLD + FIRST_GOLD_PACK);
+    EXPECT_TRUE(account().undelivered.empty());
+    EXPECT_TRUE(context().purchaseManager().inited());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shop, EveryStore,
+                         testing::Values(Store{"Desktop", {.uid = "desktop"}, "googleplay", nullptr},
+                                         Store{"AppStore", iPhone(), "googleplay", "com.zentrae.skelvane.GoldPack1"},
+                                         Store{"Play", androidPhone(), "googleplay",
+                                               "air.com.zentrae.skelvane.goldpack1"},
+                                         Store{"Amazon", kindleFire(), "amazon", "com.zentrae.skelvane.goldpack1"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(ShopTest, OfflineNothingIsSoldAndNoDimmerStays) {
+    server = nullptr;
+    start(SavedShelter::small());
+    buyFirstGoldPack();
+    game().purchases->showNotEnoughFunds(CurrencyType::GOLD, 20000);
+    window<NotEnoughFundsWindow>();
+    tapText(text::Buy);
+    window(SkelWindows::NO_CONNECTION_POPUP);
+
+    level().dispatch<PurchaseEvent>("com.zentrae.skelvane.GoldPack1");
+    EXPECT_FALSE(dimmed());
+    EXPECT_EQ(money().gold, GOLD);
+}
+
+TEST_F(ShopTest, AShortfallOffersTheSmallestPackThatCoversItAndLeadsToTheShop) {
+    start(SavedShelter::small());
+    for (const auto& [cost, pack] : {std::pair{15, "x300"}, {400, "x500"}, {99999, "x5000"}}) {
+        game().purchases->showNotEnoughFunds(CurrencyType::SOCIAL, cost);
+        window<NotEnoughFundsWindow>();
+        EXPECT_TRUE(sees(pack)) << describeScreen();
+    }
+    tapText(text::GoToShop);
+    window<CashShopWindow>();
+    EXPECT_TRUE(game().topPanel->isSocialCurrentVisible());
+}
+
+TEST(PriceList, ReadsWhatASpreadsheetSavesAndSkipsTheRest) {
+    const GoogleCSV list(
+        "header\r\n"
+        "\"a,published\";Title;Text;false; US;1,99E+07;PL;7654321;DE;cheap;FR;;;\r\n"
+        "b;Old;Text;false;US;1\n"
+        "b;New;Text;false;US; 990000");
+    EXPECT_EQ(list.price("a", "US"), 19.9);
+    EXPECT_EQ(list.price("a", "PL"), 7.6543);
+    EXPECT_FALSE(list.price("a", "DE") || list.price("a", "FR") || list.price("c", "US"));
+    EXPECT_EQ(list.price("b", "US"), 0.99);
+    EXPECT_EQ(list.getProduct("b")->title, "New");
+}
+
+PromotionWindow& openOffer(Player& player) {
+    PromotionManager& offers = player.context().promotionManager();
+    player.waitUntil([&] { return offers.teaser() && offers.teaser()->x() == 0; }, "a teaser");
+    player.tap(offers.teaser());
+    return player.window<PromotionWindow>();
+}
+
+struct Offers : ShopTest {
+    void startWithDue(SavedShelter shelter, PromotionTypes type) {
+        shelter->promotionsState->timesWhenNextPromotionCanOccur.erase(type);
+        start(shelter);
+        wait(2 * SECOND);
+        EXPECT_FALSE(context().promotionManager().teaser()) << "not in the first half minute";
+        skip(30 * SECOND);
+    }
+    // Answers what the window showed.
+    Ref<const Promotion> buy(PromotionTypes type) {
+        PromotionWindow& window = openOffer(*this);
+        const Ref<const Promotion> shown = &window.promotion();
+        EXPECT_EQ(shown->promotionId, type);
+        tap(findAll<SkelButton>(window).back());
+        waitForNoWindow();
+        wait(SECOND / 4);
+        const int price = contentNumber(concat("SELECT Price FROM Promotions WHERE id = ", type));
+        EXPECT_EQ(saved()->currencies->premium, 35 - price + shown->diamondBonus);
+        EXPECT_EQ(saved()->currencies->gold, GOLD + shown->goldBonus);
+        EXPECT_EQ(saved()->currencies->social, 14 + shown->socialBonus);
+        return shown;
+    }
+    // A shelter whose one good is in this state for the next hour.
+    static SavedShelter busy(ProductionStateType state) {
+        SavedShelter shelter = SavedShelter::small();
+        ProductionState& good = *shelter.addGoods(2).front();
+        good.state = state;
+        (state == ProductionStateType::SELL ? good.sellingFinishTime : good.productionFinishTime) =
+            VirtualClock::START + HOUR;
+        return shelter;
+    }
+};
+
+TEST_F(Offers, Currencies) {
+    startWithDue(SavedShelter::small(), PromotionTypes::PREMIUM_CURRENCY);
+    EXPECT_GT(buy(PromotionTypes::PREMIUM_CURRENCY)->diamondBonus, 0);
+}
+
+TEST_F(Offers, AFloorWithCurrencies) {
+    startWithDue(SavedShelter::small(), PromotionTypes::FLOOR_AND_CURRENCY);
+    const auto shown = buy(PromotionTypes::FLOOR_AND_CURRENCY);
+    EXPECT_EQ(saved()->floors.back()->id, shown->newFloorId);
+}
+
+TEST_F(Offers, APremiumFloor) {
+    startWithDue(SavedShelter::small(), PromotionTypes::PREMIUM_FLOOR);
+    const auto shown = buy(PromotionTypes::PREMIUM_FLOOR);
+    EXPECT_EQ(saved()->floors.back()->id, shown->premiumFloorId);
+    EXPECT_TRUE(saved()->floors.back()->isPremium);
+}
+
+TEST_F(Offers, AHomeWithResidentsWhenTwoFloorsStandEmpty) {
+    SavedShelter shelter;
+    for (const FloorType type : {FloorType::SHELTER, FloorType::FOOD, FloorType::SCIENCE}) shelter.addFloor(type);
+    startWithDue(shelter, PromotionTypes::FLOOR_AND_FIVE_KEEPLINGS);
+    const auto shown = buy(PromotionTypes::FLOOR_AND_FIVE_KEEPLINGS);
+    EXPECT_EQ(level().floors()->back()->keeplings(), shown->newKeeplings);
+    EXPECT_EQ(saved()->keeplings.size(), 5U);
+}
+
+TEST_F(Offers, ResidentsWhenAHomeOpens) {
+    SavedShelter shelter = SavedShelter::small();
+    shelter.addFloor(FloorType::SHELTER).buildingState = BuildingState::READY_TO_OPEN;
+    startWithDue(shelter, PromotionTypes::FILL_RESIDENTIAL_FLOOR);
+    scrollToFloor(3);
+    tap(floor(3).getOpenButton());
+    buy(PromotionTypes::FILL_RESIDENTIAL_FLOOR);
+    EXPECT_EQ(floor(3).numberOfKeeplings(), 5);
+}
+
+TEST_F(Offers, InstantProduction) {
+    startWithDue(busy(ProductionStateType::PRODUCTION), PromotionTypes::INSTANT_PRODUCTION);
+    buy(PromotionTypes::INSTANT_PRODUCTION);
+    EXPECT_TRUE(floor<ProductionFloor>(2).isReadyToSell());
+}
+
+TEST_F(Offers, InstantSale) {
+    startWithDue(busy(ProductionStateType::SELL), PromotionTypes::INSTANT_SELL);
+    buy(PromotionTypes::INSTANT_SELL);
+    EXPECT_TRUE(floor<ProductionFloor>(2).isCollect());
+}
+
+TEST_F(Offers, CountDownAndDoNotComeBackTooSoon) {
+    startWithDue(SavedShelter::small(), PromotionTypes::PREMIUM_FLOOR);
+    openOffer(*this);
+    skip(30 * SECOND);
+    EXPECT_TRUE(sees("29") || sees("30")) << describeScreen();
+    skip(30 * SECOND);
+    EXPECT_FALSE(windows().getWindowAtTop());
+    wait(3 * SECOND);
+    EXPECT_FALSE(context().promotionManager().teaser());
+    EXPECT_EQ(money().premium, 35);
+}
+
+TEST_F(Offers, PaidForInAnEarlierRunAreStillDelivered) {
+    device = iPhone();
+    prepare = [](TestPlatform& platform) {
+        platform.stores->account.undelivered = {"com.zentrae.skelvane.PromotionFloorCurrency",
+                                                "com.zentrae.skelvane.KeeplingFamily"};
+    };
+    start(SavedShelter::small());
+    wait(SECOND);
+    EXPECT_GE(saved()->floors.size(), 4U);
+    EXPECT_EQ(saved()->keeplings.size(), 8U);
+    EXPECT_GT(saved()->currencies->gold, GOLD);
+}
+
+}  // namespace
+
+GALLERY_SCENE(shop) {
+    player.prepare = [](TestPlatform& platform) { platform.testHttp().answer("get_current_content_version", "15"); };
+    player.start(SavedShelter::small());
+    player.game().purchases->showNotEnoughFunds(CurrencyType::PREMIUM, 50);
+    player.window<NotEnoughFundsWindow>();
+    player.shot("not-enough-funds");
+    player.tapText(text::GoToShop);
+    player.window<CashShopWindow>();
+    player.shot("shop");
+    player.windows().removeAll();
+
+    PromotionManager& offers = player.context().promotionManager();
+    for (int type = 1; type <= 7; ++type) {
+        offers.startPromotion(static_cast<PromotionTypes>(type));
+        player.wait(SECOND);
+        player.shot(concat("offer-", type, "-teaser"));
+        openOffer(player);
+        player.shot(concat("offer-", type));
+        player.tapText(text::Cancel);
+    }
+}

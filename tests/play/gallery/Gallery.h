@@ -1,0 +1,35 @@
+#pragma once
+
+#include "play/Player.h"
+
+namespace test {
+
+// A player who stops now and then to have the screen inspected.
+class Visitor : public Player {
+public:
+    // Fails on a text that leaves its box or lacks a glyph. Where SKELVANE_GALLERY names a folder, the screen is also
+    // written there as <name>.png, below a folder of its own for any language but English.
+    void shot(const std::string& name);
+};
+
+// One row of the gallery's table: a walk past some windows, which is played in every language.
+// So it finds things by text id or by class, never by their English words.
+struct Scene {
+    Scene(const char* name, void (*play)(Visitor&));
+
+    const char* name;
+    void (*play)(Visitor&);
+};
+
+}  // namespace test
+
+//     GALLERY_SCENE(shop) {
+//         player.start(SavedShelter::small());
+//         player.game().dispatch<CashShopWindowEvent>(CurrencyType::GOLD);
+//         player.window<CashShopWindow>();
+//         player.shot("shop");
+//     }
+#define GALLERY_SCENE(name)                                 \
+    static void name##Scene(test::Visitor& player);         \
+    static const test::Scene name##Row(#name, name##Scene); \
+    static void name##Scene(test::Visitor& player)
