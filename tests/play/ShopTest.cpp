@@ -38,7 +38,7 @@ struct ShopTest : PlayTest {
             return wait(SECOND / 2);
         }
     }
-    bool dimmed() const { return !context().layers().layer(LayerId::TEXT).objects().empty(); }
+    bool dimmed() const { return contains(context().layers().layer(LayerId::TEXT).objects(), hitAt({320, 600})); }
     platform::StoreAccount& account() const { return platform().stores->account; }
 
     TestServer host;
@@ -50,6 +50,10 @@ struct Store {
     const char* owner;
     const char* goldPack;
 };
+
+void PrintTo(const Store& store, std::ostream* out) {
+    *out << store.name;
+}
 
 struct EveryStore : ShopTest, testing::WithParamInterface<Store> {
     EveryStore() {
@@ -157,7 +161,7 @@ struct Offers : ShopTest {
         const Ref<const Promotion> shown = &window.promotion();
         EXPECT_EQ(shown->promotionId, type);
         tap(findAll<SkelButton>(window).back());
-        waitForNoWindow();
+        waitUntil([&] { return !windows().find<PromotionWindow>(); });
         wait(SECOND / 4);
         const int price = contentNumber(concat("SELECT Price FROM Promotions WHERE id = ", type));
         EXPECT_EQ(saved()->currencies->premium, 35 - price + shown->diamondBonus);

@@ -17,7 +17,7 @@ std::string packIcon(CurrencyType currency, int amount) {
         std::vector<int> bounds;
         int beyond;
     };
-    const Sizes sizes = currency == CurrencyType::GOLD      ? Sizes{{5000, 15000, 40000, 100000, 200000, 400000, 1000000}, 1}
+    const Sizes sizes = currency == CurrencyType::GOLD ? Sizes{{5000, 15000, 40000, 100000, 200000, 400000, 1000000}, 1}
                         : currency == CurrencyType::PREMIUM ? Sizes{{15, 50, 100, 200, 500, 1000, 10000}, 4}
                                                             : Sizes{{50, 160, 460, 750, 3100, 7800}, 6};
     const auto bound = std::ranges::lower_bound(sizes.bounds, amount);
@@ -29,7 +29,7 @@ std::string packIcon(CurrencyType currency, int amount) {
 
 ShopTile::ShopTile(IContext& context, const Caption& title, std::string_view picture) : SkelSprite(context) {
     add(context.windowFactory().getSlot(), {});
-    addCentred(picture, {0, 42, WIDTH, 100});
+    addCentred(picture, {0, 44, WIDTH, 90}, 0.9);
     addLabel(title, FontStyle::WINDOW_TITLE_SMALL, {0, 8, WIDTH, 36});
 }
 
@@ -47,9 +47,11 @@ SkelButton* ShopTile::addGreenButton(const Caption& caption) {
 }
 
 ShopSlot::ShopSlot(IContext& context, const Ref<PurchaseItem>& item)
-    : ShopTile(context, packTitle(item->currencyType.value()), packIcon(item->currencyType.value(), item->amount)), _item(item) {
+    : ShopTile(context, packTitle(item->currencyType.value()), packIcon(item->currencyType.value(), item->amount)),
+      _item(item) {
     showAmount(item->amount);
-    SkelButton* buy = addGreenButton(item->loaded ? Caption(item->getPrice()) : text::Buy)->onTap(this, &ShopSlot::onTap);
+    SkelButton* buy =
+        addGreenButton(item->loaded ? Caption(item->getPrice()) : text::Buy)->onTap(this, &ShopSlot::onTap);
     const auto wholeTile = makeRef<Quad>(240, 240);
     wholeTile->setAlpha(0);
     wholeTile->setPosition(Point{} - BUTTON);
