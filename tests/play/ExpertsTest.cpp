@@ -1,0 +1,166 @@
+#include "data/content/Rows.h"
+#include "enums/GameMode.h"
+#include "enums/SkelSounds.h"
+#include "hud/GUI.h"
+#include "play/Experts.h"
+#include "popups/experts/CelebrityFloorWindow.h"
+#include "popups/experts/ExpertAssessmentScoreWindow.h"
+#include "popups/experts/ExpertAssessmentTimeAndRewardWindow.h"
+#include "support/RecordingAudio.h"
+
+namespace {
+
+using namespace skv;
+using namespace test;
+using namespace test::experts;
+
+class ExpertsTest : public PlayTest {
+protected:
+    int workersSkill() const { return floor(WORK).keeplings().at(0)->getSkill(FloorType::FOOD); }
+    Celebrity& expert() { return *study(*this).celebrity(); }
+    void waitUntilHome() {
+        waitUntil([&] { return study(*this).keeplingIsBackAtFloor(); }, "the expert to be home");
+    }
+    void rest(Millis time) {
+        shelter->floors.at(STUDY - 1)->training->state = TrainingStateType::PREPARING;
+        shelter->floors.at(STUDY - 1)->training->finishTrainingPreparationTime = VirtualClock::START + time;
+    }
+
+    SavedShelter shelter = withExpert();
+};
+
+TEST_F(ExpertsTest, AnExpertTrainsAWorkerGoesHomeAndRests) {
+    start(shelter);
+    enterTrainingMode(*this);
+    EXPECT_EQ(context().gameMode, GameMode::TRAINING_MODE);
+    tapFloor(HOME);
+    window(SkelWindows::YOU_CANT_TRAIN_ON_SHELTER_FLOOR_WINDOW);
+    tapText(text::Cancel);
+    waitForNoWindow();
+
+    chooseTrainee(*this);
+    EXPECT_NEAR(study(*this).finishTrainingPreparationTime() - context().now(), expert().wasteTime, SECOND);
+    waitUntil([&] { return workersSkill() == 6; }, "the lesson");
+    waitUntilHome();
+    EXPECT_EQ(workersSkill(), 6);
+    EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
+    EXPECT_EQ(statistics({"training", "celebrity_id"}).size(), 1U);
+
+    restart(expert().wasteTime);
+    EXPECT_EQ(workersSkill(), 6);
+    tapFloor(STUDY);
+    window<CelebrityReadyToTrainWindow>();
+}
+
+TEST_F(ExpertsTest, LeavingTheGameDuringALessonRaisesTheSkillOnce) {
+    start(shelter);
+    enterTrainingMode(*this);
+    chooseTrainee(*this);
+    minimise();
+    EXPECT_EQ(saved()->keeplings.at(0)->skills->level(FloorType::FOOD), 6);
+    waitUntilHome();
+    EXPECT_EQ(workersSkill(), 6);
+}
+
+TEST_F(ExpertsTest, ALessonThatIsCalledOffCanBeGivenLater) {
+    start(shelter);
+    enterTrainingMode(*this);
+    game().gui->dispatch(SkelEvents::TRAINING_ABANDONED);
+    window(SkelWindows::CELEBRITY_CONFIRMATION_WINDOW);
+    tapText(text::Ok);
+    waitForNoWindow();
+    waitUntilHome();
+    EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
+
+    enterTrainingMode(*this);
+    chooseTrainee(*this);
+    waitUntil([&] { return workersSkill() == 6; }, "the lesson");
+}
+
+TEST_F(ExpertsTest, NobodyIsTrainedPastTheTopSkill) {
+    (*shelter->keeplings.at(0)->skills)[FloorType::FOOD] = Keepling::MAX_SKILL;
+    start(shelter);
+    tapFloor(STUDY);
+    window(SkelWindows::NO_MORE_KEEPLINGS_TO_TRAIN);
+    tapText(text::Cancel);
+    waitForNoWindow();
+    EXPECT_FALSE(level().getCelebrityFloorManager()->isTraining());
+    EXPECT_TRUE(study(*this).keeplingIsBackAtFloor());
+}
+
+TEST_F(ExpertsTest, HurryingTakesTheExactPriceOrNothing) {
+    rest(HOUR);
+    start(shelter);
+    money().premium = expert().speedUpCost - 1;
+    tapFloor(STUDY);
+    window<CelebrityFloorWindow>();
+    tapText(text::SpeedUp);
+    window(SkelWindows::NOT_ENOUGH_FUNDS_WINDOW);
+    EXPECT_EQ(study(*this).trainingState(), TrainingStateType::PREPARING);
+    pressBack();
+
+    window<CelebrityFloorWindow>();
+    ++money().premium;
+    tapText(text::SpeedUp);
+    waitForNoWindow();
+    EXPECT_EQ(money().premium, 0);
+    EXPECT_EQ(study(*this).trainingState(), TrainingStateType::READY_TO_TRAIN);
+}
+
+TEST_F(ExpertsTest, ARestThatEndsUnderItsWindowCanNoLongerBePaidFor) {
+    rest(HOUR);
+    start(shelter);
+    tapFloor(STUDY);
+    window<CelebrityFloorWindow>();
+    EXPECT_TRUE(sees(text::SpeedUp));
+    minimise(2 * HOUR);
+    wait(100);
+    EXPECT_FALSE(sees(text::SpeedUp));
+}
+
+TEST_F(ExpertsTest, AnAssessmentScoresTheFloorsAndPaysOneDiamond) {
+    bringOnAssessment(*this, SavedShelter::small());
+    window(SkelWindows::EXPERT_ASSESSMENT_SCORE_WINDOW);
+    waitUntil([&] { return platform().recordingAudio().heard(SkelSounds::EXPERT_ASSESSMENT_5); }, "the total");
+    EXPECT_EQ(std::ranges::count(platform().recordingAudio().played, SkelSounds::EXPERT_ASSESSMENT_4), 5);
+    const int diamonds = money().premium;
+    tapText(text::Continue);
+
+    window<ExpertAssessmentTimeAndRewardWindow>();
+    EXPECT_TRUE(sees("2 months")) << "for two food floors";
+    pressBack();
+    wait(4 * SECOND);
+    EXPECT_EQ(money().premium, diamonds + 1);
+}
+
+TEST_F(ExpertsTest, TheRevealCopesWithNoScoresAndCanBeSkipped) {
+    start(shelter);
+    ExpertAssessmentScoreWindow::Scores none;
+    for (const FloorType type : PRODUCTION_FLOOR_TYPES) none[type] = 0;
+    const auto scores = windows().open<ExpertAssessmentScoreWindow>();
+    scores->init(none, 0);
+    wait(2500);
+    for (const SkelSprite* part : findAll<SkelSprite>(*scores)) {
+        if (part->asset() == "expert_arrow_bar") EXPECT_EQ(part->y(), 420);
+    }
+
+    tapText(text::Continue);
+    platform().recordingAudio().played.clear();
+    wait(3 * SECOND);
+    EXPECT_FALSE(platform().recordingAudio().heard(SkelSounds::EXPERT_ASSESSMENT_3));
+    tapText(text::Continue);
+    waitForNoWindow();
+}
+
+TEST_F(ExpertsTest, TheVerdictIsInMonthsOrElseInYears) {
+    start(shelter);
+    const std::pair<AssessmentRow, const char*> cases[] = {
+        {{1, 3}, "1 month"}, {{7, {}}, "7 months"}, {{{}, 1}, "1 year"}, {{0, 2}, "2 years"}};
+    for (const auto& [row, verdict] : cases) {
+        windows().open<ExpertAssessmentTimeAndRewardWindow>()->init(row);
+        window<ExpertAssessmentTimeAndRewardWindow>();
+        EXPECT_TRUE(sees(verdict)) << verdict;
+    }
+}
+
+}  // namespace
