@@ -163,4 +163,30 @@ TEST_F(ServerTest, TheStatisticsHostKeepsWellFormedPackages) {
     EXPECT_EQ(server.statistics().packages(), Texts{package});
 }
 
+TEST_F(ServerTest, TheSocialNetworkServesEachLoginOnlyWhatIsItsOwn) {
+    const auto social = [&](const std::string& path, const platform::HttpFields& fields) {
+        return fetch(HttpRequest::form("social/" + path, fields));
+    };
+    const auto logIn = [&](const std::string& name) {
+        return json::parse(social("dialog/login", {{"name", name}, {"password", "pw"}, {"button", "ok"}}).body)
+            .at("finished")
+            .get<std::map<std::string, std::string>>();
+    };
+    auto ann = logIn("Ann");
+    auto ben = logIn("Ben'; --");
+    const std::pair<std::string, std::string> asAnn{"access_token", ann["access_token"]};
+    const std::pair<std::string, std::string> asBen{"access_token", ben["access_token"]};
+    const auto requestsForBen = [&] { return json::parse(social("people", {asBen}).body)["requests"]; };
+
+    social("dialog/apprequests", {asAnn, {"to", ben["uid"]}, {"recipient", ben["uid"]}, {"button", "ok"}});
+    const std::string deletion = "delete/" + requestsForBen().at(0)["request_id"].get<std::string>();
+    social(deletion, {asAnn});
+    EXPECT_EQ(requestsForBen().size(), 1u);
+    social(deletion, {asBen});
+    EXPECT_EQ(requestsForBen().size(), 0u);
+
+    social("logout", {asAnn});
+    for (const char* path : {"me", "people", "dialog/feed"}) EXPECT_EQ(social(path, {asAnn}).status, 401) << path;
+}
+
 }  // namespace

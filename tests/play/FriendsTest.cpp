@@ -1,0 +1,253 @@
+#include "play/Friends.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/records/RecordCodec.h"
+#include "hud/NotificationBadge.h"
+#include "popups/friends/AddNeighbourByCodeWindow.h"
+#include "popups/tutorial/PromotionFirstWindow.h"
+#include "social/FriendManager.h"
+#include "support/TestServer.h"
+#include "ui/windows/WarningPopup.h"
+#include "vantor/text/TextField.h"
+
+namespace test {
+namespace {
+
+using namespace skv;
+using Names = std::vector<std::string>;
+using Tab = MyFriendsWindow::Tab;
+
+Names realFriends(const PlayerState& state) {
+    Names names;
+    for (const FriendState* record : state.friends) {
+        if (!record->fakeFriend) names.push_back(record->nickname);
+    }
+    return names;
+}
+
+// Those of the names that are on the screen, from left to right.
+Names shown(Player& player, const Names& names) {
+    Names found;
+    for (const TextField* field : player.textFields()) {
+        if (contains(names, field->text())) found.push_back(field->text());
+    }
+    return found;
+}
+
+SavedShelter shelterOf(const std::string& nickname) {
+    SavedShelter shelter = SavedShelter::small();
+    shelter->nickname = nickname;
+    return shelter;
+}
+
+class FriendsTest : public PlayTest {
+protected:
+    FriendsTest() { server = &localServer; }
+
+    FriendManager& friends() { return context().friendManager(); }
+    void addByCode(const Neighbour& neighbour) {
+        enterCode(*this, neighbour.code);
+        window<AddNeighbourByCodeWindow>();
+        tapText(text::Ok);
+    }
+
+    TestServer localServer;
+    SavedShelter shelter = shelterOf("Ann");
+};
+
+TEST_F(FriendsTest, TwoPlayersBecomeFriendsByCodeAndSeeTheRanking) {
+    start(shelter);
+    Player ben;
+    ben.server = server;
+    SavedShelter deeper = shelterOf("Ben");
+    deeper.addFloor(FloorType::FOOD);
+    ben.start(deeper);
+    // A save is what puts a player's record on the server.
+    for (Player* player : {static_cast<Player*>(this), &ben}) {
+        ownCode(*player);
+        player->context().friendManager().dispatch(SkelEvents::SAVE_GAME);
+        player->wait(100);
+    }
+
+    openFriends(*this, Tab::FRIEND_CODE);
+    EXPECT_TRUE(sees(ownCode(*this)));
+    enterCode(*this, ownCode(ben));
+    window<AddNeighbourByCodeWindow>();
+    tapText(text::Ok);
+    window<MyFriendsWindow>();
+    chooseTab(*this, Tab::INVITATIONS);
+    EXPECT_TRUE(sees("Ben"));
+    closeTopWindow(*this);
+
+    auto* badge = findAll<NotificationBadge>(openFriends(ben, Tab::RANKING)).at(0);
+    EXPECT_TRUE(badge->visible());
+    chooseTab(ben, Tab::REQUESTS);
+    EXPECT_FALSE(badge->visible());
+    ben.tapText(text::AcceptRequest);
+    ben.waitUntil([&] { return ben.sees(text::NoRequests); });
+    chooseTab(ben, Tab::RANKING);
+    EXPECT_EQ(shown(ben, {"Ann", "Ben", "Sam"}), (Names{"Ben", "Ann"}));
+
+    openFriends(*this, Tab::RANKING);
+    EXPECT_EQ(shown(*this, {"Ann", "Ben", "Sam"}), (Names{"Ben", "Ann"}));
+    EXPECT_EQ(realFriends(*saved()), Names{"Ben"});
+    EXPECT_EQ(realFriends(*ben.saved()), Names{"Ann"});
+}
+
+TEST_F(FriendsTest, CodesThatLeadNowhereAreRefusedEachWithItsReason) {
+    Neighbour old(localServer, "Old");
+    Neighbour asked(localServer, "Asked");
+    Neighbour broken(localServer, "Broken");
+    broken.publishText("AAAA");
+    befriend(shelter, old);
+    start(shelter);
+    openFriends(*this, Tab::FRIEND_CODE);
+    addByCode(asked);
+    window<MyFriendsWindow>();
+
+    const std::pair<std::string, int> cases[] = {
+        {ownCode(*this), text::FriendCodeOwn},  {"NOBODY", text::FriendCodeUnknown},
+        {broken.code, text::FriendCodeUnknown}, {old.code, text::AlreadyHave},
+        {asked.code, text::AlreadyHave},
+    };
+    for (const auto& [code, warning] : cases) {
+        enterCode(*this, code);
+        window<WarningPopup>();
+        EXPECT_TRUE(sees(warning)) << code;
+        closeTopWindow(*this);
+    }
+    EXPECT_EQ(state().invitedFriendsCount, 1);
+}
+
+TEST_F(FriendsTest, ARejectedRequestMakesNoFriend) {
+    start(shelter);
+    Neighbour pest(localServer, "Pest");
+    pest.call("friendAdd", ownCode(*this));
+    openFriends(*this, Tab::REQUESTS);
+    tapAt({505, 338});
+    waitUntil([&] { return sees(text::NoRequests); });
+    EXPECT_EQ(realFriends(state()), Names{});
+    EXPECT_TRUE(pest.call("requests", "").at("pending").empty());
+}
+
+TEST_F(FriendsTest, AnAcceptanceIsConfirmedOnlyOnceTheFriendIsInTheList) {
+    Neighbour ben(localServer, "Ben");
+    start(shelter);
+    ownCode(*this);
+    friends().inviteFriend(ben.code);
+    wait(100);
+    ben.call("friendAccept", state().deviceId);
+
+    ben.publishText("AAAA");
+    minimise();
+    wait(300);
+    EXPECT_EQ(realFriends(state()), Names{});
+
+    ben.publish();
+    friends().reloadFriendsData({}, [](const FriendRequests&) {});
+    wait(300);
+    EXPECT_EQ(realFriends(*saved()), Names{"Ben"});
+    FriendIds accepted{"unanswered"};
+    friends().getFriendRequests([&](const FriendRequests& data) { accepted = data.accepted; });
+    wait(100);
+    EXPECT_EQ(accepted, FriendIds{});
+}
+
+TEST_F(FriendsTest, TheFifthInvitationPaysOneDiamondEvenIfThePlayerLeavesAtOnce) {
+    Neighbour ben(localServer, "Ben");
+    shelter->invitedFriendsCount = 4;
+    const int diamonds = shelter->currencies->premium;
+    for (const bool leaves : {false, true}) {
+        server = leaves ? nullptr : &localServer;
+        start(shelter);
+        if (leaves) {
+            friends().checkForInviteReward();
+        } else {
+            openFriends(*this, Tab::FRIEND_CODE);
+            addByCode(ben);
+        }
+        window<PromotionFirstWindow>();
+        EXPECT_FALSE(saved()->gotInvitedFriendsReward);
+        if (!leaves) closeTopWindow(*this);
+        restart();
+        EXPECT_EQ(money().premium, diamonds + 1);
+        EXPECT_FALSE(friends().checkForInviteReward());
+    }
+}
+
+TEST_F(FriendsTest, HostileRecordsHarmNothing) {
+    Neighbour absurd(localServer, "Absurd");
+    Neighbour impostor(localServer, "Impostor");
+    Neighbour otherClass(localServer, "OtherClass");
+    for (const Neighbour* neighbour : {&absurd, &impostor, &otherClass}) befriend(shelter, *neighbour);
+    FriendState& record = *absurd.record;
+    record.nickname = std::string(20'000, 'W');
+    record.avatar = "../../../etc/passwd";
+    record.floorsNum = std::numeric_limits<int>::max();
+    record.homeFloor = 1;
+    record.collectTime = 1'000'000'000'000'000;
+    record.fakeFriend = true;
+    absurd.publish();
+    impostor.record->deviceId = "fakeDevice001";
+    impostor.publish();
+    otherClass.publishText(encodeRecord(*makeRef<KeeplingState>()));
+
+    start(shelter);
+    openFriends(*this, Tab::RANKING);
+    const FriendState& loaded = *friends().getInfo(absurd.deviceId);
+    EXPECT_LT(loaded.nickname.size(), 100u);
+    EXPECT_EQ(loaded.avatar, "");
+    EXPECT_EQ(loaded.homeFloor, NO_FLOOR);
+    EXPECT_EQ(loaded.collectTime, 0);
+    EXPECT_FALSE(loaded.fakeFriend);
+    EXPECT_FALSE(friends().getInfo(impostor.deviceId));
+    EXPECT_FALSE(friends().getInfo(otherClass.deviceId));
+    EXPECT_EQ(friends().getInfo("fakeDevice001")->nickname, "Sam");
+    restart();
+    EXPECT_EQ(realFriends(state()).size(), 3u);
+}
+
+TEST_F(FriendsTest, AFailedLookUpShowsTheSavedFriendsAndUnaskedRecordsAreDropped) {
+    Neighbour ben(localServer, "Ben");
+    Neighbour stranger(localServer, "Stranger");
+    befriend(shelter, ben);
+    server = nullptr;
+    start(shelter);
+    for (const char* answer : {"<html>Gateway</html>", R"({"action":"friendInfo","status":"error"})", "{}"}) {
+        platform().testHttp().answer("127.0.0.1", answer);
+        openFriends(*this, Tab::RANKING);
+        EXPECT_TRUE(sees("Ben")) << answer;
+        closeTopWindow(*this);
+    }
+
+    const nlohmann::json data = {{stranger.deviceId, encodeRecord(*stranger.record)}};
+    platform().testHttp().answer("127.0.0.1",
+                                 nlohmann::json{{"action", "friendInfo"}, {"status", "ok"}, {"data", data}}.dump());
+    minimise();
+    wait(200);
+    EXPECT_EQ(realFriends(state()), Names{"Ben"});
+}
+
+TEST_F(FriendsTest, SwipesChangeTheTabButScrollALongRanking) {
+    start(shelter);
+    MyFriendsWindow& window = openFriends(*this, Tab::RANKING);
+    drag({500, 500}, {400, 500});
+    EXPECT_EQ(window.currentIndex(), Tab::SOCIAL_FRIENDS);
+    wait(400);
+    drag({500, 800}, {480, 600});
+    EXPECT_EQ(window.currentIndex(), Tab::SOCIAL_FRIENDS);
+    closeTopWindow(*this);
+
+    for (int floors = 3; floors < 10; ++floors) befriend(shelter, Neighbour(localServer, concat("N", floors), floors));
+    start(shelter);
+    EXPECT_EQ(openFriends(*this, Tab::RANKING).currentIndex(), Tab::RANKING);
+    EXPECT_FALSE(sees("Ann"));
+    drag({500, 500}, {100, 500});
+    wait(2 * SECOND);
+    EXPECT_EQ(windows().find<MyFriendsWindow>()->currentIndex(), Tab::RANKING);
+    EXPECT_TRUE(sees("Ann"));
+}
+
+}  // namespace
+}  // namespace test
