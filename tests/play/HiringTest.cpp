@@ -1,0 +1,154 @@
+#include "play/Producing.h"
+#include "popups/production/WorkaholicHireConfirmationWindow.h"
+#include "residents/Workaholic.h"
+
+namespace test {
+namespace {
+
+using namespace skv;
+using enum ProductionStateType;
+
+// Floor 2 has two workers, floor 3 has none, and the third resident is out of work.
+class Hiring : public PlayTest {
+protected:
+    Hiring() {
+        shelter.addFloor(FloorType::SHELTER);
+        shelter.addFloor(FloorType::FOOD);
+        shelter.addFloor(FloorType::SCIENCE);
+        shelter.addResident(1, 2);
+        shelter.addResident(1, 2);
+        shelter.addResident(1);
+    }
+
+    Keepling& resident(int index) { return *level().keeplings()->at(index); }
+    int spent() { return shelter->currencies->premium - money().premium; }
+    bool offersHiring(int number) {
+        return floor(number).markerManager->isOnDisplay(floor(number).markerManager->hireMarker);
+    }
+    void choose(int floorNumber, const Keepling* candidate) {
+        openProduction(*this, floorNumber);
+        tap(findCandidate(*this, candidate));
+    }
+    void answer(WindowName name, const Caption& button) {
+        window(name);
+        tapText(button);
+        wait(SECOND);
+    }
+
+    SavedShelter shelter;
+};
+
+TEST_F(Hiring, ADoubleClickHiresOnceAndFiresOnceAndTheMarkersFollowTheJobless) {
+    start(shelter);
+    EXPECT_TRUE(offersHiring(3));
+    openProduction(*this, 2);
+    const Point row = *reach(findCandidate(*this, &resident(2)));
+    tapAt(row);
+    tapAt(row);
+    wait(SECOND);
+    EXPECT_EQ(floor(2).numberOfKeeplings(), 3);
+    EXPECT_EQ(statistics({"hire_keepling"}).size(), 1);
+    EXPECT_FALSE(offersHiring(3));
+
+    showTab(*this, 1);
+    tapText(text::Fire);
+    tapText(text::Fire);
+    EXPECT_EQ(floor(2).numberOfKeeplings(), 2);
+    EXPECT_TRUE(offersHiring(3));
+
+    restart();
+    EXPECT_EQ(resident(0).workFloor(), NO_FLOOR);
+    EXPECT_EQ(std::pair(resident(1).tab(), resident(2).tab()), std::pair(1, 2));
+    EXPECT_EQ(context().numberOfFreeKeeplings, 1);
+}
+
+TEST_F(Hiring, SpecialistsAreListedFirstAndThenTheMostSkilled) {
+    (*shelter.addResident(1).skills)[FloorType::SCIENCE] = 9;
+    KeeplingState& specialist = shelter.addResident(1);
+    (*specialist.skills)[FloorType::SCIENCE] = 1;
+    specialist.speciality = shelter->floors[2]->name;
+    start(shelter);
+
+    std::vector<std::uint32_t> ids;
+    for (const auto* row : findAll<HireTabSlot>(*findAll<HireTab>(openProduction(*this, 3)).front())) {
+        ids.push_back(as<Workaholic>(row->keepling()) ? 0 : row->keepling()->id());
+    }
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{5, 4, 3, 0, 1, 2}));
+}
+
+TEST_F(Hiring, PoachingAsksFirstAndACancelLeavesTheWorkersPlaceAlone) {
+    start(shelter);
+    choose(3, &resident(1));
+    answer(SkelWindows::CONFIRMATION_WINDOW, text::Cancel);
+    EXPECT_EQ(std::pair(resident(1).workFloor(), resident(1).tab()), std::pair(2, 2));
+
+    tap(findCandidate(*this, &resident(1)));
+    answer(SkelWindows::CONFIRMATION_WINDOW, text::Ok);
+    EXPECT_EQ(std::pair(resident(1).workFloor(), resident(1).tab()), std::pair(3, 1));
+    EXPECT_EQ(floor(2).numberOfKeeplings(), 1);
+    EXPECT_EQ(context().numberOfFreeKeeplings, 1);
+    EXPECT_EQ(spent(), 0);
+}
+
+TEST_F(Hiring, TakingAWorkerOffARunningProductionCostsItsHurryPrice) {
+    stock(*shelter->floors[1], {PRODUCTION});
+    shelter->currencies->premium = 2;
+    start(shelter);
+    const int cost = floor(2).productions()[0]->speedCost();
+    choose(3, &resident(0));
+    answer(SkelWindows::PREMIUM_HIRE_CONFIRMATION_WINDOW, text::SpeedUp);
+    window(SkelWindows::NOT_ENOUGH_FUNDS_WINDOW);
+    EXPECT_EQ(resident(0).workFloor(), 2);
+    EXPECT_EQ(spent(), 0);
+
+    windows().removeAll();
+    money().premium = cost;
+    choose(3, &resident(0));
+    answer(SkelWindows::PREMIUM_HIRE_CONFIRMATION_WINDOW, text::SpeedUp);
+    EXPECT_EQ(resident(0).workFloor(), 3);
+    EXPECT_EQ(money().premium, 0);
+    EXPECT_TRUE(floor<ProductionFloor>(2).isReadyToSell());
+}
+
+TEST_F(Hiring, AProductionThatEndsWhileTheQuestionIsOpenIsNotChargedFor) {
+    stock(*shelter->floors[1], {PRODUCTION});
+    start(shelter);
+    openProduction(*this, 2, 1);
+    tapText(text::Fire);
+    skip(10 * MINUTE);
+    answer(SkelWindows::PREMIUM_HIRE_CONFIRMATION_WINDOW, text::SpeedUp);
+    EXPECT_EQ(resident(0).workFloor(), NO_FLOOR);
+    EXPECT_EQ(spent(), 0);
+}
+
+TEST_F(Hiring, AWorkaholicComesByElevatorAndLeavesForGoodWhenFired) {
+    start(shelter);
+    choose(3, nullptr);
+    tap(window<WorkaholicHireConfirmationWindow>().getOkBtn());
+    waitUntil([&] { return floor(3).numberOfKeeplings() == 1; }, "the workaholic");
+    wait(12 * SECOND);
+    EXPECT_EQ(spent(), 4);
+    EXPECT_EQ(count(*level().keeplings()), 4);
+    EXPECT_EQ(context().numberOfFreeKeeplings, 1);
+
+    openProduction(*this, 3, 1);
+    tapText(text::MoveOut);
+    answer(SkelWindows::KEEPLING_EVICTING_POPUP, text::Ok);
+    EXPECT_EQ(floor(3).numberOfKeeplings(), 0);
+    restart();
+    EXPECT_EQ(count(*level().keeplings()), 3);
+}
+
+TEST_F(Hiring, TheSaveThatChargesForAWorkaholicHoldsHer) {
+    start(shelter);
+    choose(3, nullptr);
+    tap(window<WorkaholicHireConfirmationWindow>().getOkBtn());
+    kill();
+    start();
+    EXPECT_EQ(spent(), 4);
+    ASSERT_EQ(floor(3).numberOfKeeplings(), 1);
+    EXPECT_TRUE(as<Workaholic>(floor(3).keeplings().front()));
+}
+
+}  // namespace
+}  // namespace test
