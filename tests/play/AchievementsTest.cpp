@@ -1,0 +1,148 @@
+#include "enums/SkelSounds.h"
+#include "play/MetaMoves.h"
+#include "popups/meta/AchievementRewardWindow.h"
+#include "popups/meta/AchievementSlot.h"
+#include "popups/meta/AchievementUnlockedPopup.h"
+#include "popups/meta/AchievementsWindow.h"
+#include "support/RecordingAudio.h"
+#include "ui/Layers.h"
+
+namespace test {
+namespace {
+
+using namespace skv;
+using Ids = SkelAchievements;
+
+class AchievementsTest : public PlayTest {
+protected:
+    AchievementManager& manager() const { return context().achievementManager(); }
+    int banners() const { return count(findAll<AchievementUnlockedPopup>(context().layers().layer(LayerId::TEXT))); }
+    bool seesNameOf(int id) const { return sees(contentNumber(concat("SELECT NameId FROM Achievements WHERE id = ", id))); }
+
+    static AchievementState& addRecord(SavedShelter& shelter, int id) {
+        AchievementState& record = *shelter->achievements.emplace_back(makeRef<AchievementState>());
+        record.id = id;
+        return record;
+    }
+};
+
+TEST_F(AchievementsTest, CountersGoBothWaysUntilTheyAreMet) {
+    SavedShelter shelter;
+    // As after a content update that lowered the requirement.
+    addRecord(shelter, Ids::ACHI4).progressStatus1 = 500;
+    start(shelter);
+    ASSERT_EQ(count(manager().achievements()), 63);
+
+    // This one asks for 10 and 6.
+    const Achievement& mixture = *manager().find(Ids::ACHI55);
+    const std::tuple<int, double, double> steps[] = {{1, -1, -1}, {1, 10, 9}, {4, 5, 9}, {1, 5, 10}, {1, -1, 10}};
+    for (const auto& [counter, delta, expected] : steps) {
+        manager().progressAchievement(Ids::ACHI55, counter, delta);
+        EXPECT_EQ(mixture.progresStatus(1), expected);
+    }
+    manager().setAchievementProgress(Ids::ACHI55, 2, 5);
+    manager().setAchievementProgress(Ids::ACHI55, 2, 2);
+    EXPECT_EQ(mixture.progresStatus(2), 2);
+    EXPECT_FALSE(mixture.completed());
+    manager().progressAchievement(Ids::ACHI55, 2, 4);
+    manager().progressAchievement(Ids::ACHI4, 1, 1);
+
+    manager().find(Ids::ACHI13)->setRequirement(1, {2, 77});
+    for (const int good : {77, 0, 78, 77}) manager().progressProductionAchievement(good);
+
+    restart();
+    for (int place = 0; const int id : {Ids::ACHI13, Ids::ACHI4, Ids::ACHI55, Ids::ACHI34}) {
+        EXPECT_EQ(manager().achievements()[place]->id(), id);
+        EXPECT_TRUE(manager().achievements()[place++]->completed());
+    }
+}
+
+TEST_F(AchievementsTest, BannersTakeTurnsAndWaitForWindows) {
+    start(SavedShelter::small());
+    EXPECT_EQ(banners(), 0);
+    completeAchievement(*this, Ids::ACHI1);
+    completeAchievement(*this, Ids::ACHI2);
+    wait(SECOND);
+    EXPECT_TRUE(platform().recordingAudio().heard(SkelSounds::IN_GAME_POPUP));
+    drag({300, 100}, {200, 100});
+    EXPECT_TRUE(seesNameOf(Ids::ACHI1));
+    skip(4 * SECOND);
+    wait(SECOND);
+    EXPECT_TRUE(seesNameOf(Ids::ACHI2));
+    skip(5 * SECOND);
+
+    askForWindow(*this, SkelWindows::SETTINGS_WINDOW);
+    completeAchievement(*this, Ids::ACHI3);
+    completeAchievement(*this, Ids::ACHI4);
+    EXPECT_EQ(banners(), 0);
+    pressBack();
+    wait(2 * SECOND);
+    EXPECT_TRUE(seesNameOf(Ids::ACHI4));
+
+    manager().setBlockAchievmentPopup(true);
+    completeAchievement(*this, Ids::ACHI5);
+    manager().setBlockAchievmentPopup(false);
+    skip(5 * SECOND);
+    EXPECT_EQ(banners(), 0);
+}
+
+TEST_F(AchievementsTest, TheLastBannerEarnsTheAchievementForAllTheOthers) {
+    SavedShelter shelter;
+    for (int id = 2; id <= 63; ++id) addRecord(shelter, id).completed = id != Ids::ACHI27;
+    start(shelter);
+    completeAchievement(*this, Ids::ACHI1);
+    EXPECT_FALSE(manager().find(Ids::ACHI27)->completed());
+    skip(6 * SECOND);
+    wait(SECOND);
+    EXPECT_TRUE(seesNameOf(Ids::ACHI27));
+}
+
+TEST_F(AchievementsTest, RewardsAreCollectedOnceEvenIfTheGameDiesAsTheyLand) {
+    start(SavedShelter::small());
+    const CurrencyManager& purse = money();
+    const std::array before = {purse.gold, purse.social, purse.premium};
+    const std::array after = {before[0] + 500, before[1] + 2, before[2] + 2};
+    const auto balances = [&] { return std::array{money().gold, money().social, money().premium}; };
+    completeAchievement(*this, Ids::ACHI33);
+    wait(SECOND);
+    tapText(text::TapToSee);
+    window<AchievementsWindow>();
+    tapText(text::Collect);
+    window<AchievementRewardWindow>();
+    pressBack();
+    pressBack();
+    waitUntil([&] { return money().premium != before[2]; });
+    kill();
+
+    start();
+    EXPECT_EQ(balances(), after);
+    askForWindow(*this, AchievementsWindow::NAME);
+    EXPECT_FALSE(sees(text::Collect));
+    EXPECT_TRUE(sees(text::Share));
+}
+
+TEST_F(AchievementsTest, TheGridScrollsByDragAndChoosesByTap) {
+    start(SavedShelter::small());
+    manager().progressAchievement(Ids::ACHI1, 1, 1.5);
+    auto& list = dynamic_cast<AchievementsWindow&>(askForWindow(*this, AchievementsWindow::NAME));
+    const auto slots = findAll<AchievementSlot>(list);
+    const auto chosen = [&] { return list.achievementDetails()->chosenAchi->id(); };
+
+    tapText(text::Collect);
+    window<AchievementRewardWindow>();
+    pressBack();
+    window<AchievementsWindow>();
+    EXPECT_TRUE(sees(text::Share));
+
+    tap(slots.at(1));
+    wait(100);
+    EXPECT_TRUE(sees("^ (2/3)"));
+    for (int i = 0; i < 3; ++i) drag({320, 850}, {320, 450});
+    wait(SECOND);
+    EXPECT_EQ(chosen(), Ids::ACHI1);
+    tap(slots.back());
+    EXPECT_EQ(chosen(), Ids::ACHI63);
+}
+
+}  // namespace
+}  // namespace test

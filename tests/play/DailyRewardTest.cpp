@@ -1,0 +1,98 @@
+#include "lang/Language.h"
+#include "meta/DailyRewardManager.h"
+#include "play/MetaMoves.h"
+#include "popups/meta/DailyRewardInfoWindow.h"
+#include "popups/meta/DailyRewardKeeplingWindow.h"
+#include "popups/meta/DailyRewardStandardWindow.h"
+#include "residents/Keepling.h"
+
+namespace test {
+namespace {
+
+using namespace skv;
+
+class DailyRewardTest : public PlayTest {
+protected:
+    DailyRewardManager& rewards() const { return *game().dailyRewardManager; }
+
+    void claimCurrency() {
+        waitForTouchable(*this, DailyRewardStandardWindow::NAME);
+        tapText(text::DailyRewardClaim);
+        window<DailyRewardInfoWindow>();
+        EXPECT_TRUE(sees(context().language().getText(text::DailyRewardDaysLeft, 7 - state().rewardDay)));
+        tapText(text::Ok);
+        waitForNoWindow();
+    }
+};
+
+TEST_F(DailyRewardTest, SevenDaysInARowEndWithAResident) {
+    start(withRewardDue(0));
+    const std::array before = {money().gold, money().social, money().premium};
+    for (int day = 0; day < 6; ++day) {
+        claimCurrency();
+        minimise(DAY);
+    }
+    EXPECT_EQ((std::array{money().gold, money().social, money().premium}),
+              (std::array{before[0] + 1800, before[1] + 6, before[2] + 4}));
+
+    const std::string offered = rewards().getRewards().back().keepling->fullName();
+    restart();
+    EXPECT_EQ(rewards().getRewards().back().keepling->fullName(), offered);
+    const Ref<KeeplingState> promised = rewards().keeplingState();
+    window<DailyRewardKeeplingWindow>();
+    tapText(text::DailyRewardClaim);
+    waitUntil([&] { return rewards().keeplingState() != promised && level().touchable(); });
+    EXPECT_TRUE(promised->isPremiumFree);
+    EXPECT_FALSE(level().queueEmpty());
+    EXPECT_EQ(state().rewardDay, 0);
+    EXPECT_EQ(statistics({"daily_reward", "\"day\":7"}).size(), 1u);
+}
+
+TEST_F(DailyRewardTest, ARewardIsDueAfterOneDayAndTheStreakEndsAfterTwo) {
+    start(SavedShelter::small());
+    constexpr std::int64_t ONE = DailyRewardManager::DAY;
+    const std::tuple<std::int64_t, bool, int> cases[] = {
+        {-ONE, false, 3}, {ONE - 1, false, 3}, {ONE, true, 3}, {2 * ONE - 1, true, 3}, {2 * ONE, true, 0}};
+    for (const auto& [elapsed, due, day] : cases) {
+        state().rewardDay = 3;
+        state().dailyRewardTime = context().now() / SECOND - elapsed;
+        EXPECT_EQ(rewards().checkDailyReward(), due) << elapsed;
+        EXPECT_EQ(rewards().day(), day) << elapsed;
+    }
+}
+
+TEST_F(DailyRewardTest, ALastDayLeftOpenUntilTheStreakBreaksPaysOnlyTheFirstDay) {
+    start(withRewardDue(6));
+    const int gold = money().gold;
+    window<DailyRewardKeeplingWindow>();
+    minimise(DAY);
+    EXPECT_FALSE(windows().find<DailyRewardKeeplingWindow>());
+    claimCurrency();
+    EXPECT_EQ(money().gold, gold + 300);
+    EXPECT_EQ(state().rewardDay, 1);
+}
+
+TEST_F(DailyRewardTest, TheBackKeyLeavesTheRewardDueAndTheCloseButtonClaimsIt) {
+    start(withRewardDue(3));
+    const int gold = money().gold;
+    window<DailyRewardStandardWindow>();
+    pressBack();
+    waitForNoWindow();
+    EXPECT_EQ(state().rewardDay, 3);
+
+    minimise();
+    waitForTouchable(*this, DailyRewardStandardWindow::NAME);
+    auto& week = window<DailyRewardStandardWindow>();
+    EXPECT_TRUE(week.getItemPosition());
+    for (int i = 0; i < 2; ++i) drag({560, 520}, {80, 520});
+    wait(2 * SECOND);
+    EXPECT_FALSE(week.getItemPosition());
+    for (int i = 0; i < 2; ++i) tapAt({585, week.y() + 45});
+    // Leaving before the gold has landed does not lose it.
+    restart();
+    EXPECT_EQ(money().gold, gold + 1500);
+    EXPECT_EQ(state().rewardDay, 4);
+}
+
+}  // namespace
+}  // namespace test

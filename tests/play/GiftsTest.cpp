@@ -1,0 +1,107 @@
+#include "events/TreasureEvent.h"
+#include "meta/GiftCodeManager.h"
+#include "play/MetaMoves.h"
+#include "popups/meta/GiftCodeRewardWindow.h"
+#include "popups/meta/GiftCodeWindow.h"
+#include "popups/meta/TreasureWindow.h"
+#include "shelter/floors/Floor.h"
+#include "support/EventRecorder.h"
+#include "support/TestHttp.h"
+#include "ui/windows/WarningPopup.h"
+
+namespace test {
+namespace {
+
+using namespace skv;
+
+class GiftsTest : public PlayTest {
+protected:
+    void openGiftCodes() { askForWindow(*this, GiftCodeWindow::NAME); }
+    void expectRefusal(std::string_view code, int warning) {
+        openGiftCodes();
+        redeem(*this, code);
+        window<WarningPopup>();
+        EXPECT_TRUE(sees(warning)) << code;
+        windows().removeAll();
+    }
+    static int giftFloor() { return contentNumber("SELECT id FROM CrossPromotion WHERE Code = 'sprinkles'"); }
+};
+
+TEST_F(GiftsTest, ACodeOpensItsFloorOnceAndTheNextMustWait) {
+    SavedShelter shelter;
+    shelter.addFloor(FloorType::SHELTER);
+    start(shelter);
+    expectRefusal("open sesame", text::GiftCodeUnknown);
+
+    openGiftCodes();
+    redeem(*this, "SPRINKLES");
+    window<GiftCodeRewardWindow>();
+    tapText(text::Skip);
+    pressBack();
+    waitForNoWindow();
+    ASSERT_EQ(count(*level().floors()), 2);
+    EXPECT_EQ(floor(2).id(), giftFloor());
+
+    restart(23 * HOUR + MINUTE);
+    openGiftCodes();
+    EXPECT_TRUE(sees(text::GiftCodeWaitHour));
+    EXPECT_FALSE(sees(text::GiftCodeRedeem));
+
+    restart(HOUR);
+    expectRefusal("sprinkles", text::AlreadyHave);
+    EXPECT_EQ(game().giftCodeManager->getLeftTime(), 0);
+}
+
+TEST_F(GiftsTest, TheTeaserTakesItsPictureFromTheStaticHostOnly) {
+    start(SavedShelter::small());
+    TestHttp& http = platform().testHttp();
+    const std::tuple<std::string, bool, bool> answers[] = {
+        {"art/new-floor_2.png\nTitle\nSubtitle\nBody", true, true}, {"new.png\nTitle\nSubtitle", false, false},
+        {"../new.png\nTitle\nSubtitle\nBody", true, false},         {"%2e%2e/new.png\nTitle\nSubtitle\nBody", true, false},
+        {"/new.png\nTitle\nSubtitle\nBody", true, false},           {"a.php?b=new.png\nTitle\nSubtitle\nBody", true, false}};
+    for (const auto& [answer, shown, fetched] : answers) {
+        http.answer("crosspromotion2.php?language=EN_EN", answer);
+        http.requests.clear();
+        openGiftCodes();
+        EXPECT_EQ(sees("Body"), shown) << answer;
+        EXPECT_EQ(std::ranges::any_of(http.requests, [](const auto& request) { return request.url.ends_with(".png"); }),
+                  fetched)
+            << answer;
+    }
+}
+
+TEST(ServedPictures, EveryWallPostHasOne) {
+    const auto names = contentColumn(
+        "SELECT Icon FROM Achievements UNION SELECT 'treasures/' || Icon FROM Treasures UNION SELECT Icon FROM Feeds");
+    for (const std::string& name : names) {
+        EXPECT_TRUE(readFile(concat(assetsFolder(), "/served/", name, ".png")).starts_with("\x89PNG")) << name;
+    }
+}
+
+TEST_F(GiftsTest, ATreasureIsFoundOnceThoughTwoFloorsReachItTogether) {
+    start(SavedShelter::small());
+    const int gold = money().gold;
+    const auto started = recordEvents(level(), {SkelEvents::START_BUILDING_FLOOR});
+    for (int i = 0; i < 2; ++i) level().buildPromotionFloor(giftFloor());
+    window<TreasureWindow>();
+    EXPECT_TRUE(sees("x150"));
+    EXPECT_TRUE(started->events.empty());
+
+    tapText(text::Ok);
+    waitUntil([&] { return !started->events.empty(); });
+    wait(2 * SECOND);
+    EXPECT_EQ(money().gold, gold + 150);
+    EXPECT_FALSE(windows().find<TreasureWindow>());
+}
+
+TEST_F(GiftsTest, ATreasureWithoutARewardDoesNotHoldUpTheFloor) {
+    start(SavedShelter::small());
+    const auto started = recordEvents(level(), {SkelEvents::START_BUILDING_FLOOR});
+    level().buildPromotionFloor(giftFloor());
+    window<TreasureWindow>();
+    level().dispatch<TreasureEvent>(0, 0, 0, Point{});
+    EXPECT_EQ(started->events.size(), 1u);
+}
+
+}  // namespace
+}  // namespace test
