@@ -62,9 +62,9 @@ NotificationManager::NotificationManager(IContext& context) : _context(context),
 
 void NotificationManager::registerForPush() {
     platform::Push& push = *_context.platform().push;
-    DeviceInfo::log("push supported ", push.isSupported());
+    DeviceInfo::log("push supported", push.isSupported());
     _pushNotices = {
-        push.permissionRefused.connect([](const std::string& error) { DeviceInfo::log("TOKEN ", error); }),
+        push.permissionRefused.connect([](const std::string& error) { DeviceInfo::log("TOKEN", error); }),
         push.received.connect([this](const platform::Push::Parameters& message) { onPush(message); }),
     };
     push.registerForPush();

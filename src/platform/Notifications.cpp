@@ -8,7 +8,7 @@ namespace platform {
 
 // The body stays out of the log, since it may be a push message.
 void LocalNotifications::schedule(LocalNotification notification) {
-    logInfo("notification \"", notification.title, "\" scheduled for ", notification.fireTime);
+    logInfo("notification scheduled for", notification.fireTime, notification.title);
     std::erase_if(_scheduled, [&](const LocalNotification& other) { return other.key == notification.key; });
     _scheduled.push_back(std::move(notification));
 }

@@ -1,10 +1,12 @@
 #include "enums/SkelSounds.h"
+#include "play/Friends.h"
 #include "play/MetaMoves.h"
 #include "popups/meta/AchievementRewardWindow.h"
 #include "popups/meta/AchievementSlot.h"
 #include "popups/meta/AchievementUnlockedPopup.h"
 #include "popups/meta/AchievementsWindow.h"
 #include "support/RecordingAudio.h"
+#include "support/TestServer.h"
 #include "ui/Layers.h"
 
 namespace test {
@@ -119,6 +121,24 @@ TEST_F(AchievementsTest, RewardsAreCollectedOnceEvenIfTheGameDiesAsTheyLand) {
     askForWindow(*this, AchievementsWindow::NAME);
     EXPECT_FALSE(sees(text::Collect));
     EXPECT_TRUE(sees(text::Share));
+}
+
+TEST_F(AchievementsTest, SharingFromTheRewardWindowAlsoCollects) {
+    TestServer localServer;
+    server = &localServer;
+    start(SavedShelter::small());
+    const int diamonds = money().premium;
+    askForWindow(*this, AchievementsWindow::NAME);
+    tapText(text::Collect);
+    window<AchievementRewardWindow>();
+    tapText(text::Share);
+    enterLogin(*this, "Ann");
+    tapOnPage(*this, "Post");
+    window<AchievementsWindow>();
+    EXPECT_EQ(localServer.social().posts(), std::vector<std::string>{"Achievement unlocked!"});
+    EXPECT_EQ(money().premium, diamonds + 1);
+    EXPECT_FALSE(sees(text::Collect) || sees(text::Share));
+    quit();
 }
 
 TEST_F(AchievementsTest, TheGridScrollsByDragAndChoosesByTap) {

@@ -3,13 +3,13 @@
 #include "popups/meta/AchievementSlot.h"
 #include "popups/meta/EdgeFade.h"
 #include "ui/ScrollContainer.h"
+#include "popups/menu/FullPage.h"
 #include "ui/windows/WindowFactory.h"
 #include "vantor/display/Quad.h"
 
 namespace skv {
 namespace {
 
-constexpr double HEIGHT = 960;
 constexpr Box VIEW{37, 390, 560, 520};
 constexpr int COLUMNS = 5;
 constexpr double STEP = 110;
@@ -22,10 +22,10 @@ Point gridPlace(int position) {
 }  // namespace
 
 AchievementsWindow::AchievementsWindow(IContext& context) : Window(context, BlendeType::FULL_NOT_ON_IPOD) {
-    addBackground(Skin::GREY, 955);
+    addBackground(Skin::GREY, FullPage::HEIGHT);
     addTitle(text::AchievementsTitle, FontStyle::PRODUCT_NAME_BIG);
     add(context.windowFactory().getXBtn(), CLOSE_BUTTON)->onTap(this, &AchievementsWindow::onClose);
-    setOffset(3, context.bounds().height - HEIGHT);
+    setOffset(FullPage::X, FullPage::y(context));
 }
 
 void AchievementsWindow::initAchievements(const std::vector<Ref<Achievement>>& achievements) {

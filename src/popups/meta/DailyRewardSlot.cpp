@@ -1,5 +1,8 @@
 #include "popups/meta/DailyRewardSlot.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "enums/LanguageType.h"
 #include "lang/Texts.h"
 #include "residents/Keepling.h"
@@ -9,6 +12,7 @@ namespace skv {
 namespace {
 
 constexpr double ITEM_SIZE = 100;
+constexpr Box LABEL{10, 14, DailyRewardSlot::WIDTH - 20, 44};
 
 std::string_view iconOf(DailyRewardType type) {
     switch (type) {
@@ -24,11 +28,12 @@ std::string_view iconOf(DailyRewardType type) {
 
 void DailyRewardSlot::init(const DailyReward& reward, const Caption& label, std::string_view style, int middlePieces) {
     _height = bottomOf(*add(_context.windowFactory().getDailySlot(middlePieces), {}));
-    addLabel(label, style, {10, 14, WIDTH - 20, 36});
+    addLabel(label, style, LABEL);
 
     const std::string language = _context.languageName();
     const bool portuguese = language == LanguageType::PT_PT || language == LanguageType::PT_BR;
-    const double y = _height / 2 - 20 + (portuguese ? 25 : 0);
+    // A short card keeps its icon clear of the label.
+    const double y = std::max(_height / 2 - 20, LABEL.bottom() + ITEM_SIZE / 2) + (portuguese ? 25 : 0);
     addItem(reward, {std::floor(WIDTH / 3), y});
     addLabel(concat('x', reward.amount), FontStyle::WINDOW_TITLE_SMALL, {WIDTH / 2 + 14, y - 20, 0, 40});
 }

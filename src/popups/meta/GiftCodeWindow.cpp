@@ -3,12 +3,12 @@
 #include "events/GiftCodeEvent.h"
 #include "popups/meta/Teaser.h"
 #include "ui/InputTextField.h"
+#include "popups/menu/FullPage.h"
 #include "ui/windows/WindowFactory.h"
 
 namespace skv {
 namespace {
 
-constexpr double HEIGHT = 960;
 constexpr Box CODE_FRAME{173, 255, 303, 70};
 constexpr Box CODE{205, CODE_FRAME.y, 240, CODE_FRAME.height};
 constexpr double BELOW_CODE = 350;
@@ -16,13 +16,13 @@ constexpr double BELOW_CODE = 350;
 }  // namespace
 
 GiftCodeWindow::GiftCodeWindow(IContext& context) : Window(context) {
-    addBackground(Skin::GREY, 955);
+    addBackground(Skin::GREY, FullPage::HEIGHT);
     addTitle(text::GiftCodeTitle, FontStyle::WINDOW_TITLE_BIG);
     addLabel(text::GiftCodePrompt, FontStyle::WINDOW_TITLE_SMALL, {SLOT_X, 130, 552, 100});
     add(context.windowFactory().getCodeSlot(CODE_FRAME.width), {CODE_FRAME.x, CODE_FRAME.y});
     _teaser = addNew<Teaser>({SLOT_X, 510});
     addCloseButton();
-    setOffset(3, context.bounds().height - HEIGHT);
+    setOffset(FullPage::X, FullPage::y(context));
 }
 
 void GiftCodeWindow::init(int hoursLeft) {

@@ -8,7 +8,7 @@ std::vector<double> addRewardIcons(SkelSprite& parent, const std::vector<Ref<Bon
                                    HAlign amountAlign) {
     constexpr double LABEL_HEIGHT = 28;
     constexpr double ICON_WIDTH = 90;
-    constexpr double AMOUNT_BELOW_ICON_TOP = 68;
+    constexpr double AMOUNT_BELOW_ICON_TOP = 78;
     parent.addLabel(text::Reward, FontStyle::PRODUCT_LABEL, {area.x, area.y, area.width, LABEL_HEIGHT});
 
     std::vector<double> places;
