@@ -1,14 +1,17 @@
 #pragma once
 
-#include "enums/Prelude.h"
-#include "vantor/events/EventDispatcher.h"
+#include <optional>
+#include <vector>
+
+#include "assets/movie/MovieRasteriser.h"
+#include "context/IContext.h"
+#include "platform/Overlay.h"
 
 namespace skv {
 
-class IContext;
-
-// Plays the intro of a first run above the game.
-class IntroManager : public EventDispatcher {
+// Plays the film of a first run above the game, between black curtains, with the captions in the player's language.
+// Two taps skip it.
+class IntroManager : public EventDispatcher, private platform::OverlayView {
 public:
     // The first caption, or a skip.
     static constexpr EventType ADDED = "added";
@@ -19,13 +22,56 @@ public:
 
     explicit IntroManager(IContext& context) : _context(context) {}
 
+    // A film that cannot be loaded is over at once, with all three notices.
     void start();
     void hold() { _held = true; }
-    void resume() { _held = false; }
+    void resume();
+
+    bool playing() const { return _movie.has_value(); }
+    int frame() const { return _frame; }
+    // Whether the caption on show keeps within its speech box.
+    bool captionFits() const { return _captionFits; }
 
 private:
-    [[maybe_unused]] IContext& _context;
+    // A line of text, placed in device pixels.
+    struct Line {
+        platform::Bitmap picture;
+        Matrix place;
+    };
+
+    void onFrame() override;
+    void draw(platform::Canvas& canvas) override;
+    bool onPointer(const platform::PointerEvent& event) override;
+    bool onKey(const platform::KeyEvent& event) override;
+
+    void enterFrame(int frame);
+    void showTextBox(int index);
+    void onSkipInput();
+    void end();
+    void onCurtainsGone();
+
+    platform::Bitmap letter(std::string_view words, int size, std::uint32_t colour) const;
+    Point screen() const;
+    Matrix movieToScreen() const;
+    double curtainTime() const { return _curtainTime; }
+    void setCurtainTime(double seconds) { _curtainTime = seconds; }
+
+    IContext& _context;
+    std::optional<Movie> _movie;
+    std::optional<MovieRasteriser> _pictures;
+    int _frame = 0;
+    // Of the film, in milliseconds.
+    double _time = 0;
+    std::int64_t _lastTick = 0;
     bool _held = false;
+
+    std::vector<Line> _caption;
+    bool _captionFits = true;
+    Line _skipHint;
+    std::int64_t _skipArmedUntil = 0;
+    bool _skipped = false;
+    // Since the curtains began to part, in seconds.
+    double _curtainTime = 0;
 };
 
 }  // namespace skv

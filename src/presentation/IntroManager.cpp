@@ -1,0 +1,195 @@
+#include "presentation/IntroManager.h"
+
+#include "enums/LanguageType.h"
+#include "lang/Language.h"
+#include "platform/Glyphs.h"
+#include "platform/Loop.h"
+#include "platform/Platform.h"
+#include "platform/Stage.h"
+#include "vantor/Vantor.h"
+
+namespace skv {
+namespace {
+
+constexpr int SKIP_FRAME = 1099;
+constexpr int END_FRAME = 1107;
+// How long a first tap waits for the second.
+constexpr std::int64_t SKIP_WINDOW = 2000;
+constexpr double LEFT_CURTAIN_SECONDS = 1;
+constexpr double RIGHT_CURTAIN_SECONDS = 1.8;
+
+constexpr int CAPTION_SIZE = 28;
+constexpr int HINT_SIZE = 16;
+constexpr double LINE_GAP = 4;
+
+// The words over one of the film's speech boxes, in the film's pixels.
+struct SpeechBox {
+    int shownAt;
+    int hiddenAt;
+    int textId;
+    Point centre;
+    int width;
+};
+
+constexpr std::array<SpeechBox, 6> SPEECH_BOXES = {{
+    {5, 83, text::IntroCaption1, {442, 648}, 245},
+    {89, 176, text::IntroCaption2, {178, 635}, 250},
+    {180, 228, text::IntroCaption3, {458, 623}, 165},
+    {507, 617, text::IntroCaption4, {513, 276}, 282},
+    {737, 843, text::IntroCaption5, {486, 576}, 272},
+    {855, 956, text::IntroCaption6, {182, 252}, 305},
+}};
+
+SpeechBox speechBox(int index, std::string_view language) {
+    SpeechBox box = SPEECH_BOXES.at(index);
+    const bool portuguese = language == LanguageType::PT_PT || language == LanguageType::PT_BR;
+    if (portuguese && box.textId == text::IntroCaption1) box.width = 200;
+    if (portuguese && box.textId == text::IntroCaption6) box.width = 250;
+    if (language == LanguageType::JA_JA && box.textId == text::IntroCaption5) {
+        box.width = 240;
+        box.centre.y = 586;
+    }
+    box.width = cut(box.width * 1.25);
+    return box;
+}
+
+}  // namespace
+
+void IntroManager::start() {
+    _movie = Movie::load(_context.platform(), "assets_mobile/intro/intro");
+    if (!_movie) {
+        for (const EventType notice : {ADDED, COMPLETE, REMOVED}) dispatch(notice);
+        return;
+    }
+    _pictures.emplace(_context.platform());
+    _lastTick = _context.loop().now();
+    _context.platform().overlay->add(*this);
+}
+
+void IntroManager::resume() {
+    if (std::exchange(_held, false)) _lastTick = _context.loop().now();
+}
+
+void IntroManager::onFrame() {
+    if (!_movie || _held) return;
+    const std::int64_t now = _context.loop().now();
+    _time += static_cast<double>(now - std::exchange(_lastTick, now));
+    while (_movie && _frame < _time * _movie->frameRate() / 1000) enterFrame(_frame + 1);
+}
+
+void IntroManager::enterFrame(int frame) {
+    _frame = frame;
+    for (int i = 0; i < count(SPEECH_BOXES); ++i) {
+        if (frame == SPEECH_BOXES[i].shownAt) showTextBox(i);
+        if (frame == SPEECH_BOXES[i].hiddenAt) _caption.clear();
+    }
+    if (frame == SPEECH_BOXES.front().shownAt) dispatch(ADDED);
+    if (frame == END_FRAME) end();
+}
+
+void IntroManager::showTextBox(int index) {
+    const SpeechBox box = speechBox(index, _context.languageName());
+    std::vector<platform::Bitmap> lines;
+    double height = -LINE_GAP;
+    for (const std::string& row : platform::split(_context.language().getText(box.textId), "\n")) {
+        for (const std::string& line : platform::split(row, "\\n")) {
+            height += lines.emplace_back(letter(line, CAPTION_SIZE, 0x000000)).height() + LINE_GAP;
+        }
+    }
+
+    _captionFits = true;
+    double top = box.centre.y - height / 2;
+    for (const platform::Bitmap& line : lines) {
+        const double half = line.width() / 2.0;
+        _captionFits &= line.width() <= box.width && box.centre.x - half >= 0 && box.centre.x + half <= _movie->width();
+        _caption.push_back(
+            {line, Matrix::translation(roundDown(box.centre.x - half), roundDown(top)).then(movieToScreen())});
+        top += line.height() + LINE_GAP;
+    }
+}
+
+bool IntroManager::onPointer(const platform::PointerEvent& event) {
+    if (_movie && event.action == platform::PointerAction::UP) onSkipInput();
+    return playing();
+}
+
+bool IntroManager::onKey(const platform::KeyEvent& event) {
+    if (_movie && event.key == platform::Key::BACK && !event.down) onSkipInput();
+    return playing();
+}
+
+void IntroManager::onSkipInput() {
+    if (_skipped) return;
+    if (_context.loop().now() < _skipArmedUntil) {
+        _skipped = true;
+        _caption.clear();
+        _frame = std::max(_frame, SKIP_FRAME);
+        _time = _frame * 1000 / _movie->frameRate();
+        return dispatch(ADDED);
+    }
+    _skipArmedUntil = _context.loop().now() + SKIP_WINDOW;
+    const platform::Bitmap hint = letter(_context.language().getText(text::IntroSkipHint), HINT_SIZE, 0xffffff);
+    const double scale = movieToScreen().a;
+    _skipHint = {
+        hint,
+        {scale, 0, 0, scale, (screen().x - hint.width() * scale) / 2, screen().y - hint.height() - 20 * scale - 24}};
+}
+
+void IntroManager::end() {
+    _movie.reset();
+    _pictures.reset();
+    _caption.clear();
+    _context.engine()
+        .tween(this, RIGHT_CURTAIN_SECONDS)
+        .property(&IntroManager::curtainTime, &IntroManager::setCurtainTime, RIGHT_CURTAIN_SECONDS)
+        .onComplete(this, &IntroManager::onCurtainsGone);
+    dispatch(COMPLETE);
+}
+
+void IntroManager::onCurtainsGone() {
+    leaveOverlay();
+    dispatch(REMOVED);
+}
+
+void IntroManager::draw(platform::Canvas& canvas) {
+    const auto [width, height] = screen();
+    const double half = width / 2;
+    canvas.fill({-half * std::min(_curtainTime / LEFT_CURTAIN_SECONDS, 1.0), 0, half, height}, 0x000000, 1);
+    canvas.fill({half + width * _curtainTime / RIGHT_CURTAIN_SECONDS, 0, half, height}, 0x000000, 1);
+    if (!_movie) return;
+
+    const Matrix toScreen = movieToScreen();
+    canvas.setClip(Rectangle{0, toScreen.ty, width, _movie->height() * toScreen.d});
+    for (const PlacedPicture& placed : _movie->poseAt(_frame)) {
+        canvas.draw(_pictures->picture(placed.picture), placed.matrix.then(toScreen), placed.alpha);
+    }
+    canvas.setClip(std::nullopt);
+    canvas.fill({0, height - 150, width, 150}, 0x000000, 1);
+    for (const Line& line : _caption) canvas.draw(line.picture, line.place);
+    if (_context.loop().now() < _skipArmedUntil) canvas.draw(_skipHint.picture, _skipHint.place);
+}
+
+platform::Bitmap IntroManager::letter(std::string_view words, int size, std::uint32_t colour) const {
+    const platform::TextStyle style{.faces = platform::TextStyle::everyFace(), .size = size, .color = colour};
+    std::vector<platform::Bitmap> glyphs;
+    int width = 1, height = 1;
+    for (const char16_t code : platform::toUtf16(words)) {
+        width += glyphs.emplace_back(_context.platform().glyphs->draw(style, code)).width();
+        height = std::max(height, glyphs.back().height());
+    }
+    platform::Bitmap line(width, height);
+    int x = 0;
+    for (const platform::Bitmap& glyph : glyphs) line.draw(glyph, std::exchange(x, x + glyph.width()), 0);
+    return line;
+}
+
+Point IntroManager::screen() const {
+    return {1.0 * _context.stage().fullScreenWidth(), 1.0 * _context.stage().fullScreenHeight()};
+}
+
+Matrix IntroManager::movieToScreen() const {
+    const double scale = screen().x / IContext::DESIGN_WIDTH;
+    return {scale, 0, 0, scale, 0, (screen().y - _movie->height() * scale) / 2};
+}
+
+}  // namespace skv

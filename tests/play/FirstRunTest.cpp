@@ -1,0 +1,74 @@
+#include "play/Pupil.h"
+#include "play/gallery/Gallery.h"
+#include "presentation/IntroManager.h"
+#include "shelter/floors/Floor.h"
+#include "support/TestServer.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialManager.h"
+
+using namespace skv;
+using namespace test;
+
+namespace {
+
+void skipIntro(Player& player) {
+    player.tapAt({320, 480});
+    player.tapAt({320, 480});
+    player.waitUntil([&] { return player.game().tutorialManager->running(); }, "the tutorial");
+}
+
+struct Newcomer {
+    const char* name;
+    Temper temper;
+    bool online;
+};
+
+void PrintTo(const Newcomer& newcomer, std::ostream* out) {
+    *out << newcomer.name;
+}
+
+struct FirstRun : testing::TestWithParam<Newcomer> {
+    TestServer server;
+    Player player;
+};
+
+TEST_P(FirstRun, LeadsFromAnEmptyFolderToASavedShelter) {
+    if (GetParam().online) player.server = &server;
+    player.start();
+    if (GetParam().temper == Temper::HASTY) skipIntro(player);
+    player.waitUntil([&] { return player.game().tutorialManager->running(); }, "the film's end", MINUTE);
+
+    followTutorial(player, GetParam().temper, [&](int step) { EXPECT_FALSE(player.saved()) << step; });
+    ASSERT_TRUE(player.saved());
+    const int diamonds = contentNumber("SELECT Value FROM Parameters WHERE Name = 'StartDiamondValue'") + 5;
+    EXPECT_EQ(player.money().premium, diamonds);
+
+    player.restart();
+    EXPECT_FALSE(player.context().tutorial);
+    ASSERT_EQ(player.level().floors()->size(), 2U);
+    EXPECT_EQ(player.floor(2).type(), FloorType::FOOD);
+    EXPECT_EQ(player.floor(2).numberOfKeeplings(), 2);
+    EXPECT_EQ(player.money().premium, diamonds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Newcomers, FirstRun,
+                         testing::Values(Newcomer{"Calm", Temper::CALM, true}, Newcomer{"Hasty", Temper::HASTY, true},
+                                         Newcomer{"HastyOffline", Temper::HASTY, false},
+                                         Newcomer{"Slow", Temper::SLOW, true},
+                                         Newcomer{"SlowOffline", Temper::SLOW, false}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+
+GALLERY_SCENE(firstRun) {
+    player.start();
+    const IntroManager& intro = *player.game().introManager;
+    for (const int frame : {40, 130, 200, 350, 560, 790, 900, 1040}) {
+        player.skip((frame - intro.frame()) * SECOND / 30);
+        EXPECT_TRUE(intro.captionFits()) << frame;
+        player.shot(concat("intro-", frame));
+    }
+    skipIntro(player);
+    followTutorial(player, Temper::CALM,
+                   [&](int step) { player.shot(concat("tutorial-", step < 10 ? "0" : "", step)); });
+}

@@ -1,0 +1,72 @@
+#include "play/Pupil.h"
+
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialArrow.h"
+#include "tutorial/TutorialManager.h"
+
+namespace test {
+
+using namespace skv;
+
+namespace {
+
+// The first thing that a finger would hit on going from the arrow's tip the way it points.
+std::optional<Point> pointedAt(const Player& player, const TutorialArrow& arrow) {
+    if (!arrow.visible()) return std::nullopt;
+    const ArrowSide side = arrow.side();
+    const Point way{side == ArrowSide::LEFT    ? 1.0
+                    : side == ArrowSide::RIGHT ? -1.0
+                                               : 0.0,
+                    side == ArrowSide::ABOVE   ? 1.0
+                    : side == ArrowSide::BELOW ? -1.0
+                                               : 0.0};
+    for (double distance = 20; distance < 120; distance += 10) {
+        const Point point = arrow.target() + Point{way.x * distance, way.y * distance};
+        if (player.hitAt(point)) return point;
+    }
+    return std::nullopt;
+}
+
+// The button of a window that the tutorial has opened for the player to read.
+std::optional<Point> askedFor(const Player& player) {
+    Window* window = player.windows().getWindowAtTop();
+    const WindowName name = player.windows().getWindowAtTopType();
+    if (!name.starts_with("TUTORIAL_") && !name.starts_with("PROMOTION_")) return std::nullopt;
+    for (SkelButton* button : findAll<SkelButton>(*window)) {
+        if (const auto point = player.reach(*button)) return point;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void followTutorial(Player& player, Temper temper, const std::function<void(int)>& onPrompt) {
+    const Ref<Tutorial> tutorial = player.game().tutorialManager->running();
+    const auto over = [&] { return player.game().tutorialManager->running() != tutorial; };
+    int lastStep = 0;
+    for (int attempts = 0; !over();) {
+        const int step = tutorial->currentState() + 1;
+        const auto stepOver = [&] { return over() || tutorial->currentState() + 1 != step; };
+        attempts = step == lastStep ? attempts + 1 : 0;
+        if (attempts > 8)
+            throw std::runtime_error(concat("step ", step, " does not end (", player.describeScreen(), ')'));
+        if (step != std::exchange(lastStep, step) && temper == Temper::SLOW) player.skip(HOUR);
+        if (temper == Temper::HASTY && player.windows().getWindowAtTopType() != SkelWindows::PROMOTION_SECOND_WINDOW)
+            player.pressBack();
+
+        std::optional<Point> spot;
+        const auto prompted = [&] {
+            return stepOver() || (spot = pointedAt(player, tutorial->arrow())) || (spot = askedFor(player));
+        };
+        player.waitUntil(prompted, concat("something to tap in step ", step), MINUTE);
+        if (temper != Temper::HASTY && !stepOver()) player.wait(SECOND / 2);
+        if (!prompted() || stepOver()) continue;
+        if (onPrompt) onPrompt(step);
+
+        player.tapAt(*spot);
+        if (temper == Temper::HASTY) player.tapAt(*spot);
+        for (int frame = 0; frame < 60 && !stepOver(); ++frame) player.platform().frame();
+    }
+}
+
+}  // namespace test
