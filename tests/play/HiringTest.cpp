@@ -76,6 +76,19 @@ TEST_F(Hiring, SpecialistsAreListedFirstAndThenTheMostSkilled) {
     EXPECT_EQ(ids, (std::vector<std::uint32_t>{5, 4, 3, 0, 1, 2}));
 }
 
+TEST_F(Hiring, ADragScrollsTheListAndHiresNobody) {
+    start(shelter);
+    auto& opened = openProduction(*this, 3, 1);
+    HireTabSlot& last = *opened.getHireSlotWithKeepling(&resident(1));
+    EXPECT_FALSE(reach(last));
+
+    drag({300, 900}, {310, 500});
+    wait(SECOND);
+    EXPECT_TRUE(reach(last));
+    EXPECT_EQ(opened.currentIndex(), 1);
+    EXPECT_EQ(floor(3).numberOfKeeplings(), 0);
+}
+
 TEST_F(Hiring, PoachingAsksFirstAndACancelLeavesTheWorkersPlaceAlone) {
     start(shelter);
     choose(3, &resident(1));

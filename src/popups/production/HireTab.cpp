@@ -42,13 +42,16 @@ void HireTab::init(FloorType floorType, const Candidates& candidates, int floorN
 
     _fades = addGroup({FRAME.x + 23, VIEW_TOP});
     _fades->setTouchable(false);
-    _fades->addStretched("windows_elements/grey/grey_blende_horizontal", {}, FADE_WIDTH);
-    _fades->addStretched("windows_elements/grey/grey_blende_horizontal", {0, viewHeight}, FADE_WIDTH)->setScaleY(-1);
+    _fades->addStretched("slot_blende", {}, FADE_WIDTH);
+    _fades->addStretched("slot_blende", {0, viewHeight}, FADE_WIDTH)->setScaleY(-1);
 
-    _hireButton = addButton("btn_orange", text::Hire, {215, 330})->onTap(this, &HireTab::showKeeplings);
+    _hireButton = addButton("btn_orange", text::Hire, {215, 370})->onTap(this, &HireTab::showKeeplings);
     _nobodyText = addLabel(text::NobodyToHire, FontStyle::PRODUCT_NAME, {121, 170, 400, 100});
-    _infoText = addLabel(translate(text::EmptyWorkPlace, translate(static_cast<int>(floorType))),
-                         FontStyle::PRODUCT_NAME, {121, 120, 400, 200});
+    _invitation = addGroup();
+    _invitation->addPicture("good_tile", {255, 70});
+    if (const auto icon = WindowFactory::getIconName(floorType)) _invitation->addCentred(*icon, {255, 70, 132, 132});
+    _invitation->addLabel(translate(text::EmptyWorkPlace, translate(static_cast<int>(floorType))),
+                          FontStyle::PRODUCT_NAME, {121, 180, 400, 200});
     _nobodyText->setVisible(_slots.empty());
     setUnfolded(false);
     _hireButton->setVisible(!_slots.empty());
@@ -78,7 +81,7 @@ void HireTab::addList(FloorType floorType, const Candidates& candidates, int flo
 
 void HireTab::setUnfolded(bool unfolded) {
     _hireButton->setVisible(!unfolded);
-    _infoText->setVisible(!unfolded && !_nobodyText->visible());
+    _invitation->setVisible(!unfolded && !_nobodyText->visible());
     _scroller->setVisible(unfolded);
     _fades->setVisible(unfolded);
 }

@@ -53,7 +53,7 @@ private:
     void onRowTouch(TouchEvent& event);
     void onRowTapped(Event& event);
 
-    Ref<StyledTextField> _infoText;
+    Ref<SkelSprite> _invitation;
     Ref<StyledTextField> _nobodyText;
     Ref<SkelButton> _hireButton;
     Ref<ScrollContainer> _scroller;

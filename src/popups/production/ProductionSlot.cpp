@@ -13,7 +13,7 @@ namespace {
 
 using State = ProductionStateType;
 
-constexpr double TEXT_X = 160;
+constexpr double TEXT_X = 164;
 constexpr double VALUE_X = TEXT_X + 36;
 constexpr double REWARD_Y = 68;
 constexpr double TIME_Y = 108;
@@ -74,7 +74,7 @@ void ProductionSlot::addActionForState(bool busy) {
             _button =
                 makeRef<SkelButton>(_context, ButtonArt::threePieces("btn_grey_medium"), translate(text::Produce));
             _button->setTouchable(false);
-            _content->addLabel(text::OtherGoodInProduction, FontStyle::WINDOW_TITLE_SMALL, {286, 6, 260, 200});
+            _content->addLabel(text::OtherGoodInProduction, FontStyle::WINDOW_TITLE_SMALL, {298, 6, 260, 200});
             return setTouchable(false);
         case State::PRODUCTION:
         case State::SELL:

@@ -76,7 +76,7 @@ void ProductionWindow::initWindow(Filling filling) {
 
 void ProductionWindow::setupGraphics() {
     addFrame(colourOf(_floorType), {.art = "bookmark_grey", .fillWidth = 65, .pitch = 110, .count = 1 + PLACES});
-    _corner = _selectedBookmark->addGroup({74, 12});
+    _corner = _selectedBookmark->addGroup({70, 12});
     if (const auto icon = WindowFactory::getIconName(_floorType)) {
         addCentred(*icon, {_bookmarks[0]->x(), 16, BOOKMARK_WIDTH, 84})->setTouchable(false);
     }
@@ -114,7 +114,7 @@ void ProductionWindow::initTabs(Filling& filling) {
 
 void ProductionWindow::addWorkerBookmark(Keepling& worker, int floorName) {
     const double x = _bookmarks[worker.tab()]->x();
-    SkelSprite* portrait = _avatarCanvas->add(worker.avatar(), {x + 6, 0});
+    SkelSprite* portrait = _avatarCanvas->add(worker.avatar(), {x + 3, 0});
     portrait->setScale(PORTRAIT_SCALE);
     portrait->whenLoaded(portrait,
                          [portrait] { portrait->setY(PORTRAIT_FOOT_Y - portrait->height() * PORTRAIT_SCALE); });
@@ -123,7 +123,7 @@ void ProductionWindow::addWorkerBookmark(Keepling& worker, int floorName) {
     const bool specialist = worker.speciality() == floorName;
     _bookmarkCanvas
         ->addPicture(concat("bookmark_", specialist ? colourOf(_floorType) : "grey", "_slot"),
-                     {x + (skill == Keepling::MAX_SKILL ? 66 : 56), 20})
+                     {x + (skill == Keepling::MAX_SKILL ? 60 : 50), 20})
         ->addLabel(concat(skill), FontStyle::BUTTON_LOCKED, {0, 0, 40, 34});
 }
 
