@@ -9,8 +9,6 @@ namespace {
 
 constexpr int SLOTS_PER_ROW = 4;
 constexpr double SLOT_PITCH = 116;
-constexpr double BUTTON_X = 85;
-constexpr double BUTTON_FILL_WIDTH = 300;
 
 class StateChangeEvent final : public Event {
 public:
@@ -55,8 +53,7 @@ void FriendsGridTab::addRewardProgress(double y) {
 }
 
 void FriendsGridTab::addInviteAllButton(double y) {
-    _page->addButton("request_button", text::InviteFriends, {BUTTON_X, y}, BUTTON_FILL_WIDTH)
-        ->onTap(this, &FriendsGridTab::inviteAll);
+    addWideButton("request_button", text::InviteFriends, y)->onTap(this, &FriendsGridTab::inviteAll);
 }
 
 // The invitation is on its way even if the window has closed meanwhile, so it is noted in any case.
@@ -115,10 +112,10 @@ void FriendsFacebookTab::setFriends(const FriendIds& ids) {
     _slots.clear();
     if (ids.empty()) return addEmptyView();
 
-    constexpr Point PLACE{BUTTON_X, 465};
-    _inviteSelected = _page->addButton("request_button_green", text::InviteSelected, PLACE, BUTTON_FILL_WIDTH)
+    constexpr double BUTTON_Y = 465;
+    _inviteSelected = addWideButton("request_button_green", text::InviteSelected, BUTTON_Y)
                           ->onTap(this, &FriendsFacebookTab::inviteSelected);
-    _inviteSelectedLocked = _page->addButton("flash0", text::InviteSelectedLocked, PLACE, BUTTON_FILL_WIDTH);
+    _inviteSelectedLocked = addWideButton("flash0", text::InviteSelectedLocked, BUTTON_Y);
     addInviteAllButton(590);
     fillGrid(ids);
     updateButtons();

@@ -85,7 +85,7 @@ void FriendsRequestsTab::setRequests(std::vector<FriendRequest> requests) {
 
 void FriendsRequestsTab::addEmptyView() {
     _page->addLabel(text::NoRequests, FontStyle::WINDOW_TITLE_BIG, {50, 250, 450, 100});
-    _page->addButton("request_button", text::InviteFriends, {85, 500}, 300)->onTap(this, &FriendsRequestsTab::invite);
+    addWideButton("request_button", text::InviteFriends, 500)->onTap(this, &FriendsRequestsTab::invite);
 }
 
 // This invitation does not count towards the reward.

@@ -73,6 +73,10 @@ void FriendsListTab::startAfresh() {
     _canvas->destroyChildren();
 }
 
+SkelButton* FriendsListTab::addWideButton(std::string_view art, int textId, double y) {
+    return _page->addButton(art, textId, {85, y}, 330);
+}
+
 void FriendsListTab::scrollByDragsOn(DisplayObject& surface) {
     surface.addEventListener(TouchEvent::TOUCH, this, &FriendsListTab::onDrag);
 }

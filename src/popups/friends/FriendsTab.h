@@ -69,6 +69,8 @@ protected:
     // Hides the busy icon, and empties the canvas and the page.
     void startAfresh();
     void scrollByDragsOn(DisplayObject& surface);
+    // Centred across the page.
+    SkelButton* addWideButton(std::string_view art, int textId, double y);
     // Whether a slot at this place in the tab is shown.
     virtual bool inView(const Box& slot) const = 0;
 

@@ -23,7 +23,10 @@ void shootTabs(Visitor& player, const std::string& suffix) {
 }  // namespace
 
 GALLERY_SCENE(friendsOffline) {
-    player.start(SavedShelter::small());
+    const SavedShelter shelter = SavedShelter::small();
+    shelter->avatar = makeRef<KeeplingState>();
+    shelter->avatar->animationName = "female_red_013";
+    player.start(shelter);
     openFriends(player, Tab::RANKING);
     shootTabs(player, "_empty");
 }
