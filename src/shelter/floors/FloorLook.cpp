@@ -98,6 +98,8 @@ void Floor::initOpenedFloor(const FloorAssets& assets) {
     addBack(assets.background)->addTouchArea({-100, 0, 100, 160});
     _header = addPart(assets.header, {31, 169}, LayerId::FLOOR_FRONT_REGULAR);
     _title = addPart(assets.title, {129, 182}, LayerId::FLOOR_FRONT_REGULAR);
+    // The plate lies on the header, whichever atlas page each of them is on.
+    _title->setIndex(1);
     _entrance = addPart(assets.entrance, {124, 22}, LayerId::FLOOR_FRONT_REGULAR);
     _entrance->addEventListener(TouchEvent::TOUCH, this, &Floor::onClick);
     addFront(assets.front);
@@ -205,8 +207,8 @@ void Floor::greyOut() {
 }
 
 void Floor::tintParts(void (DisplayObject::*tint)()) {
-    const std::initializer_list<DisplayObject*> parts = {getLeftGate(), getRightGate(), getOpenButton(), _frontSprite,
-                                                         _backSprite,   _title,         _header,         _canvas,
+    const std::initializer_list<DisplayObject*> parts = {getLeftGate(),   getRightGate(), getOpenButton(), _frontSprite,
+                                                         _backSprite,     _title,         _header,         _canvas,
                                                          _elevatorCorner, _entrance};
     for (DisplayObject* part : parts) {
         if (part) (part->*tint)();
