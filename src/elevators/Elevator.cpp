@@ -43,10 +43,8 @@ void Elevator::destroy() {
     _state = ElevatorState::READY;
     updateEngineSound();
     _elevatorAnimation->destroy();
-    for (const auto& container : {_back, _frontLayer}) {
-        _context.layers().removeFromLayer(container);
-        container->destroy();
-    }
+    _context.layers().discard(_back);
+    _context.layers().discard(_frontLayer);
     SkelSprite::destroy();
 }
 

@@ -22,6 +22,16 @@ StyledTextField::StyledTextField(IContext& context, int width, int height, std::
     reset(width, height, style, text);
 }
 
+void StyledTextField::whenLaidOut(std::function<void()> work) {
+    if (fontSize() > 0) return work();
+    _onLaidOut = std::move(work);
+    addEventListenerOnce(Event::LOADED, this, &StyledTextField::onLaidOut);
+}
+
+void StyledTextField::onLaidOut() {
+    std::exchange(_onLaidOut, {})();
+}
+
 // Such a glyph is a game sprite, which gives its picture back when the field destroys it.
 Ref<Sprite> StyledTextField::getCharSprite(int code) {
     if (format() != FontFormat::DIST_XML_FORMAT ||

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "context/IContext.h"
 #include "enums/FontStyle.h"
 #include "vantor/text/TextField.h"
@@ -12,11 +14,17 @@ public:
     StyledTextField(IContext& context, int width, int height, std::string_view style, std::string_view text = {},
                     FontFormat format = FontFormat::XML_FORMAT);
 
+    // For what is placed by the text's size: runs the work now, or when the font has loaded.
+    void whenLaidOut(std::function<void()> work);
+
 protected:
     Ref<Sprite> getCharSprite(int code) override;
 
 private:
+    void onLaidOut();
+
     IContext& _context;
+    std::function<void()> _onLaidOut;
 };
 
 }  // namespace skv

@@ -36,8 +36,10 @@ KeeplingFamilyWindow::KeeplingFamilyWindow(IContext& context) : Window(context) 
     addPicture("buy_shelter_family2", {47, 250});
 
     const double apart = context.languageName() == LanguageType::JA_JA ? 8 : 0;
-    const auto* match = addLabel(text::PerfectMatch, FontStyle::WINDOW_TITLE_SMALL, {97 - apart, 480, 400, 40});
-    addPicture("friend_selection", {305 + match->getRowWidth(0) / 2 + apart, 484});
+    auto* match = addLabel(text::PerfectMatch, FontStyle::WINDOW_TITLE_SMALL, {97 - apart, 480, 400, 40});
+    match->whenLaidOut([this, match, apart] {
+        addPicture("friend_selection", {305 + match->getRowWidth(0) / 2 + apart, 484});
+    });
 
     addCancelButton()->onTap(this, &Window::answerCancel);
     centreOnScreen();

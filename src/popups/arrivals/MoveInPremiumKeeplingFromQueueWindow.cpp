@@ -1,6 +1,6 @@
 #include "popups/arrivals/MoveInPremiumKeeplingFromQueueWindow.h"
 
-#include "data/content/Content.h"
+#include "popups/production/CardParts.h"
 #include "popups/production/SkillsSlot.h"
 #include "residents/Keepling.h"
 #include "ui/windows/WindowFactory.h"
@@ -11,42 +11,21 @@ namespace {
 // The card: who the resident is, and what they are good at.
 class KeeplingSlot final : public SkelSprite {
 public:
-    KeeplingSlot(IContext& context, Keepling& keepling) : SkelSprite(context), _keepling(&keepling) {
+    KeeplingSlot(IContext& context, const Ref<Keepling>& keepling) : SkelSprite(context) {
         add(context.windowFactory().getPremiumCurrencyPromotionSlot(), {});
-        addLabel(keepling.fullName(), FontStyle::WINDOW_TITLE_SMALL, {24, 16, 504, 40});
-        addPortrait(*keepling.avatar(), {458, 62});
-        addSpeciality(text::Speciality, 64);
-        addSpeciality(text::OfferedFor, 98);
-
-        constexpr Box MATCH{24, 146, 440, 30};
-        const auto* match = addLabel(text::PerfectMatch, FontStyle::PRODUCT_LABEL_2, MATCH);
-        const double width = match->getRowWidth(0);
-        const double left = MATCH.x + (MATCH.width - width) / 2;
-        addStretched("line", {left - 10, MATCH.y - 8}, width + 60);
-        addPicture("friend_selection", {left + width + 8, MATCH.y});
-
-        context.content().getFloorTypeByName(keepling.speciality())->then(this, &KeeplingSlot::showSkills);
+        addLabel(keepling->fullName(), FontStyle::WINDOW_TITLE_SMALL, {24, 16, 504, 40});
+        addPortrait(*keepling->avatar(), {462, 66});
+        addLabel(text::Speciality, FontStyle::PRODUCT_LABEL, {14, 66, 180, 30}, HAlign::RIGHT);
+        addLabel(text::OfferedFor, FontStyle::PRODUCT_LABEL, {14, 100, 180, 30}, HAlign::RIGHT);
+        addFloorName(*this, keepling->speciality(), FontStyle::PRODUCT_LABEL, {VALUES_X, 66});
+        addFloorName(
+            *this, keepling->speciality(), FontStyle::PRODUCT_LABEL, {VALUES_X, 100},
+            [this, keepling](FloorType type) { addNew<SkillsSlot>({})->init(*keepling, type, true, 30, 196); });
+        addPerfectMatchNote(*this, {VALUES_X, 144, 220, 32});
     }
 
 private:
-    void addSpeciality(int label, double y) {
-        constexpr double NAME_X = 168;
-        addLabel(label, FontStyle::PRODUCT_LABEL, {14, y, 146, 30}, HAlign::RIGHT);
-        const auto* name =
-            addLabel(_keepling->speciality(), FontStyle::PRODUCT_LABEL, {NAME_X, y, 255, 30}, HAlign::LEFT);
-        _iconPlaces.push_back({NAME_X + name->getRowWidth(0) + 6, y + 2});
-    }
-
-    void showSkills(FloorType type) {
-        if (destroyed()) return;
-        if (const auto icon = WindowFactory::getIconName(type)) {
-            for (const Point at : _iconPlaces) addPicture(*icon, at, 0.375);
-        }
-        addNew<SkillsSlot>({})->init(*_keepling, type, true, 30, 192);
-    }
-
-    Ref<Keepling> _keepling;
-    std::vector<Point> _iconPlaces;
+    static constexpr double VALUES_X = 206;
 };
 
 }  // namespace
@@ -61,7 +40,7 @@ MoveInPremiumKeeplingFromQueueWindow::MoveInPremiumKeeplingFromQueueWindow(ICont
 void MoveInPremiumKeeplingFromQueueWindow::init(Keepling* keepling, int cost) {
     _keepling = keepling;
     _cost = cost;
-    addNew<KeeplingSlot>({SLOT_X, 156}, *keepling);
+    addNew<KeeplingSlot>({SLOT_X, 156}, _keepling);
     addCancelButton()->onTap(this, &MoveInPremiumKeeplingFromQueueWindow::onDecline);
     addOkPriceButton(concat(cost, "  ", translate(text::PremiumBuy)))
         ->onTap(this, &MoveInPremiumKeeplingFromQueueWindow::onAccept);

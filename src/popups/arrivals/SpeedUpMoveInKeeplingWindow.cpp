@@ -19,10 +19,11 @@ SpeedUpMoveInKeeplingWindow::SpeedUpMoveInKeeplingWindow(IContext& context) : Wi
 
     SkelSprite* balloon = addGroup({150, 88});
     balloon->add(context.windowFactory().getTalkBalloon(430), {});
-    const auto* words = balloon->addLabel(text::SpeedUpArrivalBalloon, FontStyle::PRODUCT_LABEL, {30, 12, 390, 76});
-    const double clockY = 66 + CLOCK_DROP_PER_ROW * words->getRowsCount();
-    balloon->addPicture("grey_clock", {160, clockY});
-    _countdown = balloon->addLabel("", FontStyle::BUTTON_LOCKED, {198, clockY, 210, 30}, HAlign::LEFT);
+    auto* words = balloon->addLabel(text::SpeedUpArrivalBalloon, FontStyle::PRODUCT_LABEL, {30, 12, 390, 76});
+    SkelSprite* clock = balloon->addGroup({160, 66});
+    clock->addPicture("grey_clock");
+    _countdown = clock->addLabel("", FontStyle::BUTTON_LOCKED, {38, 0, 210, 30}, HAlign::LEFT);
+    words->whenLaidOut([words, clock] { clock->setY(clock->y() + CLOCK_DROP_PER_ROW * words->getRowsCount()); });
 
     addCancelButton()->onTap(this, &Window::answerCancel);
     centreOnScreen();

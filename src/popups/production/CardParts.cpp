@@ -39,9 +39,15 @@ void addFloorName(SkelSprite& card, int floorName, std::string_view style, Point
 }
 
 void addPerfectMatchNote(SkelSprite& card, Box box, std::optional<double> ruleWidth) {
-    const double width = card.addLabel(text::PerfectMatch, FontStyle::LVL_GREY, box, HAlign::LEFT)->getRowWidth(0);
-    card.addStretched("line", {box.x, box.y - GAP}, ruleWidth.value_or(width + 60));
-    card.addPicture("friend_selection", {box.x + width + GAP, box.y});
+    StyledTextField* note = card.addLabel(text::PerfectMatch, FontStyle::LVL_GREY, box, HAlign::LEFT);
+    note->whenLaidOut([&card, note, box, ruleWidth] {
+        const double width = note->getRowWidth(0);
+        SkelSprite* rule = card.addStretched("line", {box.x, box.y - GAP}, ruleWidth.value_or(width + 60));
+        SkelSprite* tick = card.addPicture("friend_selection", {box.x + width + GAP, box.y});
+        if (!note->highlighted()) return;
+        rule->highlight();
+        tick->highlight();
+    });
 }
 
 }  // namespace skv

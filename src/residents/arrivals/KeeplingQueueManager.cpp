@@ -90,8 +90,7 @@ void KeeplingQueueManager::destroy() {
     _timers->destroy();
     _timerForGuestLeaving->destroy();
     _carDispatch->destroy();
-    _context.layers().removeFromLayer(_touchableQuad);
-    _touchableQuad->destroy();
+    _context.layers().discard(_touchableQuad);
     EventDispatcher::destroy();
 }
 

@@ -115,6 +115,8 @@ void StreetTrip::onPaymentAccepted() {
     if (!checkFunds(CurrencyType::PREMIUM, cost)) return;
 
     closePaymentWindow();
+    // Paying saves the game, and a restart on the way down must not ask for the price again.
+    arrival->setIsPremiumFree(true);
     payDiamonds(cost, StatisticSource::BOUGHT_PREMIUM_KEEPLING, "premium_keepling");
     _level.dispatch<KeeplingOnFloorEvent>(arrival, arrival->desiredFloor(),
                                           SkelEvents::MOVE_IN_PREMIUM_KEPL_FROM_QUEUE);
