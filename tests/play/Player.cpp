@@ -262,7 +262,8 @@ std::vector<TextField*> Player::textFields() const {
 }
 
 TextField* Player::findText(const Caption& caption) const {
-    const std::string pattern = caption.words(context());
+    // A field holds the line feeds that a text spells out.
+    const std::string pattern = platform::join(platform::split(caption.words(context()), "\\n"), "\n");
     const auto fields = textFields();
     const auto found =
         std::find_if(fields.rbegin(), fields.rend(), [&](auto* field) { return matches(field->text(), pattern); });
