@@ -4,7 +4,7 @@
 
 namespace skv {
 
-// A small dark label, such as the amount that pops up beside a pile of coins.
+// A small label, such as the amount that pops up beside a pile of coins.
 class FloatingText : public SkelSprite {
 public:
     FloatingText(IContext& context, double width, const std::string& text);

@@ -21,8 +21,8 @@ void frameFloor(EventDispatcher& sender, const Floor& floor) {
                                    CutsceneEvent::SCREEN_MIDDLE, BARS_SECONDS);
 }
 
-Ref<StyledTextField> makeBigText(IContext& context, int textId, int height) {
-    auto text = makeRef<StyledTextField>(context, 500, height, FontStyle::INSTANT_KEPL, Caption(textId).words(context),
+Ref<StyledTextField> makeBigText(IContext& context, const Caption& caption, int height) {
+    auto text = makeRef<StyledTextField>(context, 500, height, FontStyle::INSTANT_KEPL, caption.words(context),
                                          FontFormat::DIST_XML_FORMAT);
     text->setTouchable(false);
     return text;

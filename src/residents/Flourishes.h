@@ -19,7 +19,7 @@ void afterMillis(IContext& context, double millis, Object* object, Method method
 void frameFloor(EventDispatcher& sender, const Floor& floor);
 
 // Big lettering, in a box 500 pixels wide.
-Ref<StyledTextField> makeBigText(IContext& context, int textId, int height);
+Ref<StyledTextField> makeBigText(IContext& context, const Caption& caption, int height);
 
 // The big words at the end of a scene on a floor: a blur pops up, turns into the words, and they swell a second later.
 // It sends READABLE when the words appear, and then COMPLETE.

@@ -9,7 +9,12 @@ class CelebrityConfirmationWindow : public ConfirmationWindow {
 public:
     static constexpr WindowName NAME = SkelWindows::CELEBRITY_CONFIRMATION_WINDOW;
 
-    explicit CelebrityConfirmationWindow(IContext& context) : ConfirmationWindow(context, 234) {}
+    explicit CelebrityConfirmationWindow(IContext& context) : ConfirmationWindow(context, 234) {
+        _portraitPlace = {65, 64};
+        _portraitScale = 1.5;
+        _textField->setY(92);
+        _textField->setVAlign(VAlign::CENTER);
+    }
 };
 
 }  // namespace skv

@@ -33,7 +33,7 @@ void CelebrityFloorWindow::init(const std::string& fullName, SkelSprite& avatar,
     SkelSprite* card = add(_context.windowFactory().getElevatorSlot(), {CONTENT_X, 300});
     card->addPortrait(avatar, {24, 70}, Facing::MIRRORED, 1.6);
     card->addLabel(fullName, FontStyle::WINDOW_TITLE_SMALL, {155, 16, 380, 62}, HAlign::LEFT);
-    card->addLabel(biographyTextId, FontStyle::INFO_CELEBRITY, {155, 80, 370, 170}, HAlign::LEFT, VAlign::TOP);
+    card->addLabel(biographyTextId, FontStyle::PRODUCT_LABEL_2, {155, 84, 375, 170}, HAlign::LEFT, VAlign::TOP);
     card->addLabel(text::ExpertSkill, FontStyle::PRODUCT_LABEL_2, {15, SKILL_Y, 200, 36}, HAlign::RIGHT);
     SkelSprite* icon = card->addPicture(look.icon, {228, SKILL_Y}, 0.5);
     icon->whenLoaded(card, [card, icon, &look] {

@@ -34,8 +34,9 @@ public:
 
         const std::string_view icon = *WindowFactory::getIconName(look.type);
         if (place.skill >= Keepling::MAX_SKILL) {
+            // The food picture has a wider border than the others.
             const double nudge = look.type == FloorType::FOOD ? -7 : 0;
-            addCentred(concat(icon, "_white"), {BADGE.x + nudge, BADGE.y + nudge, BADGE.width, BADGE.height}, 0.75);
+            addPicture(concat(icon, "_white"), {BADGE.x + 9 + nudge, BADGE.y + 5 + nudge}, 0.75);
             addLabel(text::TraineeAtTopSkill, FontStyle::PRODUCT_LABEL_2, {190, BADGE.y, 310, BADGE.height});
             return;
         }

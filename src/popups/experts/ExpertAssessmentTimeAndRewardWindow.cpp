@@ -3,7 +3,6 @@
 #include "data/content/Content.h"
 #include "enums/FeedType.h"
 #include "popups/experts/ExpertAssessmentWindow.h"
-#include "social/FacebookManager.h"
 #include "ui/windows/WindowFactory.h"
 
 namespace skv {
@@ -18,7 +17,7 @@ constexpr Box VALUE{20, 90, 512, 80};
 ExpertAssessmentTimeAndRewardWindow::ExpertAssessmentTimeAndRewardWindow(IContext& context) : Window(context) {
     addPicture("production_tab_background_orange");
     addCloseButton();
-    addButton("btn_blue", text::Share, {214, 554})->onTap(this, &ExpertAssessmentTimeAndRewardWindow::onShare);
+    addButton(SHARE_BUTTON, text::Share, {214, 554})->onTap(this, &ExpertAssessmentTimeAndRewardWindow::onShare);
 
     _verdictSlot = add(context.windowFactory().getExpertSlot1(), {44, 125});
     _verdictSlot->addLabel(text::AssessmentSurvival, FontStyle::WINDOW_TITLE_SMALL, HEADING);
@@ -37,7 +36,7 @@ void ExpertAssessmentTimeAndRewardWindow::init(const AssessmentRow& row) {
     _context.content()
         .getFeed(static_cast<int>(FeedType::EXPERT_ASSESSMENT))
         ->then(this, [this, verdict](const FeedRow& feed) {
-            _post = {translate(feed.nameId), translate(feed.textId, verdict), feed.icon};
+            _post = {translate(feed.nameId), "", translate(feed.textId, verdict), feed.icon};
         });
 }
 
@@ -50,7 +49,7 @@ std::string ExpertAssessmentTimeAndRewardWindow::verdictOf(const AssessmentRow& 
 }
 
 void ExpertAssessmentTimeAndRewardWindow::onShare() {
-    if (_post) _context.facebookManager().sendFeed(_post->name, "", _post->description, _post->picture);
+    if (_post) _post->share(_context);
     closeWindow();
 }
 

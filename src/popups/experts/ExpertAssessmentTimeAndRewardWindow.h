@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "popups/meta/WallPost.h"
 #include "ui/windows/Window.h"
 
 namespace skv {
@@ -18,17 +19,11 @@ public:
     void init(const AssessmentRow& row);
 
 private:
-    struct Post {
-        std::string name;
-        std::string description;
-        std::string picture;
-    };
-
     std::string verdictOf(const AssessmentRow& row) const;
     void onShare();
 
     Ref<SkelSprite> _verdictSlot;
-    std::optional<Post> _post;
+    std::optional<WallPost> _post;
 };
 
 }  // namespace skv

@@ -5,7 +5,7 @@
 namespace skv {
 namespace {
 
-constexpr double BALLOON_X = 180;
+constexpr double BALLOON_X = 184;
 constexpr double BALLOON_WIDTH = Window::WIDTH - 217;
 constexpr double BALLOON_HEIGHT = 160;
 constexpr double BALLOON_TAIL = 7;
@@ -30,7 +30,7 @@ double ExpertWindow::speechY() const {
 
 void ExpertWindow::addSpeech(int textId, double margin) {
     SkelSprite* speech = addGroup({BALLOON_X, speechY()});
-    speech->add(_context.windowFactory().getTalkBalloon(BALLOON_WIDTH), {});
+    speech->add(_context.windowFactory().getTalkBalloon(BALLOON_WIDTH), {-4, 0});
     speech->addLabel(textId, FontStyle::PRODUCT_LABEL_2,
                      {BALLOON_TAIL + margin, 0, BALLOON_WIDTH - BALLOON_TAIL - 2 * margin, BALLOON_HEIGHT});
     speech->highlightAll();

@@ -3,14 +3,12 @@
 #include <vector>
 
 #include "enums/FloorType.h"
-#include "ui/SkelSpritePool.h"
+#include "shelter/production/CoinPayoutFx.h"
 
 namespace skv {
 
-// Sold goods are collected: coins pile up, a banner names the bonus, the coins fly to the counter, and only then is the
-// gold credited, as GOLD on the payer. Should the game be left before that, it is credited at once.
-// It keeps itself alive until it is over.
-class ProductionCollectFx : public EventDispatcher {
+// Sold goods are collected: a pyramid of coins for each, and a banner that names the bonus.
+class ProductionCollectFx : public CoinPayoutFx {
 public:
     struct Pile {
         // On the stage.
@@ -24,22 +22,8 @@ public:
 
 private:
     void launchPyramid(const Pile& pile, bool last);
-    void tossCoin(const Ref<SkelSprite>& coin, Point place);
-    void landCoin(const Ref<SkelSprite>& coin);
-    void showAmount(Point base, int amount);
-    void showBanner(Point base);
-    void flyOff(const Ref<SkelSprite>& coin);
-    void credit();
-    void show(DisplayObject* piece, Point at);
-    void remove(const Ref<DisplayObject>& piece);
 
-    IContext& _context;
-    Weak<EventDispatcher> _payer;
-    SkelSpritePool _goldIconsPool;
     int _startY;
-    // 0 once it has been credited.
-    int _resultGold;
-    FloorType _floorType;
 };
 
 }  // namespace skv

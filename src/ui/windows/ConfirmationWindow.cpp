@@ -13,7 +13,7 @@ ConfirmationWindow::ConfirmationWindow(IContext& context, double height) : Windo
 
 void ConfirmationWindow::init(const Caption& question, SkelSprite& avatar) {
     _textField->setText(question.words(_context));
-    addPortrait(avatar, {70, 55}, Facing::MIRRORED);
+    addPortrait(avatar, _portraitPlace, Facing::MIRRORED, _portraitScale);
 }
 
 }  // namespace skv

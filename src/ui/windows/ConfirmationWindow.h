@@ -17,6 +17,8 @@ protected:
     // For a subclass with a taller background.
     ConfirmationWindow(IContext& context, double height);
 
+    Point _portraitPlace{70, 55};
+    double _portraitScale = 1;
     Ref<StyledTextField> _textField;
     Ref<SkelButton> _okButton;
     Ref<SkelButton> _cancelButton;

@@ -86,7 +86,7 @@ SkelButton* Window::addCloseButton() {
 }
 
 Point Window::cancelPlace() const {
-    return {_panel.x + LEFT_BUTTON_X,
+    return {_panel.x + (_buttons == WindowType::SMALL_BUTTON ? ONLY_BUTTON_X : LEFT_BUTTON_X),
             _panel.y + _panel.height - WindowFactory::HOLDER_OVERLAP + BUTTON_BELOW_HOLDER_TOP};
 }
 

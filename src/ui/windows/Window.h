@@ -70,7 +70,7 @@ protected:
     SkelButton* addCancelButton(const Caption& caption = text::Cancel);
     // The OK button as a diamond price.
     SkelIconizedButton* addOkPriceButton(const std::string& words);
-    // The holder's only place or its right one, and its left one.
+    // The holder's right place and its left one, or else its only one.
     Point okPlace() const;
     Point cancelPlace() const;
 

@@ -1,6 +1,7 @@
 #include "enums/SkelSounds.h"
 #include "hud/GUI.h"
 #include "play/Experts.h"
+#include "play/Producing.h"
 #include "play/gallery/Gallery.h"
 #include "residents/Courier.h"
 #include "residents/CourierCollectFx.h"
@@ -85,6 +86,41 @@ GALLERY_SCENE(courier) {
     makeRef<CourierCollectFx>(player.context(), player.floor(WORK).y(), 250, player.level(), *courier)->start();
     player.wait(2300);
     player.shot("courier_pays");
+}
+
+GALLERY_SCENE(workaholic) {
+    player.start(SavedShelter::small());
+    openProduction(player, WORK, 2);
+    player.tap(findCandidate(player));
+    player.window(SkelWindows::WORKAHOLIC_HIRE_CONFIRMATION_WINDOW).answerOk();
+    player.waitForNoWindow();
+    player.waitUntil([&] { return player.sees(text::PerfectMatch); }, "the welcome");
+    player.shot("workaholic_welcome");
+}
+
+GALLERY_SCENE(bubbles) {
+    SavedShelter shelter = SavedShelter::small();
+    shelter.addResident(HOME);
+    KeeplingState& guest = shelter.addResident(HOME);
+    guest.friendState = makeRef<FriendState>();
+    guest.friendState->avatar = guest.animationName;
+    guest.setHomeFloor(HOME);
+    player.start(shelter);
+    player.scrollToFloor(HOME);
+    player.wait(2100);
+
+    const auto& residents = *player.level().keeplings();
+    for (int i = 0; i < count(residents); ++i) {
+        residents[i]->idle();
+        residents[i]->setX(150 + 80 * i);
+    }
+    residents[0]->showHudWithSpeciality();
+    residents[1]->showHudWithStar();
+    residents[2]->showHudWithVIP();
+    residents[3]->showHead();
+    residents[4]->showHudWithPartnerAvatar();
+    player.wait(100);
+    player.shot("resident_bubbles");
 }
 
 }  // namespace
