@@ -1,0 +1,200 @@
+#include "data/content/Rows.h"
+#include "enums/GameMode.h"
+#include "enums/SkelSounds.h"
+#include "play/Digging.h"
+#include "popups/floors/ChoosePremiumFloorWindow.h"
+#include "popups/floors/PremiumFloorSlot.h"
+#include "popups/floors/PremiumFloorStrip.h"
+#include "popups/shop/CashShopWindow.h"
+#include "popups/shop/NotEnoughFundsWindow.h"
+#include "residents/Keepling.h"
+#include "support/EventRecorder.h"
+
+namespace {
+
+using namespace skv;
+using namespace test;
+
+class Floors : public PlayTest {
+protected:
+    int floorCount() { return count(*level().floors()); }
+
+    static SavedShelter oneHome() {
+        SavedShelter shelter;
+        shelter.addFloor(FloorType::SHELTER);
+        return shelter;
+    }
+    static SavedShelter withBuildingSite(Millis left) {
+        SavedShelter shelter = oneHome();
+        FloorState& site = shelter.addFloor(FloorType::FOOD);
+        site.buildingState = BuildingState::IN_PROGRESS;
+        site.buildingFinishTime = VirtualClock::START + left;
+        site.floorFinishNowPrice = 4;
+        return shelter;
+    }
+};
+
+class FloorOfEachKind : public Floors, public testing::WithParamInterface<FloorType> {};
+
+TEST_P(FloorOfEachKind, IsPaidForOnceBuiltWhileAwayAndOpened) {
+    start(oneHome());
+    const int goldLeft = money().gold - contentNumber("SELECT BuildCost FROM FloorParameters WHERE FloorNumber = 1");
+    const Point button = *reach(*openFloorChoice(*this).buttonOf(GetParam()));
+    tapAt(button);
+    tapAt(button);
+    waitForNoWindow();
+
+    kill();
+    start();
+    ASSERT_EQ(floorCount(), 2);
+    EXPECT_EQ(money().gold, goldLeft);
+    EXPECT_EQ(floor(2).type(), GetParam());
+    EXPECT_EQ(floor(2).buildingState(), BuildingState::IN_PROGRESS);
+    EXPECT_NE(floor(2).id(), floor(1).id());
+
+    restart(HOUR);
+    scrollToFloor(2);
+    openBuiltFloor(*this, floor(2));
+    EXPECT_TRUE(sees(contentNumber(concat("SELECT Name FROM Floors WHERE id = ", floor(2).id()))));
+    tapFloor(2);
+    window(GetParam() == FloorType::SHELTER ? SkelWindows::RESIDENTIAL_FLOOR_WINDOW : SkelWindows::PRODUCTION_WINDOW);
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, FloorOfEachKind,
+                         testing::Values(FloorType::SHELTER, FloorType::FOOD, FloorType::SECURITY, FloorType::CULTURE,
+                                         FloorType::SCIENCE, FloorType::WORKSHOP));
+
+TEST_F(Floors, HurryingCostsItsPriceOnceAndNothingWithoutTheDiamonds) {
+    start(withBuildingSite(HOUR));
+    scrollToFloor(2);
+    money().premium = 3;
+    tap(floor(2).getSpeedUpButton());
+    window<NotEnoughFundsWindow>().closeWindow();
+    waitForNoWindow();
+    EXPECT_EQ(money().premium, 3);
+    EXPECT_EQ(floor(2).buildingState(), BuildingState::IN_PROGRESS);
+
+    money().premium = 9;
+    const Point button = *reach(*floor(2).getSpeedUpButton());
+    tapAt(button);
+    tapAt(button);
+    kill();
+    start();
+    EXPECT_EQ(money().premium, 5);
+    EXPECT_EQ(floor(2).buildingState(), BuildingState::READY_TO_OPEN);
+}
+
+TEST_F(Floors, BuildingEndsOnTimeAndAnnouncesEachStep) {
+    start(withBuildingSite(MINUTE));
+    scrollToFloor(2);
+    const auto heard = recordEvents(floor(2), {SkelEvents::FLOOR_BUILT, SkelEvents::GATES_CLOSED,
+                                               SkelEvents::FLOOR_OPENING, SkelEvents::FLOOR_OPENED});
+    skip(VirtualClock::START + MINUTE - context().now() - 2 * SECOND);
+    EXPECT_TRUE(heard->types.empty());
+    EXPECT_TRUE(platform().recordingAudio().heard(SkelSounds::BUILDING));
+
+    waitUntil([&] { return count(heard->types) == 2; });
+    openBuiltFloor(*this, floor(2));
+    EXPECT_EQ(heard->types, (std::vector<std::string>{"FLOOR_BUILT", "GATES_CLOSED", "FLOOR_OPENING", "FLOOR_OPENED"}));
+    EXPECT_EQ(money().premium, 35);
+}
+
+TEST_F(Floors, ADragIsNoTapAndNorIsATapWhileTheElevatorIsInUse) {
+    start(oneHome());
+    scrollToFloor(1);
+    const auto taps = recordEvents(floor(1), {SkelEvents::FLOOR_CLICKED});
+    const double y = level().y() + floor(1).y() + 70;
+    drag({300, y}, {350, y}, 5);
+    context().gameMode = GameMode::ELEVATOR_MODE;
+    tapAt({300, y});
+    EXPECT_TRUE(taps->events.empty());
+
+    context().gameMode = GameMode::STANDARD_MODE;
+    drag({300, y}, {345, y}, 5);
+    EXPECT_EQ(count(taps->events), 1);
+}
+
+TEST_F(Floors, APremiumFloorIsPagedToBoughtAndReplacedInTheOffer) {
+    SavedShelter shelter = oneHome();
+    shelter.addFloor(FloorType::SCIENCE);
+    shelter->currencies->premium = 100;
+    start(shelter);
+    const auto offer = [&] {
+        minimise();
+        return saved()->avaiablePremiumFloors;
+    };
+    const auto before = offer();
+    ASSERT_EQ(count(before), 5);
+    EXPECT_EQ(before[0]->type, FloorType::SCIENCE);
+
+    const auto& strip = *findAll<PremiumFloorStrip>(openFloorChoice(*this)).at(0);
+    const double y = strip.globalY() + 90;
+    drag({300, y}, {255, y}, 5);
+    wait(SECOND / 2);
+    ASSERT_EQ(strip.currentIndex(), 1) << "a short flick turns the page and buys nothing";
+    tapAt({200, y});
+    waitUntil([&] { return floorCount() == 3; });
+
+    kill();
+    start();
+    EXPECT_TRUE(floor(3).isPremium());
+    EXPECT_EQ(floor(3).floorName(), before[1]->nameId);
+    EXPECT_EQ(money().premium, 100 - before[1]->cost);
+    const auto after = offer();
+    EXPECT_EQ(count(after), 5);
+    EXPECT_EQ(std::ranges::count(after, before[1]->id, &FloorPremiumRow::id), 0);
+}
+
+TEST_F(Floors, WithoutTheMoneyTheWayLeadsToTheShopAndNothingIsBuilt) {
+    SavedShelter shelter = oneHome();
+    shelter->currencies->gold = shelter->currencies->premium = 1;
+    start(shelter);
+    tap(findAll<PremiumFloorSlot>(openFloorChoice(*this)).at(0));
+    window<NotEnoughFundsWindow>().closeWindow();
+    waitForNoWindow();
+
+    EXPECT_FALSE(openFloorChoice(*this).getFoodButton());
+    tapText(text::GoToShop);
+    window<CashShopWindow>();
+    EXPECT_EQ(floorCount(), 1);
+    EXPECT_EQ(money().gold + money().premium, 2);
+}
+
+TEST_F(Floors, ShelterDesignsRepeatWhileOthersGiveWayToPremiumOnesAndThenSellOut) {
+    SavedShelter shelter;
+    for (int i = 0; i < 8; ++i) {
+        for (const FloorType type : {FloorType::SHELTER, FloorType::FOOD, FloorType::CULTURE}) shelter.addFloor(type);
+    }
+    for (const std::string& id : contentColumn(concat("SELECT id FROM FloorPremium WHERE Type = ", FloorType::CULTURE))) {
+        FloorState& premium = shelter.addFloor(FloorType::CULTURE);
+        premium.isPremium = true;
+        premium.id = std::stoi(id);
+    }
+    shelter->currencies->gold = 10'000'000;
+    shelter->currencies->social = shelter->currencies->premium = 1000;
+    start(shelter);
+    for (const Floor* each : *level().floors()) EXPECT_GT(each->floorName(), 0) << each->number();
+
+    ChooseFloorWindow& choice = openFloorChoice(*this);
+    EXPECT_FALSE(reach(*choice.buttonOf(FloorType::CULTURE)));
+    tap(choice.getFoodButton());
+    tap(findAll<PremiumFloorSlot>(window<ChoosePremiumFloorWindow>()).at(1));
+    EXPECT_TRUE(floor(27).isPremium());
+    EXPECT_EQ(floor(27).type(), FloorType::FOOD);
+}
+
+TEST_F(Floors, ADesignThatIsBuiltTwiceOrHasLeftTheContentStillHasItsName) {
+    SavedShelter shelter = oneHome();
+    const FloorState& first = shelter.addFloor(FloorType::FOOD);
+    FloorState& twin = shelter.addFloor(FloorType::FOOD);
+    twin.id = first.id;
+    FloorState& dropped = shelter.addFloor(FloorType::SCIENCE);
+    dropped.id = 9999;
+    start(shelter);
+
+    EXPECT_EQ(floor(3).floorName(), first.name);
+    EXPECT_EQ(floor(4).floorName(), dropped.name);
+    EXPECT_FALSE(context().nextInstantKeepling->skills()->empty());
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include "enums/GameMode.h"
+#include "play/Player.h"
+#include "popups/floors/FriendSlot.h"
+#include "popups/floors/ResidentialFloorWindow.h"
+#include "popups/production/KeeplingEvictingPopupWindow.h"
+#include "popups/production/PremiumHireConfirmationWindow.h"
+#include "popups/shop/NotEnoughFundsWindow.h"
+#include "residents/Keepling.h"
+#include "residents/arrivals/KeeplingQueueManager.h"
+#include "shelter/floors/ResidentialFloor.h"
+#include "shelter/floors/ResidentialFloorManager.h"
+#include "shelter/production/ProductionInfo.h"
+
+namespace {
+
+using namespace skv;
+using namespace test;
+
+class Homes : public PlayTest {
+protected:
+    ResidentialFloorWindow& visit(int number) {
+        tapFloor(number);
+        return window<ResidentialFloorWindow>();
+    }
+    void showPlace(int place) {
+        tapAt({82.0 + 87 * place, window<ResidentialFloorWindow>().y() + 60});
+        wait(SECOND / 2);
+    }
+    // Up to the answer to the first question.
+    void evict(int place) {
+        showPlace(place);
+        tapText(text::MoveOut);
+        window<KeeplingEvictingPopupWindow>();
+    }
+    void confirm() { tapText(text::Ok); }
+    int waitingFor(int number) { return level().keeplingQueueManager()->numberOfKeeplingsWaitingToFloor(number); }
+    int residents() { return count(*level().keeplings()); }
+
+    static Millis waitOf(int row, int place) {
+        return SECOND * contentNumber(concat("SELECT Place", place, "Sec FROM MoveInKeeplings WHERE Floor = ", row));
+    }
+    // Its first resident is in the middle of making something.
+    void startBusy(int diamonds, Millis left = HOUR) {
+        start(SavedShelter::small());
+        money().premium = diamonds;
+        ProductionInfo& slot = *floor(2).productions().at(0);
+        slot.setState(ProductionStateType::PRODUCTION);
+        slot.setProductionFinishTime(context().now() + left);
+    }
+};
+
+TEST_F(Homes, TheWaitGoesByTheFloorsPlaceAmongHomesAndByItsResidentsAndOutlastsARestart) {
+    SavedShelter shelter = SavedShelter::small();
+    shelter.addResident(1);
+    shelter.addResident(1);
+    shelter.addFloor(FloorType::SHELTER);
+    shelter.addResident(3);
+    start(shelter);
+    wait(SECOND);
+    restart();
+    const MoveInTimes times = saved()->residentialFloorKeeplingsTimes;
+    ASSERT_EQ(count(times), 1) << "a full floor expects nobody";
+    const Millis due = cut<Millis>(times[0].second);
+    EXPECT_NEAR(due, VirtualClock::START + waitOf(2, 2), 10 * SECOND);
+
+    skip(due - context().now() - SECOND);
+    EXPECT_EQ(waitingFor(3), 0);
+    skip(SECOND);
+    ASSERT_EQ(waitingFor(3), 1);
+    EXPECT_EQ(level().keeplingQueueManager()->waitingKeeplings().back()->id(), times[0].first->id);
+    restart();
+    EXPECT_TRUE(saved()->residentialFloorKeeplingsTimes.empty()) << "nobody follows while he waits on the street";
+}
+
+TEST_F(Homes, AWaitThatWasSavedBeforeItWasKnownIsLookedUpAgain) {
+    SavedShelter shelter = SavedShelter::small();
+    shelter.addResident(1).desiredFloor = 1;
+    shelter->residentialFloorKeeplingsTimes = {{shelter->keeplings.back(), ResidentialFloorManager::NEVER}};
+    shelter->keeplings.pop_back();
+    start(shelter);
+    skip(waitOf(1, 4));
+    EXPECT_EQ(waitingFor(1), 1);
+}
+
+TEST_F(Homes, TheWindowCountsDownToTheNextResidentAndThenCallsTheElevatorForHim) {
+    start(SavedShelter::small());
+    EXPECT_EQ(visit(1).currentIndex(), 3);
+    EXPECT_TRUE(sees(text::ArrivesIn));
+    skip(waitOf(1, 4));
+    EXPECT_FALSE(sees(text::ArrivesIn));
+
+    tapAt({450, window<ResidentialFloorWindow>().y() + 390});
+    waitForNoWindow();
+    EXPECT_EQ(context().gameMode, GameMode::ELEVATOR_MODE);
+}
+
+TEST_F(Homes, AResidentBoughtAtOnceIsChargedOnceAndIsInTheSaveThatHoldsTheCharge) {
+    start(SavedShelter::small());
+    const int price = visit(1).getInstantKeeplingPrice();
+    money().premium = price - 1;
+    tap(window<ResidentialFloorWindow>().getMoveInInstantly());
+    window<NotEnoughFundsWindow>().closeWindow();
+    EXPECT_EQ(residents(), 3);
+
+    money().premium = 2 * price;
+    const auto bought = context().nextInstantKeepling->id();
+    const Point button = *reach(*window<ResidentialFloorWindow>().getMoveInInstantly());
+    tapAt(button);
+    tapAt(button);
+    kill();
+    start();
+    EXPECT_EQ(money().premium, price);
+    ASSERT_EQ(floor(1).numberOfKeeplings(), 4);
+    EXPECT_EQ(floor<ResidentialFloor>(1).getLastKeepling()->id(), bought);
+    EXPECT_EQ(context().numberOfFreeKeeplings, 3);
+}
+
+TEST_F(Homes, FillingTheLastPlaceSendsAwayWhoeverWaitedForIt) {
+    SavedShelter shelter = SavedShelter::small();
+    shelter.addResident(1);
+    start(shelter);
+    wait(SECOND);
+    skip(waitOf(1, 5));
+    ASSERT_EQ(waitingFor(1), 1);
+    tap(visit(1).getMoveInInstantly());
+    EXPECT_EQ(waitingFor(1), 0);
+    EXPECT_FALSE(window<ResidentialFloorWindow>().getMoveInButton());
+}
+
+TEST_F(Homes, AFriendIsOfferedOnlyWhileHeLivesElsewhere) {
+    start(SavedShelter::small());
+    const auto friendsOffered = [&] {
+        ResidentialFloorWindow& home = window<ResidentialFloorWindow>();
+        home.setFirstFreeTab();
+        wait(SECOND / 2);
+        tap(home.getMoveInButton());
+        waitUntil([&] { return home.friendsLoaded(); });
+        return count(findAll<FriendSlot>(home));
+    };
+    visit(1);
+    ASSERT_EQ(friendsOffered(), 2);
+    tap(window<ResidentialFloorWindow>().getFriend());
+    EXPECT_TRUE(floor<ResidentialFloor>(1).getLastKeepling()->isFriend());
+
+    restart();
+    visit(1);
+    EXPECT_EQ(friendsOffered(), 1);
+    evict(3);
+    confirm();
+    waitForNoWindow();
+    EXPECT_EQ(floor(1).numberOfKeeplings(), 3);
+    visit(1);
+    EXPECT_EQ(friendsOffered(), 2);
+}
+
+TEST_F(Homes, AnEvictionIsFreeAndGoesThroughAlthoughTheWindowIsRefilledMeanwhile) {
+    start(SavedShelter::small());
+    visit(1);
+    evict(1);
+    skip(waitOf(1, 4));
+    ASSERT_EQ(waitingFor(1), 1);
+    confirm();
+    waitForNoWindow();
+    EXPECT_EQ(context().numberOfFreeKeeplings, 1);
+
+    restart();
+    EXPECT_EQ(residents(), 2);
+    EXPECT_EQ(money().premium, 35);
+}
+
+TEST_F(Homes, ABusyWorkerLeavesOnlyOnceHisProductionHasBeenPaidFor) {
+    startBusy(0);
+    const int price = floor(2).productions()[0]->speedCost();
+    visit(1);
+    evict(0);
+    confirm();
+    window<PremiumHireConfirmationWindow>();
+    tapText(text::Cancel);
+    window<ResidentialFloorWindow>();
+
+    evict(0);
+    confirm();
+    tap(findAll<SkelIconizedButton>(window<PremiumHireConfirmationWindow>()).at(0));
+    window<NotEnoughFundsWindow>().closeWindow();
+    window<KeeplingEvictingPopupWindow>();
+    tapText(text::Cancel);
+    EXPECT_EQ(residents(), 3);
+
+    money().premium = price + 1;
+    evict(0);
+    confirm();
+    tap(findAll<SkelIconizedButton>(window<PremiumHireConfirmationWindow>()).at(0));
+    waitForNoWindow();
+    EXPECT_EQ(money().premium, 1);
+    EXPECT_EQ(floor(2).productions()[0]->state(), ProductionStateType::READY_TO_SELL);
+    EXPECT_EQ(floor(1).numberOfKeeplings() + floor(2).numberOfKeeplings(), 2);
+    EXPECT_EQ(context().numberOfFreeKeeplings, 2);
+}
+
+TEST_F(Homes, AProductionThatEndsWhileItsPriceIsAskedCostsNothing) {
+    startBusy(35, MINUTE);
+    visit(1);
+    evict(0);
+    confirm();
+    auto& question = window<PremiumHireConfirmationWindow>();
+    skip(MINUTE);
+    tap(findAll<SkelIconizedButton>(question).at(0));
+    waitForNoWindow();
+    EXPECT_EQ(residents(), 2);
+    EXPECT_EQ(money().premium, 35);
+}
+
+}  // namespace
