@@ -104,7 +104,8 @@ TEST_F(ContentTest, FloorQueries) {
     const GiftCodeRow gift = get(content->getGiftCodes()).front();
     EXPECT_EQ(gift.code, "sprinkles");
     EXPECT_EQ(get(content->getPromotionFloors()).at(gift.id).nameId, get(content->getPromotionFloorNameById(gift.id)));
-    EXPECT_EQ(get(content->getPromotionFloorAssets(gift.id))->background, get(content->getFeed(gift.idFeed)).icon);
+    EXPECT_EQ("posts/" + get(content->getPromotionFloorAssets(gift.id))->background,
+              get(content->getFeed(gift.idFeed)).icon);
 
     const std::vector<int> goods = get(content->getProducts(bakery.id));
     ASSERT_EQ(goods.size(), 3u);
@@ -130,6 +131,10 @@ TEST_F(ContentTest, NumbersLandInTheirOwnMembers) {
               std::tuple(1.5, 2.5, 3, 4, 5, 6));
     EXPECT_EQ(get(content->getInstantKeeplingPrice(500)), 9);
     EXPECT_EQ(get(content->getTimesForNewKeeplingOnResidential(500)), (std::vector{1, 2, 3, 4, 5}));
+    // The shelter can go deeper than the tables, whose last rows then hold.
+    EXPECT_EQ(get(content->getNewFloorData(501)).buildCost, 1);
+    EXPECT_EQ(get(content->getInstantKeeplingPrice(501)), 9);
+    EXPECT_EQ(get(content->getTimesForNewKeeplingOnResidential(501)).at(4), 5);
     EXPECT_EQ(get(content->getKeeplingQueueTime(500)).arrivalTimesSec, (std::array{1.0, 2.0, 3.0}));
     const CourierRow c = get(content->getCouriers()).at(500);
     EXPECT_EQ(std::tie(c.frequency, c.floorBonus, c.reward), std::tuple(1, 2.0, 3.0));

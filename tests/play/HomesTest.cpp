@@ -1,5 +1,5 @@
 #include "enums/GameMode.h"
-#include "play/Player.h"
+#include "play/Friends.h"
 #include "popups/floors/FriendSlot.h"
 #include "popups/floors/ResidentialFloorWindow.h"
 #include "popups/production/KeeplingEvictingPopupWindow.h"
@@ -10,6 +10,7 @@
 #include "shelter/floors/ResidentialFloor.h"
 #include "shelter/floors/ResidentialFloorManager.h"
 #include "shelter/production/ProductionInfo.h"
+#include "support/TestServer.h"
 
 namespace {
 
@@ -83,10 +84,14 @@ TEST_F(Homes, AWaitThatWasSavedBeforeItWasKnownIsLookedUpAgain) {
 }
 
 TEST_F(Homes, TheWindowCountsDownToTheNextResidentAndThenCallsTheElevatorForHim) {
-    start(SavedShelter::small());
-    EXPECT_EQ(visit(1).currentIndex(), 3);
+    SavedShelter shelter;
+    // Nobody else is to take the front of the queue.
+    shelter->keeplingQueue->timerWhenNextPremiumKeeplingInQueue = VirtualClock::START + DAY;
+    shelter.addFloor(FloorType::SHELTER);
+    start(shelter);
+    visit(1);
     EXPECT_TRUE(sees(text::ArrivesIn));
-    skip(waitOf(1, 4));
+    skip(waitOf(1, 1));
     EXPECT_FALSE(sees(text::ArrivesIn));
 
     tapAt({450, window<ResidentialFloorWindow>().y() + 390});
@@ -97,6 +102,7 @@ TEST_F(Homes, TheWindowCountsDownToTheNextResidentAndThenCallsTheElevatorForHim)
 TEST_F(Homes, AResidentBoughtAtOnceIsChargedOnceAndIsInTheSaveThatHoldsTheCharge) {
     start(SavedShelter::small());
     const int price = visit(1).getInstantKeeplingPrice();
+    EXPECT_EQ(window<ResidentialFloorWindow>().currentIndex(), 3);
     money().premium = price - 1;
     tap(window<ResidentialFloorWindow>().getMoveInInstantly());
     window<NotEnoughFundsWindow>().closeWindow();
@@ -151,6 +157,27 @@ TEST_F(Homes, AFriendIsOfferedOnlyWhileHeLivesElsewhere) {
     EXPECT_EQ(floor(1).numberOfKeeplings(), 3);
     visit(1);
     EXPECT_EQ(friendsOffered(), 2);
+}
+
+TEST_F(Homes, AThirdRowOfFriendsCanBeScrolledTo) {
+    TestServer localServer;
+    server = &localServer;
+    const SavedShelter shelter = SavedShelter::small();
+    for (int i = 0; i < 7; ++i) befriend(shelter, Neighbour(localServer, concat("Pal", i)));
+    start(shelter);
+    ResidentialFloorWindow& home = visit(1);
+    tap(home.getMoveInButton());
+    waitUntil([&] { return home.friendsLoaded(); });
+    wait(SECOND / 10);
+    FriendSlot& last = *findAll<FriendSlot>(home).at(8);
+    EXPECT_FALSE(reach(last));
+
+    drag({130, home.y() + 380}, {130, home.y() + 280});
+    wait(SECOND);
+    EXPECT_EQ(residents(), 3);
+    tap(last);
+    EXPECT_EQ(residents(), 4);
+    quit();
 }
 
 TEST_F(Homes, AnEvictionIsFreeAndGoesThroughAlthoughTheWindowIsRefilledMeanwhile) {

@@ -51,7 +51,11 @@ void ChooseFloorWindow::init(const std::vector<std::shared_ptr<const FloorPremiu
     addCloseButton();
 
     if (canAffordNormalFloor) {
-        if (celebrityAvatar) addExpertButton(*celebrityAvatar, celebritySpeciality, celebrityId);
+        if (celebrityAvatar) {
+            addExpertButton(*celebrityAvatar, celebritySpeciality, celebrityId);
+        } else {
+            addPicture("floor_choice_diggings", {BUTTONS.x, 654});
+        }
         addTypeButtons(typeAvailable, BUTTONS.y + (celebrityAvatar ? EXPERT_BUTTON_ROOM : 0));
     } else {
         addLabel(text::ChooseFloorShopHint, FontStyle::WINDOW_TITLE_SMALL, {50, 325, WIDTH - 100, 100});

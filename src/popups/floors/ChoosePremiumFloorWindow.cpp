@@ -10,7 +10,9 @@ namespace {
 
 constexpr int CARDS_THAT_FIT = 3;
 constexpr double PITCH = 230;
-constexpr Box VIEW{0, 92, Window::WIDTH, 683};
+constexpr Box VIEW{0, 86, Window::WIDTH, 683};
+// Keeps the first and the last card clear of the shading.
+constexpr double MARGIN = 18;
 constexpr double FRAME = 24;
 
 }  // namespace
@@ -21,11 +23,11 @@ void ChoosePremiumFloorWindow::init(const std::vector<std::shared_ptr<const Floo
 
     SkelSprite* cards = addGroup({VIEW.x, VIEW.y});
     for (int i = 0; i < count(premiumFloors); ++i) {
-        cards->addNew<PremiumFloorSlot>({(WIDTH - PremiumFloorSlot::WIDTH) / 2, PITCH * i}, premiumFloors[i])
+        cards->addNew<PremiumFloorSlot>({(WIDTH - PremiumFloorSlot::WIDTH) / 2, MARGIN + PITCH * i}, premiumFloors[i])
             ->addEventListener(SkelEvents::CREATE_NEW_FLOOR, this, &ChoosePremiumFloorWindow::choose);
     }
     if (count(premiumFloors) > CARDS_THAT_FIT) {
-        _scroller = addNew<ScrollContainer>({VIEW.x, VIEW.y});
+        _scroller = addNew<ScrollContainer>({VIEW.x, VIEW.y}, 0, MARGIN);
         _scroller->init(cut(VIEW.width), cut(VIEW.height));
         cards->setY(0);
         _scroller->addChild(cards);

@@ -79,7 +79,7 @@ void MoveInAFriendTab::fillGrid(const std::vector<std::string>& ids) {
     }
     if (_slots.empty()) {
         _grid->addLabel(text::NoFriendsToMoveIn, FontStyle::WINDOW_TITLE_BIG, {0, 20, GRID_WIDTH, 110});
-        _grid->addLabel(text::NoFriendsToMoveInHint, FontStyle::WINDOW_TITLE_SMALL, {0, 135, GRID_WIDTH, 130});
+        _grid->addLabel(text::NoFriendsToMoveInHint, FontStyle::WINDOW_TITLE_SMALL, {30, 135, GRID_WIDTH - 60, 130});
     }
 }
 

@@ -13,7 +13,8 @@
 namespace skv {
 namespace {
 
-constexpr Box BAND{2, 0, 630, 300};
+// Between the two sides of the window's frame.
+constexpr Box BAND{14, 0, 606, 300};
 constexpr double INSET = 80;
 constexpr double PITCH = 488;
 constexpr double CARD_Y = (BAND.height - PremiumFloorSlot::HEIGHT) / 2;
@@ -38,7 +39,7 @@ PremiumFloorStrip::PremiumFloorStrip(IContext& context, const std::vector<std::s
     if (rows.empty()) {
         _strip->addPicture("more_floors_soon", {INSET, CARD_Y})
             ->addLabel(text::MoreFloorsSoon, FontStyle::WINDOW_TITLE_SMALL,
-                       {20, 150, PremiumFloorSlot::WIDTH - 40, 56});
+                       {40, 25, PremiumFloorSlot::WIDTH - 80, 120});
     }
     addEdgeFades(*this, BAND, ScrollContainer::Orientation::HORIZONTAL);
 }

@@ -7,10 +7,10 @@ namespace skv {
 PriceSlot::PriceSlot(IContext& context, CurrencyType currency, std::string prefix)
     : SkelSprite(context), _prefix(std::move(prefix)) {
     _costTf = addLabel(_prefix, FontStyle::WINDOW_TITLE_SMALL, {70, 0, 150, 35}, HAlign::LEFT, VAlign::BOTTOM);
-    addPicture(currency == CurrencyType::GOLD     ? "icon_gold"
-               : currency == CurrencyType::SOCIAL ? "icon_supplies"
-                                                  : "icon_diamond")
-        ->setTouchable(false);
+    const std::string_view icon = currency == CurrencyType::GOLD     ? "icon_gold"
+                                  : currency == CurrencyType::SOCIAL ? "icon_supplies"
+                                                                     : "icon_diamond";
+    addCentred(icon, {0, 0, 70, 40}, 0.8)->setTouchable(false);
 }
 
 void PriceSlot::setCost(std::string_view cost) {

@@ -138,6 +138,8 @@ void FloorPurchase::onFloorToBuiltChosen(NewFloorEvent& event) {
     _context.statistics().sendActionStatistics("create_new_floor", {{"floor_type", static_cast<int>(floor.type())},
                                                                     {"floor_speciality", floor.floorName()},
                                                                     {"number", floor.number()}});
+    // A charge in diamonds has been saved already, without the floor that it paid for.
+    _level.dispatch(SkelEvents::SAVE_GAME);
 }
 
 bool FloorPurchase::payForPremiumFloor(const FloorPremiumRow& row) const {

@@ -83,11 +83,15 @@ GALLERY_SCENE(floorChoice) {
 }
 
 GALLERY_SCENE(home) {
-    player.start(SavedShelter::small());
+    SavedShelter shelter;
+    shelter->keeplingQueue->timerWhenNextPremiumKeeplingInQueue = VirtualClock::START + DAY;
+    shelter.addFloor(FloorType::SHELTER);
+    shelter.addResident(1);
+    player.start(shelter);
     player.tapFloor(1);
     auto& window = player.window<ResidentialFloorWindow>();
     player.shot("home-free-place");
-    player.skip(5 * MINUTE);
+    player.skip(25 * SECOND);
     player.wait(SECOND / 2);
     player.shot("home-resident-waiting");
 
@@ -98,9 +102,10 @@ GALLERY_SCENE(home) {
         player.waitUntil([&] { return window.friendsLoaded(); });
         player.wait(SECOND / 2);
     };
-    showFriends(3);
+    showFriends(1);
     player.shot("home-friends");
     player.tap(window.getFriend());
+    window.gotoBookmark(1);
     player.wait(SECOND);
     player.shot("home-resident-card");
 
@@ -110,6 +115,6 @@ GALLERY_SCENE(home) {
         record->homeFloor = 1;
         friends.updateOwnedFriendState(record);
     }
-    showFriends(4);
+    showFriends(2);
     player.shot("home-no-friends");
 }
