@@ -1,8 +1,8 @@
 #include "app/SocialStart.h"
 
 #include "com/ririvevizevoz/utils/Utils.h"
-#include "data/records/PlayerState.h"
 #include "data/net/HttpConnector.h"
+#include "data/records/PlayerState.h"
 #include "platform/Device.h"
 #include "platform/Digest.h"
 #include "platform/Platform.h"
@@ -56,12 +56,9 @@ void SocialStart::onReloadInGameFriends(const std::vector<std::string>& ids) {
     }
 }
 
+// The friend manager has added those who accepted by the time it calls this.
 void SocialStart::onFriendsData(const FriendRequests& requests) {
-    logInfo("start accepting");
-    for (const std::string& id : requests.accepted) {
-        logInfo("accepted friend: ");
-        if (FriendState* loaded = _context.friendManager().getInfo(id)) _context.friendManager().addFriend(loaded);
-    }
+    logInfo("accepted friends:", requests.accepted.size());
 }
 
 }  // namespace skv

@@ -104,7 +104,6 @@ void Player::kill() {
     if (_platform) _epoch = _platform->clock->epochMillis();
     _main = nullptr;
     _platform = nullptr;
-    _hasRealGpu = false;
 }
 
 void Player::restart(Millis away) {
@@ -290,9 +289,10 @@ std::vector<std::string> Player::statistics(const std::vector<std::string>& word
 }
 
 void Player::saveScreenshot(const std::string& path) {
-    if (!std::exchange(_hasRealGpu, true)) _platform->testStage().useRealGpu();
+    _platform->testStage().useRealGpu();
     for (int i = 0; i < 2; ++i) _platform->frameAfter(0);
     _platform->testStage().saveScreenshot(path);
+    _platform->testStage().useNoGpu();
 }
 
 void Player::giveUp(std::string_view why) const {

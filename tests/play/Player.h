@@ -122,7 +122,6 @@ private:
     TempFolder _storage;
     Millis _epoch = VirtualClock::START;
     int _starts = 0;
-    bool _hasRealGpu = false;
     std::unique_ptr<TestPlatform> _platform;
     std::unique_ptr<skv::Main> _main;
 };

@@ -40,6 +40,12 @@ void TestStage::useRealGpu() {
     if (_nullGpu) restoreGpu();
 }
 
+void TestStage::useNoGpu() {
+    loseGpu();
+    _screen = nullptr;
+    restoreGpu();
+}
+
 platform::Bitmap TestStage::screenshot() {
     if (!_screen) throw std::logic_error("a screenshot needs useRealGpu and a frame after it");
     return _screen->readPixels();

@@ -26,6 +26,8 @@ public:
     // Draws on a real offscreen context instead of on none. It may be called at any time: a running engine sees a
     // lost context, and has the real one a frame later. Only one stage at a time can do so.
     void useRealGpu();
+    // Goes back to drawing on none, which is far quicker.
+    void useNoGpu();
     // The picture of the last frame, overlay included. It needs the real GPU.
     platform::Bitmap screenshot();
     void saveScreenshot(const std::string& path);

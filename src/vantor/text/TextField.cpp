@@ -141,8 +141,8 @@ void TextField::setRotation(double radians) {
     const Point centre{_containerWidth / 2.0, _containerHeight / 2.0};
     for (const Row& row : _rows) {
         for (const auto& [sprite, code, place] : row.letters) {
-            const double dx = place.x + place.width / 2 - centre.x;
-            const double dy = place.y + place.height / 2 - centre.y;
+            const double dx = row.offset.x + place.x + place.width / 2 - centre.x;
+            const double dy = row.offset.y + place.y + place.height / 2 - centre.y;
             sprite->setRotation(radians);
             sprite->setPosition(centre.x + dx * cos + dy * sin - place.width / 2,
                                 centre.y - dx * sin + dy * cos - place.height / 2);
