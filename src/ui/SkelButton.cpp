@@ -146,7 +146,8 @@ SkelIconizedButton::SkelIconizedButton(IContext& context, const Ref<SkelSprite>&
     _buttonTextField->setIndex(2);
     _buttonTextField->addEventListener(Event::LOADED, this, &SkelIconizedButton::layOut);
     addChild(_buttonTextField);
-    _buttonIcon->setIndex(1);
+    // The pieces of the art lie one level deeper than the icon, and would otherwise tie with it.
+    _buttonIcon->setIndex(2);
     addChild(_buttonIcon);
     _buttonIcon->whenLoaded(this, [this] { layOut(); });
 }
