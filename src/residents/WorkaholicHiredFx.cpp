@@ -16,6 +16,8 @@ namespace {
 // The bars come at once, while the level is still gliding to the floor.
 constexpr double BARS_MILLIS = 1.08;
 constexpr double MIDDLE_X = 400;
+// A change of the floor's mood cuts her walk short, and touch must come back all the same.
+constexpr double LONGEST_WALK_MILLIS = 3000;
 constexpr double TEXT_MILLIS = 600;
 
 }  // namespace
@@ -50,13 +52,21 @@ void WorkaholicHiredFx::onElevatorOnFloor(ElevatorEvent& event) {
     if (event.floor() != _floor->number()) return;
     _level->removeListenersOf(this);
     _floor->setOnlyOneKeeplingToBeInTheMiddle(_workaholic);
+    _workaholic->addEventListenerOnce(SkelEvents::KEEPLING_STOPPED, this, &WorkaholicHiredFx::onWorkerOut);
+}
+
+// The elevator walks her only a little way in, and the floor puts up its markers again as it takes her on.
+void WorkaholicHiredFx::onWorkerOut() {
+    _floor->markerManager->removeMarkers();
     _workaholic->walkTo(MIDDLE_X);
     _workaholic->addEventListenerOnce(SkelEvents::KEEPLING_STOPPED, this, &WorkaholicHiredFx::onWorkerInTheMiddle);
+    afterMillis(_context, LONGEST_WALK_MILLIS, this, &WorkaholicHiredFx::onWorkerInTheMiddle);
 }
 
 void WorkaholicHiredFx::onWorkerInTheMiddle() {
-    _workaholic->walkTo(_workaholic->x());
-    SkelSprite* bang = _burstCanvas->addPicture("bang", {_workaholic->x() - 55, _workaholic->y() - 60});
+    if (std::exchange(_welcomed, true)) return;
+    _workaholic->walkTo(_workaholic->actualX);
+    SkelSprite* bang = _burstCanvas->addPicture("bang", {_workaholic->actualX - 55, _workaholic->y() - 60});
     bang->highlight();
     _context.engine()
         .tween(bang, 1)

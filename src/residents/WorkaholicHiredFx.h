@@ -18,6 +18,7 @@ public:
 private:
     void closeBars();
     void onElevatorOnFloor(ElevatorEvent& event);
+    void onWorkerOut();
     void onWorkerInTheMiddle();
     void onBurstOver();
     void showText();
@@ -30,6 +31,7 @@ private:
     Weak<EventDispatcher> _level;
     Ref<SkelSprite> _burstCanvas;
     Ref<SkelSprite> _textCanvas;
+    bool _welcomed = false;
 };
 
 }  // namespace skv

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "play/Experts.h"
+#include "play/Producing.h"
 #include "residents/Courier.h"
 #include "residents/CourierCollectFx.h"
 #include "residents/KeeplingFactory.h"
@@ -184,6 +185,23 @@ TEST_F(ResidentsTest, ACouriersGoldIsPaidOnceEvenIfThePlayerLeavesMeanwhile) {
         wait(400);
         EXPECT_EQ(money().gold, gold + 250);
     }
+}
+
+TEST_F(ResidentsTest, AWorkaholicIsWelcomedInTheMiddleAndTouchAlwaysComesBack) {
+    start(SavedShelter::small());
+    for (const bool interrupted : {false, true}) {
+        const int workers = floor(2).numberOfKeeplings();
+        openProduction(*this, 2, workers + 1);
+        tap(findCandidate(*this));
+        window(SkelWindows::WORKAHOLIC_HIRE_CONFIRMATION_WINDOW).answerOk();
+        waitUntil([&] { return floor(2).numberOfKeeplings() > workers; }, "her to leave the elevator");
+        const Keepling& workaholic = *floor(2).keeplings().back();
+        if (interrupted) floor(2).checkState();
+        waitUntil([&] { return sees(text::PerfectMatch); }, "the welcome");
+        EXPECT_EQ(workaholic.x() == 400, !interrupted);
+        wait(2 * SECOND);
+    }
+    openProduction(*this, 2);
 }
 
 }  // namespace
