@@ -65,6 +65,10 @@ void CheatManager::buildFloors(const FloorsByType& designs) {
                                  FloorType::SECURITY, FloorType::WORKSHOP}) {
         for (const FloorRow& design : designs.at(type)) buildFloor(type, design);
     }
+    // The content may file an expert's floor under none of these kinds.
+    for (const auto& [nameId, design] : _celebrityFloors) {
+        if (design.type == FloorType::CELEBRITY) buildFloor(design.type, design);
+    }
     sound.setSoundEnabled(soundWasOn);
 }
 

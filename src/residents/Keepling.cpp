@@ -189,7 +189,10 @@ void Keepling::setNrToName(CharacterAnimation::State state, std::string_view cli
 void Keepling::addTorch() {
     _torch = _context.imageManager().getAnimation("female_light");
     _torch->stop();
-    addChildAt(_torch, 0);
+    // A clip's offset is not mirrored with the clip, so it is this holder that turns.
+    const auto holder = makeRef<SkelSprite>(_context);
+    holder->addChild(_torch);
+    addChildAt(holder, 0);
 }
 
 void Keepling::setDesiredFloor(int floor) {

@@ -54,6 +54,8 @@ public:
     // Null once the resident has been removed.
     CharacterAnimation* characterAnimation() const { return _characterAnimation; }
     void addTorch();
+    // Null without one. A layer of figures does not draw it.
+    MovieClip* torch() const { return _torch; }
 
     // The record
     const Ref<KeeplingState>& state() const { return _keeplingState; }

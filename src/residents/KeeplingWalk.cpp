@@ -138,17 +138,17 @@ void Keepling::walkOnTheSpot(int direction) {
     show(CharacterAnimation::MOVE_LEFT, direction);
     if (!_torch) return;
     _torch->play();
-    _torch->setScaleX(-direction);
+    _torch->parent()->setScaleX(-direction);
 }
 
 void Keepling::lookRight() {
     if (_characterAnimation) _characterAnimation->lookRight();
-    if (_torch) _torch->setScaleX(-1);
+    if (_torch) _torch->parent()->setScaleX(-1);
 }
 
 void Keepling::lookLeft() {
     if (_characterAnimation) _characterAnimation->lookLeft();
-    if (_torch) _torch->setScaleX(1);
+    if (_torch) _torch->parent()->setScaleX(1);
 }
 
 void Keepling::setDirection(int direction) {

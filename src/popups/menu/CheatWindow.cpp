@@ -39,7 +39,7 @@ void CheatWindow::init() {
         const Box face = boxOf(*button);
         button->setPosition(FIRST_BUTTON + Point{(face.width + GAP) * place.rem, (face.height + GAP) * place.quot});
         // Too long for the buttons' own lettering.
-        addLabel(label, FontStyle::PRODUCT_LABEL_WHITE, {button->x() + 15, button->y(), face.width - 30, face.height});
+        addLabel(label, FontStyle::SYSTEM_WHITE, boxOf(*button));
         _actions.emplace_back(button, action);
     }
 }

@@ -32,7 +32,10 @@ Ref<SkelSprite> makeEntry(IContext& context, int termId) {
     const auto entry = makeRef<SkelSprite>(context);
     entry->addPicture("icon_radioactive");
     entry->addLabel(termId, FontStyle::WINDOW_TITLE_SMALL, {55, 0, 470, 60}, HAlign::LEFT, VAlign::TOP);
-    entry->addLabel(termId + 1, FontStyle::PRODUCT_LABEL, {55, 40, width, 0}, HAlign::LEFT, VAlign::TOP);
+    const auto* body =
+        entry->addLabel(termId + 1, FontStyle::PRODUCT_LABEL, {55, 40, width, 0}, HAlign::LEFT, VAlign::TOP);
+    // So that the entry measures whole lines, whatever letters the last one has.
+    entry->addTouchArea({0, body->y(), 1, body->getTextHeight()});
     return entry;
 }
 

@@ -81,6 +81,7 @@ std::optional<CelebrityRow> ExpertDealer::takeRow(const Celebrity& expert) {
 
 void ExpertDealer::cast(Celebrity& expert, const CelebrityRow& row) {
     expert.setCelebrityId(row.id);
+    expert.setSpeciality(static_cast<int>(row.skillType));
     expert.setFirstName(row.nameId);
     expert.setSurname(row.surnameId);
     expert.state()->sex = row.sex;

@@ -111,8 +111,9 @@ void FloorBuilder::initFloor(Floor& floor) {
 void FloorBuilder::moveExpertIn(Floor& floor) {
     Ref<Celebrity> expert;
     if (_context.cheatManager().addingCelebrityManually) {
-        expert = _context.keeplingFactory().createRandomCelebrity(floor.type());
-        expert->setCelebrityId(floor.id());
+        const auto record = makeRef<CelebrityState>();
+        record->celebrityId = floor.id();
+        expert = as<Celebrity>(_context.keeplingFactory().createKeepling(record));
     } else {
         expert = _shelter.queue->addWaitingCelebrityToFloor();
     }

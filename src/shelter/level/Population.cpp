@@ -23,7 +23,8 @@ std::vector<Ref<KeeplingState>> withOwnRecords(const std::vector<Ref<KeeplingSta
         if (!record || record->homeFloor() < 0) continue;
         if (contains(records, record)) {
             const Ref<KeeplingState> first = record;
-            record = as<CelebrityState>(first) ? Ref<KeeplingState>(makeRef<CelebrityState>()) : makeRef<KeeplingState>();
+            record =
+                as<CelebrityState>(first) ? Ref<KeeplingState>(makeRef<CelebrityState>()) : makeRef<KeeplingState>();
             first->clone(*record);
         }
         records.push_back(record);
@@ -62,9 +63,10 @@ void Population::restoreExpert(const Ref<KeeplingState>& record) {
 }
 
 void Population::restoreResident(const Ref<KeeplingState>& record) {
-    // A workaholic's home is the floor that she works on.
+    // A workaholic's home is the floor that she works on, and a visitor's the tunnel floor on which he waits.
     Floor* home = _shelter.floor(record->homeFloor());
-    const bool habitable = as<ResidentialFloor>(home) || as<ProductionFloor>(home);
+    const bool habitable = as<ResidentialFloor>(home) || as<ProductionFloor>(home) ||
+                           (record->bonus && home && home->type() == FloorType::TUNNEL);
     if (!habitable || home->numberOfKeeplingsThatCanBeAdded() <= 0) return;
 
     Floor* work = _shelter.floor(record->workFloor);

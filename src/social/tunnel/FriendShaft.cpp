@@ -93,6 +93,7 @@ void FriendShaft::buildSigns() {
     _readyLight->setAlpha(isReady() ? 1 : 0);
     _timeText = addTextPart(isReady() ? text::SupplyReady : text::ShaftClockIdle, FontStyle::PRODUCT_LABEL_WHITE,
                             {20, 463, 180, 70});
+    _timeText->setVAlign(VAlign::CENTER);
 
     addPicturePart("friend_stat_background", {30, 50}, LayerId::TUNNEL_STATS);
     if (!_record->avatar.empty()) {
@@ -106,9 +107,8 @@ void FriendShaft::buildSigns() {
 }
 
 void FriendShaft::addPart(DisplayObject* part, Point at, LayerId layer) {
-    part->setPosition(x() + at.x, at.y);
     part->setTouchable(false);
-    _context.layers().addToLayer(part, layer);
+    _context.layers().place(part, {x() + at.x, at.y}, layer);
     part->setVisible(visible());
     _parts.push_back({part, at.x});
 }
@@ -120,7 +120,7 @@ DisplayObject* FriendShaft::addPicturePart(std::string_view name, Point at, Laye
 }
 
 StyledTextField* FriendShaft::addTextPart(const Caption& caption, std::string_view style, Box box) {
-    const Ref<StyledTextField> label = addLabel(caption, style, box);
+    const Ref<StyledTextField> label = addLabel(caption, style, box, HAlign::CENTER, VAlign::TOP);
     addPart(label, {box.x, box.y}, LayerId::TUNNEL_INFO);
     return label;
 }

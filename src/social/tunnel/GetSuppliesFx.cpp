@@ -52,8 +52,7 @@ void GetSuppliesFx::drop() {
 }
 
 void GetSuppliesFx::land() {
-    _bang->setPosition(_icon->x() - 20, _icon->y() - 20);
-    _context.layers().addToLayer(_bang, LAYER);
+    _context.layers().place(_bang, {_icon->x() - 20, _icon->y() - 20}, LAYER);
 
     Vantor& engine = _context.engine();
     engine.tween(_bang, LANDING_SECONDS)

@@ -15,6 +15,7 @@
 #include "ui/Layers.h"
 #include "ui/windows/WindowFactory.h"
 #include "vantor/Vantor.h"
+#include "vantor/display/MovieClip.h"
 #include "vantor/display/Quad.h"
 #include "vantor/events/TouchEvent.h"
 
@@ -37,6 +38,19 @@ constexpr double WALKER_MARGIN = 100;
 constexpr double CENTRED_SHAFT_INSET = 120;
 constexpr double WALK_BACK_SECONDS = 0.5;
 
+// The walker's layer draws only figures, so this draws the torch on the layer behind.
+class TorchLight final : public DisplayObject {
+public:
+    explicit TorchLight(Tunnel& tunnel) : _tunnel(&tunnel) {}
+
+    void render(Layer& layer) override {
+        if (_tunnel && _tunnel->walker()->visible()) _tunnel->walker()->torch()->render(layer);
+    }
+
+private:
+    Weak<Tunnel> _tunnel;
+};
+
 }  // namespace
 
 Tunnel::Tunnel(IContext& context)
@@ -51,6 +65,7 @@ Tunnel::Tunnel(IContext& context)
     });
     context.friendManager().addEventListener(SkelEvents::CONNECTION_ERROR, this, &Tunnel::onConnectionError);
     initKepler();
+    context.layers().addToLayer(makeRef<TorchLight>(*this), LayerId::TUNNEL_SHAFTS);
 }
 
 void Tunnel::onLanguageChanged() {

@@ -1,0 +1,333 @@
+#include "play/Tunnel.h"
+
+#include <nlohmann/json.hpp>
+
+#include "data/content/Content.h"
+#include "data/records/RecordCodec.h"
+#include "elevators/Elevator.h"
+#include "enums/FriendType.h"
+#include "enums/GameMode.h"
+#include "platform/desktop/Sqlite.h"
+#include "popups/friends/AddFriendWindow.h"
+#include "popups/friends/MyFriendsWindow.h"
+#include "residents/Keepling.h"
+#include "social/FriendManager.h"
+#include "social/tunnel/TunnelManager.h"
+#include "support/TestServer.h"
+#include "ui/Layers.h"
+
+namespace test {
+namespace {
+
+using namespace skv;
+using namespace tunnel;
+
+constexpr auto GAME_SERVER = "127.0.0.1";
+constexpr Point ELEVATOR_ARROW{320, 900};
+
+struct TunnelTest : PlayTest {
+    TunnelFloor& tunnelFloor() { return floor<TunnelFloor>(FLOOR); }
+    Elevator& elevator() { return *level().getElevator(); }
+
+    bool showsSuppliesMarker() {
+        const MarkerManager& markers = *tunnelFloor().markerManager;
+        return markers.isOnDisplay(markers.tunnelGoodsMarker);
+    }
+
+    // The ids of the friends who have a shaft, in order.
+    std::vector<std::string> shafts() {
+        std::vector<std::string> ids;
+        while (view(*this).getFriendShaft(count(ids) + 1)) {
+            ids.push_back(view(*this).getFriendShaft(count(ids))->record().key());
+        }
+        return ids;
+    }
+
+    std::vector<DisplayObject*> thingsOn(LayerId id) { return findAll<DisplayObject>(context().layers().layer(id)); }
+
+    int thingsInTunnel() { return count(findAll<DisplayObject>(view(*this))) + count(thingsOn(LayerId::TUNNEL_MASK)); }
+
+    const std::vector<std::string> builtIn{"fakeDevice001", "fakeDevice002"};
+};
+
+TEST_F(TunnelTest, EachFriendGivesOneSupplyAndTheNextAfter23Hours) {
+    SavedShelter saved = shelter();
+    // The friends tutorial's third friend, who has no shaft in later runs.
+    auto& third = *saved->friends.emplace_back(makeRef<FriendState>());
+    third.fakeFriend = true;
+    third.deviceId = saved->ownedFriends.emplace_back(makeRef<OwnedFriendState>())->deviceId = "fakeDevice003";
+    start(saved);
+    EXPECT_TRUE(showsSuppliesMarker());
+
+    enter(*this);
+    ASSERT_EQ(shafts(), builtIn);
+    EXPECT_EQ(collect(*this, 0), 1);
+    EXPECT_EQ(collect(*this, 0), 0);
+    EXPECT_EQ(collect(*this, 1), 1);
+    EXPECT_EQ(statistics({"tunnel_friend_clicked"}).size(), 2U);
+    leave(*this);
+    EXPECT_FALSE(showsSuppliesMarker());
+    EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
+
+    kill();
+    restart(22 * HOUR);
+    EXPECT_EQ(money().social, 16);
+    EXPECT_FALSE(showsSuppliesMarker());
+    enter(*this);
+    EXPECT_EQ(collect(*this, 0), 0);
+    minimise(HOUR);
+    wait(4 * SECOND);
+    EXPECT_EQ(collect(*this, 0), 1);
+    leave(*this);
+    EXPECT_TRUE(showsSuppliesMarker());
+}
+
+TEST_F(TunnelTest, ACollectionThatHasBegunIsCreditedOnce) {
+    start(shelter());
+    for (const int shaft : {0, 1}) {
+        enter(*this);
+        tapShaft(*this, shaft);
+        waitUntil([&] { return !view(*this).getFriendShaft(shaft)->isReady(); });
+        if (shaft == 1) {
+            minimise();
+            EXPECT_EQ(saved()->currencies->social, 16);
+        }
+        leave(*this);
+        EXPECT_EQ(money().social, 15 + shaft);
+    }
+}
+
+TEST_F(TunnelTest, OpensWithTheBuiltInFriendsWhateverIsWrongWithTheServer) {
+    const std::pair<const char*, std::function<void(TestHttp&)>> faults[] = {
+        {"absent", [](TestHttp&) {}},
+        {"error", [](TestHttp& http) { http.answer(GAME_SERVER, R"({"action":"friendInfo","status":"error"})"); }},
+        {"HTML", [](TestHttp& http) { http.answer(GAME_SERVER, "<html>Welcome to the hotel</html>"); }},
+        {"stalled", [](TestHttp& http) { http.holding = true; }},
+    };
+    start(shelter());
+    std::optional<int> thingsLeft;
+    for (const auto& [name, fault] : faults) {
+        SCOPED_TRACE(name);
+        fault(platform().testHttp());
+        enter(*this);
+        EXPECT_EQ(shafts(), builtIn);
+
+        // However long the walk was, there is dirt behind the whole row.
+        double dirtEnd = 0;
+        for (const auto* tile : thingsOn(LayerId::TUNNEL_BACKGROUND)) dirtEnd = std::max(dirtEnd, tile->globalX());
+        EXPECT_GT(dirtEnd, view(*this).getFriendShaft(2)->screenX() + 640);
+
+        leave(*this);
+        EXPECT_EQ(thingsInTunnel(), thingsLeft.value_or(thingsInTunnel()));
+        thingsLeft = thingsInTunnel();
+    }
+}
+
+TEST_F(TunnelTest, TheAnswerToACancelledVisitIsNotTakenForTheNextOnes) {
+    start(shelter());
+    wait(SECOND);
+    TestHttp& http = platform().testHttp();
+    http.holding = true;
+    startWalking(*this);
+    wait(SECOND / 2);
+    tapAt({320, 785});
+    waitUntilHome(*this);
+    EXPECT_EQ(view(*this).getFriendShaft(0), nullptr);
+
+    startWalking(*this);
+    const platform::HttpResponse nobody{.status = 200, .body = R"({"action":"friendInfo","status":"ok","data":{}})"};
+    http.release(nobody);
+    wait(3 * SECOND);
+    EXPECT_EQ(view(*this).state(), Tunnel::State::LOADING);
+    while (http.held() > 0) http.release(nobody);
+    waitForShafts(*this);
+
+    tapShaft(*this, 2);
+    EXPECT_EQ(window<MyFriendsWindow>().currentIndex(), MyFriendsWindow::SOCIAL_FRIENDS);
+}
+
+TEST_F(TunnelTest, OddRecordsGetOneHarmlessShaftEach) {
+    SavedShelter saved = shelter();
+    nlohmann::ordered_json records;
+    const auto befriend = [&](const std::string& fbId, const std::string& deviceId, const std::string& look) {
+        FriendState& record = *saved->friends.emplace_back(makeRef<FriendState>());
+        record.fbId = fbId;
+        record.deviceId = deviceId;
+        record.avatar = look;
+        record.nickname = std::string(5000, 'W');
+        record.floorsNum = record.elevatorId = std::numeric_limits<int>::max();
+        records[record.key()] = encodeRecord(record);
+    };
+    befriend("ann", "", "../../state.db");
+    befriend("bob", "", "");
+    befriend("cat", "cats-phone", "male_white_001");
+    befriend("", "cats-phone", "male_white_001");
+    befriend("", *device.uid, "male_white_001");
+    const nlohmann::ordered_json reply{{"action", "friendInfo"}, {"status", "ok"}, {"data", records}};
+    start(saved);
+    platform().testHttp().answer(GAME_SERVER, reply.dump());
+
+    enter(*this);
+    EXPECT_EQ(shafts(), (std::vector<std::string>{"ann", "bob", "cat", builtIn[0], builtIn[1]}));
+    for (const int shaft : {0, 1, 2}) EXPECT_EQ(collect(*this, shaft), 1);
+    for (const auto& owned : state().ownedFriends) EXPECT_EQ(owned->homeFloor, NO_FLOOR);
+}
+
+TEST(TunnelWithServerTest, TwoFriendsCollectInEachOthersShaft) {
+    TestServer server;
+    Player players[2];
+    for (Player& player : players) {
+        player.server = &server;
+        player.start(shelter());
+        player.wait(SECOND);
+        player.level().dispatch(SkelEvents::SAVE_GAME);
+        player.wait(SECOND);
+    }
+    for (const int me : {0, 1}) {
+        Player& player = players[me];
+        player.context().friendManager().addFriend(players[1 - me].state().getFriendState());
+        enter(player);
+        const FriendState& other = view(player).getFriendShaft(0)->record();
+        EXPECT_EQ(other.deviceId, players[1 - me].device.uid);
+        EXPECT_EQ(other.floorsNum, 3);
+        EXPECT_EQ(collect(player, 0), 1);
+        leave(player);
+        for (const auto& [away, supplies] : {std::pair{22 * HOUR, 0}, {HOUR, 1}}) {
+            player.restart(away);
+            enter(player);
+            EXPECT_EQ(collect(player, 0), supplies);
+        }
+    }
+}
+
+TEST_F(TunnelTest, VisitorsComeOnScheduleAndLeaveWithTheirCycle) {
+    start(shelter());
+    TunnelState& schedule = *tunnelFloor().state()->tunnelState;
+    schedule.nextKeeplingDrawTime = 0;
+    skip(61 * SECOND);
+    EXPECT_TRUE(tunnelFloor().empty());
+    EXPECT_EQ(schedule.nextKeeplingDrawTime - schedule.nextKeeplingArrivalTime, 11 * HOUR + 30 * MINUTE);
+
+    // One a check, however many are overdue; and nobody who is waiting already.
+    schedule.numberOfKeeplingsLeftToArrive = 3;
+    for (const auto& [pause, waiting] : {std::pair{2 * HOUR, 1}, {2 * MINUTE, 2}, {2 * MINUTE, 2}}) {
+        skip(pause);
+        EXPECT_EQ(tunnelFloor().nrOfKeeplingsInQueue(), waiting);
+    }
+    EXPECT_EQ(schedule.numberOfKeeplingsLeftToArrive, 0);
+    EXPECT_NE(tunnelFloor().peekKeeplingFromQueue()->bonus()->type, "");
+    for (const auto& known : state().friends) EXPECT_EQ(known->homeFloor, NO_FLOOR);
+
+    restart();
+    EXPECT_EQ(tunnelFloor().nrOfKeeplingsInQueue(), 2);
+    const auto population = level().keeplings()->size();
+    skip(10 * HOUR);
+    EXPECT_TRUE(tunnelFloor().empty());
+    waitUntil([&] { return level().keeplings()->size() == population - 2; }, "the visitors to walk out");
+}
+
+TEST_F(TunnelTest, AFifthVisitorPushesTheFirstOutAndACancelledTripFreezesNothing) {
+    SavedShelter saved = shelter();
+    for (int gold = 1; gold <= 5; ++gold) addVisitor(saved, FriendType::RICHMAN, 1, gold);
+    start(saved);
+    EXPECT_EQ(tunnelFloor().nrOfKeeplingsInQueue(), 4);
+    EXPECT_EQ(tunnelFloor().peekKeeplingFromQueue()->bonus()->parameter, 2);
+
+    tapFloor(FLOOR);
+    windows().removeAll();
+    game().gui->closeElevatorMode();
+    wait(3 * SECOND);
+    EXPECT_EQ(tunnelFloor().nrOfKeeplingsInQueue(), 4);
+    const double before = level().y();
+    drag({400, 300}, {400, 500});
+    EXPECT_GT(level().y(), before + 100);
+}
+
+TEST_F(TunnelTest, EachOfTheSixGiftsIsDelivered) {
+    constexpr int FOOD_FLOOR = 2;
+    constexpr int SITE = 4;
+    const auto goods = [&] { return floor(FOOD_FLOOR).state()->productions.at(0)->state; };
+    struct Gift {
+        std::string_view type;
+        int floor;
+        ProductionStateType goods;
+        std::function<bool()> delivered;
+    };
+    using Goods = ProductionStateType;
+    const Gift gifts[] = {
+        {FriendType::RICHMAN, 1, Goods::FREE, [&] { return money().gold == 12480 + 500; }},
+        {FriendType::CONSUMENT, FOOD_FLOOR, Goods::SELL, [&] { return goods() != Goods::SELL; }},
+        {FriendType::INVENTOR, FOOD_FLOOR, Goods::PRODUCTION, [&] { return goods() != Goods::PRODUCTION; }},
+        {FriendType::MINER, SITE, Goods::FREE,
+         [&] { return floor(SITE).buildingState() != BuildingState::IN_PROGRESS; }},
+        {FriendType::MECHANIC, FOOD_FLOOR, Goods::FREE, [&] { return elevator().elevatorId() == 2; }},
+        {FriendType::MECHANIC2, FOOD_FLOOR, Goods::FREE, [&] { return elevator().elevatorId() == 6; }},
+    };
+    for (const Gift& gift : gifts) {
+        SCOPED_TRACE(gift.type);
+        SavedShelter saved = shelter();
+        FloorState& site = saved.addFloor(FloorType::SHELTER);
+        site.buildingState = BuildingState::IN_PROGRESS;
+        site.buildingFinishTime = VirtualClock::START + DAY;
+        addVisitor(saved, gift.type, gift.floor, gift.type == FriendType::RICHMAN ? 500 : 0);
+        start(saved);
+        wait(SECOND);
+        ProductionState& slot = *floor(FOOD_FLOOR).state()->productions.at(0);
+        slot.state = gift.goods;
+        slot.productionFinishTime = slot.sellingFinishTime = gift.goods == Goods::FREE ? 0 : VirtualClock::START + DAY;
+
+        tapFloor(FLOOR);
+        window<AddFriendWindow>();
+        EXPECT_TRUE(sees(Bonus(gift.type).getHeadline()));
+        tapText(text::Ok);
+        waitForNoWindow();
+        EXPECT_FALSE(gift.delivered());
+        waitUntil([&] { return elevator().keeplingInside(); }, "the visitor to board");
+        tapAt(ELEVATOR_ARROW);
+        waitUntil(gift.delivered, "the gift");
+        waitUntil([&] { return tunnelFloor().empty() && level().keeplings()->size() == 3; }, "the visitor to go");
+    }
+}
+
+TEST_F(TunnelTest, FloorNumbersSurviveBadContent) {
+    const std::pair<std::string, std::vector<int>> cases[] = {
+        {"UPDATE Parameters SET Value = 62 WHERE Name = 'TunnelOffset'", {5, 14, 76, 138}},
+        {"UPDATE Parameters SET Value = 0 WHERE Name = 'TunnelOffset'", {5, 14}},
+        {"DELETE FROM Parameters WHERE Name = 'SecondTunnelFloor'", {5}},
+    };
+    for (const auto& [change, expected] : cases) {
+        SCOPED_TRACE(change);
+        start(shelter());
+        const TempFolder folder;
+        const std::string path = folder.path() + "/content.s3db";
+        writeFile(path, readFile(assetsFolder() + "/content.s3db"));
+        platform::Sqlite().open(path, platform::SqlMode::READ_WRITE)->execute(change);
+        context().content().init(path);
+
+        const auto manager = makeRef<TunnelManager>(context(), elevator());
+        waitUntil([&] { return manager->isReady(); });
+        std::vector<int> numbers;
+        for (int number = 0; number < 300; ++number) {
+            if (manager->isTunnel(number)) numbers.push_back(number);
+        }
+        EXPECT_EQ(numbers, expected);
+    }
+}
+
+TEST(TunnelScrollTest, AFlingStopsPastTheBorderAndSpringsBackWhileASlowDragDoesNotFling) {
+    TunnelScroll scroll(0, -1000);
+    double x = scroll.drag(scroll.drag(-500, -100), -2);
+    scroll.release();
+    EXPECT_EQ(scroll.tick(x), -602);
+
+    for (const auto& [movement, border] : {std::pair{-150.0, -1000.0}, {150, 0}}) {
+        scroll.press();
+        for (int moves = 0; moves < 20; ++moves) x = scroll.drag(x, movement);
+        scroll.release();
+        for (int ticks = 0; ticks < 300; ++ticks) ASSERT_LE(std::abs((x = scroll.tick(x)) + 500), 700);
+        EXPECT_NEAR(x, border, 2);
+    }
+}
+
+}  // namespace
+}  // namespace test
