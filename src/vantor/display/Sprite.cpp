@@ -35,8 +35,7 @@ void Sprite::setEdge(double Frame::*edge, double value) {
 
 void Sprite::setClipTop(double fraction) {
     if (!_frame) return;
-    _clipTop = fraction;
-    _frame->vTop = fraction * baseHeight() / textureHeight();
+    _frame->vTop += (fraction - std::exchange(_clipTop, fraction)) * baseHeight() / textureHeight();
     _frame->setHeight((1 - fraction) * baseHeight());
 }
 
@@ -49,8 +48,7 @@ void Sprite::setClipBottom(double fraction) {
 
 void Sprite::setClipLeft(double fraction) {
     if (!_frame) return;
-    _clipLeft = fraction;
-    _frame->uLeft = fraction * baseWidth() / textureWidth();
+    _frame->uLeft += (fraction - std::exchange(_clipLeft, fraction)) * baseWidth() / textureWidth();
     _frame->setWidth((1 - fraction) * baseWidth());
 }
 

@@ -81,16 +81,22 @@ GALLERY_SCENE(elevators) {
     SavedShelter shelter = quietShelter();
     addArrival(shelter, 1);
     player.start(shelter);
-    tapQueue(player);
-    waitUntilBoarded(player);
     for (int kind = 1; kind <= 6; ++kind) {
         player.level().improveElevator(kind);
-        player.wait(100);
+        tapQueue(player);
+        player.waitUntil([&] { return elevator(player).state() == ElevatorState::GET_IN; });
+        player.wait(150);
+        if (kind >= 3) player.shot(concat("elevator_", kind, "_opening"));
+        waitUntilBoarded(player);
+        player.skip(SECOND);
         player.shot(concat("elevator_", kind));
+        if (kind == 6) break;
+        player.pressBack();
+        waitUntilOut(player);
     }
     sendDown(player);
     player.waitUntil([&] { return elevator(player).state() == ElevatorState::GET_OUT; });
-    player.wait(300);
+    player.wait(150);
     player.shot("elevator_delivery");
 }
 
