@@ -2,10 +2,13 @@
 #include "enums/GameMode.h"
 #include "enums/SkelSounds.h"
 #include "hud/GUI.h"
+#include "play/Digging.h"
 #include "play/Experts.h"
 #include "popups/experts/CelebrityFloorWindow.h"
 #include "popups/experts/ExpertAssessmentScoreWindow.h"
 #include "popups/experts/ExpertAssessmentTimeAndRewardWindow.h"
+#include "residents/arrivals/KeeplingQueueManager.h"
+#include "support/EventRecorder.h"
 #include "support/RecordingAudio.h"
 
 namespace {
@@ -28,6 +31,36 @@ protected:
 
     SavedShelter shelter = withExpert();
 };
+
+TEST_F(ExpertsTest, AWaitingExpertIntroducesHimselfGetsHisFloorAndTeaches) {
+    shelter = SavedShelter::small();
+    const auto record = makeRef<CelebrityState>();
+    record->speciality = static_cast<int>(FloorType::FOOD);
+    record->desiredFloor = STUDY;
+    shelter->keeplingQueue->waitingCelebrityState = record;
+    start(shelter);
+    // Only the cue for the tutorial is of interest here.
+    CelebrityFloorManager& manager = *level().getCelebrityFloorManager();
+    manager.removeEventListeners(SkelEvents::START_CELEBRITY_TUTORIAL);
+    const auto heard = recordEvents(manager, {SkelEvents::START_CELEBRITY_TUTORIAL});
+    scrollToFloor(STUDY);
+    tap(*level().keeplingQueueManager()->waitingCelebrity());
+    window(SkelWindows::CELEBRITY_WINDOW);
+    tapText(text::Ok);
+    waitForNoWindow();
+
+    tap(openFloorChoice(*this).buttonOf(FloorType::CELEBRITY));
+    waitUntil([&] { return count(*level().floors()) == STUDY; }, "the expert's floor");
+    wait(3 * SECOND);
+    windows().removeAll();
+    skip(DAY);
+    openBuiltFloor(*this, study(*this));
+    EXPECT_EQ(heard->types.size(), 1U);
+
+    enterTrainingMode(*this);
+    chooseTrainee(*this);
+    waitUntil([&] { return workersSkill() == 6; }, "the lesson");
+}
 
 TEST_F(ExpertsTest, AnExpertTrainsAWorkerGoesHomeAndRests) {
     start(shelter);
