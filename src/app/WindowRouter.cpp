@@ -137,7 +137,10 @@ void WindowRouter::openAvatar() {
 
 void WindowRouter::onChangeAvatar(ChangePlayerAvatarEvent& event) {
     if (event.avatar) _context.playerState().avatar = event.avatar;
-    if (event.nickname) _context.playerState().nickname = *event.nickname;
+    if (!event.nickname) return;
+    // The name comes just after the save for the window's end.
+    _context.playerState().nickname = *event.nickname;
+    _game.saver->save();
 }
 
 void WindowRouter::onWindowDisposed(Event& event) {

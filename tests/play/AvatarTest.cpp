@@ -1,0 +1,82 @@
+#include "play/Avatar.h"
+
+#include "popups/avatar/SexButton.h"
+#include "ui/SkelButton.h"
+
+namespace {
+
+using namespace skv;
+using namespace test;
+
+class AvatarTest : public PlayTest {
+protected:
+    void tapName() { tapAt({400, 260}); }
+};
+
+TEST_F(AvatarTest, TheChoicesAreSavedAtOnce) {
+    start(SavedShelter::small());
+    AvatarWindow& window = avatar::open(*this);
+    avatar::turn(*this, avatar::PREVIOUS_SCENERY);
+    tapAt(avatar::PREVIOUS_FLAG);
+    tap(findAll<SexButton>(window).at(0));
+    tapName();
+    type("e 1tta-x");
+    tap(window.getConfirmButton());
+    kill();
+
+    start();
+    EXPECT_EQ(level().getHouseType(), HouseTypes::FARM);
+    EXPECT_EQ(level().getFlagType(), contentNumber("SELECT max(id) FROM Avatar"));
+    EXPECT_EQ(level().getPlayerKeepling()->sex(), SexType::MALE);
+    EXPECT_EQ(state().nickname, "Robinett");
+}
+
+TEST_F(AvatarTest, TheSceneriesGoRoundInBothDirections) {
+    start(SavedShelter::small());
+    const std::pair<Point, HouseTypes> turns[] = {{avatar::NEXT_SCENERY, HouseTypes::DESERT},
+                                                  {avatar::PREVIOUS_SCENERY, HouseTypes::HOUSE}};
+    for (const auto& [arrow, expected] : turns) {
+        AvatarWindow& window = avatar::open(*this);
+        for (int i = 0; i < 4; ++i) avatar::turn(*this, arrow);
+        tap(window.getConfirmButton());
+        waitForNoWindow();
+        EXPECT_EQ(level().getHouseType(), expected);
+    }
+}
+
+TEST_F(AvatarTest, TheBackKeyPutsEverythingBack) {
+    start(SavedShelter::small());
+    const Ref<Keepling> figure = level().getPlayerKeepling();
+    AvatarWindow& window = avatar::open(*this);
+    for (int i = 0; i < 3; ++i) tap(window.getRandomButton());
+    tapAt(avatar::NEXT_FLAG);
+    avatar::turn(*this, avatar::NEXT_SCENERY);
+    EXPECT_NE(level().getPlayerKeepling(), figure);
+    pressBack();
+    waitForNoWindow();
+
+    EXPECT_EQ(level().getPlayerKeepling(), figure);
+    EXPECT_EQ(level().getHouseType(), HouseTypes::HOUSE);
+    EXPECT_EQ(level().getFlagType(), 0);
+    EXPECT_EQ(context().numberOfFreeKeeplings, 2);
+    avatar::open(*this);
+}
+
+TEST_F(AvatarTest, TheFirstNameReplacesTheDefaultAndIsNeverEmpty) {
+    start(SavedShelter::small());
+    level().startAvatarWindow("", true);
+    AvatarWindow& first = window<AvatarWindow>();
+    EXPECT_FALSE(sees(text::Cancel));
+    first.onIntroFinished();
+    platform().testStage().pressKey(platform::Key::BACKSPACE);
+    tap(first.getConfirmButton());
+    EXPECT_EQ(state().nickname, "Robin");
+
+    first.onIntroFinished();
+    tapName();
+    type("Jo");
+    tap(first.getConfirmButton());
+    EXPECT_EQ(state().nickname, "Jo");
+}
+
+}  // namespace
