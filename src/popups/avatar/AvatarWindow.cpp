@@ -139,7 +139,7 @@ void AvatarWindow::addNameField(const std::string& nickname) {
     input.autoCapitalize = StageText::AutoCapitalize::WORD;
     input.maxChars = LONGEST_NAME;
     input.setText(isBlank(nickname) ? DEFAULT_NAME : nickname);
-    addPicture("icon_notepad", {NAME_FIELD.x + NAME_FIELD.width, NAME_FIELD.y - _restingY}, 0.8)->setTouchable(false);
+    addPicture("icon_notepad", {NAME_FIELD.x + NAME_FIELD.width, NAME_FIELD.y - _restingY}, 0.75)->setTouchable(false);
 }
 
 void AvatarWindow::markSex(SexType sex) {

@@ -22,6 +22,7 @@ private:
 
     SexType _sex;
     Ref<SkelSprite> _art;
+    Ref<SkelSprite> _tick;
     // The touch under way may still become a tap.
     bool _armed = false;
 };

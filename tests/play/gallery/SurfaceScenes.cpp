@@ -22,4 +22,7 @@ GALLERY_SCENE(surface) {
     player.level().callElevator(0);
     player.wait(4 * SECOND);
     player.shot("surface_hatch_open");
+    player.pressBack();
+    player.wait(4 * SECOND);
+    player.shot("surface_hatch_shut");
 }
