@@ -2,8 +2,10 @@
 #include "events/PromotionEvent.h"
 #include "play/Digging.h"
 #include "play/Experts.h"
+#include "play/Producing.h"
 #include "play/Street.h"
 #include "popups/arrivals/MoveInPremiumKeeplingFromQueueWindow.h"
+#include "popups/production/WorkaholicHireConfirmationWindow.h"
 #include "residents/KeeplingFactory.h"
 #include "shop/PromotionManager.h"
 #include "ui/SkelButton.h"
@@ -112,6 +114,20 @@ TEST_F(LevelTest, APaidRideCannotBeClosedAndIsNotSoldWhileTheCarIsBooked) {
     EXPECT_EQ(floor(1).numberOfKeeplings(), 4);
     EXPECT_EQ(money().premium, 34);
     EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
+}
+
+TEST_F(LevelTest, ABoughtWorkerWaitsForABookedCar) {
+    shelter.addFloor(FloorType::SCIENCE);
+    start(shelter);
+    openProduction(*this, 3);
+    tap(findCandidate(*this));
+    level().callElevator(1, {.announce = false, .follow = false});
+    tap(window<WorkaholicHireConfirmationWindow>().getOkBtn());
+    wait(3 * SECOND);
+    EXPECT_FALSE(elevator(*this).keepling());
+
+    level().elevatorModeOff();
+    waitUntil([&] { return floor(3).numberOfKeeplings() == 1; }, "the workaholic");
 }
 
 TEST_F(LevelTest, ATrainingWaitsForABusyCar) {

@@ -28,7 +28,7 @@ public:
     void setVTop(double v) { setEdge(&Frame::vTop, v); }
     void setVBottom(double v) { setEdge(&Frame::vBottom, v); }
 
-    // The top crop serves any frame. The other two measure from the texture's corner, so their frame must start there.
+    // Cropping measures from the texture's top-left corner, so it serves frames that start there.
     double clipTop() const override { return _clipTop; }
     double clipBottom() const override { return _clipBottom; }
     double clipLeft() const override { return _clipLeft; }
