@@ -28,7 +28,8 @@ public:
     void setVTop(double v) { setEdge(&Frame::vTop, v); }
     void setVBottom(double v) { setEdge(&Frame::vBottom, v); }
 
-    // Cropping measures from the texture's top-left corner, so it serves frames that start there.
+    // The top and left crops serve any frame. The bottom one measures from the texture's top, so its frame must start
+    // there.
     double clipTop() const override { return _clipTop; }
     double clipBottom() const override { return _clipBottom; }
     double clipLeft() const override { return _clipLeft; }
