@@ -15,6 +15,7 @@
 #include "shelter/Level.h"
 #include "social/FriendManager.h"
 #include "social/tunnel/Tunnel.h"
+#include "tutorial/TutorialEvents.h"
 #include "ui/Layers.h"
 #include "usage_stats/statistics/MobileStatisticsManager.h"
 #include "vantor/Vantor.h"
@@ -102,8 +103,9 @@ void CurrencyFlow::onChange(ResourceEvent& event) {
     const CurrencyType currency = currencyOf(event);
     const bool gold = currency == CurrencyType::GOLD;
     const Point scroll{0, _game.level->globalY()};
-    SkelSprite* icon = launch(event, LayerId::ULTIMATE_TOP, *event.point() - scroll - Point{gold ? _context.offset() : 0, 0},
-                              Point{_context.offset() + about(currency).panelX, PANEL_Y} - scroll);
+    SkelSprite* icon =
+        launch(event, LayerId::ULTIMATE_TOP, *event.point() - scroll - Point{gold ? _context.offset() : 0, 0},
+               Point{_context.offset() + about(currency).panelX, PANEL_Y} - scroll);
     if (!gold || _context.tutorial) icon->highlight();
     if (gold) _game.topPanel->highlightGold();
     if (currency == CurrencyType::PREMIUM) {
@@ -124,7 +126,8 @@ bool CurrencyFlow::announce(ResourceEvent& event) {
     const CurrencyType currency = currencyOf(event);
     const bool gold = currency == CurrencyType::GOLD;
     StatFields extra;
-    if (currency == CurrencyType::PREMIUM || (gold && !event.floorType().empty())) extra["floor_type"] = event.floorType();
+    if (currency == CurrencyType::PREMIUM || (gold && !event.floorType().empty()))
+        extra["floor_type"] = event.floorType();
     _context.statistics().sendResourceStatistic(toString(currency), event.source(), event.amount(), extra);
     if (gold && event.amount() > 0) _context.soundManager().startSound(SkelSounds::COLLECT_GOLD);
 
@@ -142,7 +145,10 @@ SkelSprite* CurrencyFlow::launch(ResourceEvent& event, LayerId layer, Point from
     icon->setRotation(0);
     icon->setScale(1);
     _inFlight.emplace_back(&event);
-    _context.engine().tween(icon, 0.1).y(from.y + 80).onComplete(this, &CurrencyFlow::hover, icon, _inFlight.back(), to);
+    _context.engine()
+        .tween(icon, 0.1)
+        .y(from.y + 80)
+        .onComplete(this, &CurrencyFlow::hover, icon, _inFlight.back(), to);
     return icon;
 }
 
@@ -165,7 +171,9 @@ void CurrencyFlow::dart(Ref<SkelSprite> icon, Ref<ResourceEvent> event, Point to
 }
 
 void CurrencyFlow::land(Ref<ResourceEvent> event) {
-    if (removeFirst(_inFlight, event)) book(*event);
+    if (!removeFirst(_inFlight, event)) return;
+    book(*event);
+    _game.level->dispatch(CURRENCY_LANDED);
 }
 
 void CurrencyFlow::landAll() {

@@ -11,6 +11,7 @@
 #include "social/FriendManager.h"
 #include "tutorial/TutorialEvents.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/features/FeatureTutorials.h"
 #include "ui/windows/WindowManager.h"
 #include "utils/Calendar.h"
 #include "vantor/Vantor.h"
@@ -19,8 +20,6 @@ namespace skv {
 namespace {
 
 using Events = SkelEvents;
-
-constexpr int COURIER_TUTORIAL_SHOWINGS = 3;
 
 }  // namespace
 
@@ -31,13 +30,15 @@ void TutorialTriggers::connect() {
           Events::START_SELLING_PROMOTION, Events::START_UNLOCK_PROMOTION}) {
         arm(request);
     }
-    _context.windowManager().addEventListener(Events::START_WORKAHOLIC_TUTORIAL, this, &TutorialTriggers::onStartRequest);
+    _context.windowManager().addEventListener(Events::START_WORKAHOLIC_TUTORIAL, this,
+                                              &TutorialTriggers::onStartRequest);
     _game.tutorialManager->addEventListener(Event::COMPLETE, this, &TutorialTriggers::onTutorialComplete);
     _game.tutorialManager->addEventListener(Events::CANCEL, this, &TutorialTriggers::onTutorialCanceled);
 }
 
 void TutorialTriggers::watchElevator() {
-    _game.level->getElevator()->addEventListener(Events::KEEPLING_IN_ELEVATOR, this, &TutorialTriggers::onKeeplingInElevator);
+    _game.level->getElevator()->addEventListener(Events::KEEPLING_IN_ELEVATOR, this,
+                                                 &TutorialTriggers::onKeeplingInElevator);
 }
 
 void TutorialTriggers::arm(EventType request) {
@@ -69,8 +70,9 @@ void TutorialTriggers::onStartRequest(Event& request) {
 void TutorialTriggers::onKeeplingInElevator() {
     const TutorialState& state = _context.tutorialState();
     const platform::Clock& clock = *_context.platform().clock;
-    const bool due = state.tutorialCouriersShowCount < COURIER_TUTORIAL_SHOWINGS &&
-                     Calendar::localDay(clock, state.tutorialCouriersLastShowDate) != Calendar::localDay(clock, _context.now());
+    const bool due =
+        state.tutorialCouriersShowCount < TutorialCouriers::TUTORIAL_SHOW_COUNT &&
+        Calendar::localDay(clock, state.tutorialCouriersLastShowDate) != Calendar::localDay(clock, _context.now());
     const Elevator& elevator = *_game.level->getElevator();
     if (due && !_context.tutorial && elevator.keeplingInside() && as<Courier>(elevator.keepling())) {
         _game.tutorialManager->startTutorialCouriers(*_game.level, *_game.gui);

@@ -40,19 +40,14 @@ void State::complete() {
     dispatch(Event::COMPLETE);
 }
 
-void State::cancel() {
-    if (std::exchange(_ended, true)) return;
-    release();
-    dispatch(SkelEvents::CANCEL);
-}
-
 void State::release() {
     for (Wait* wait : std::exchange(_waits, {})) wait->drop();
-    for (const Action& greyOut : std::exchange(_greyings, {})) greyOut();
+    for (const Action& undo : std::exchange(_undoings, {})) undo();
 }
 
 void State::sendStatistics() {
-    if (!_questId.empty()) _context.statistics().sendQuestStatistics(std::exchange(_questId, {}), StatisticsEnum::ACTIONS);
+    if (!_questId.empty())
+        _context.statistics().sendQuestStatistics(std::exchange(_questId, {}), StatisticsEnum::ACTIONS);
 }
 
 TutorialModalWindow& State::say() {
@@ -90,20 +85,20 @@ void State::refitText(std::string_view language, std::optional<double> width, do
 
 void State::closeTalkWindows() {
     using namespace SkelWindows;
-    for (const WindowName name :
-         {TUTORIAL_MODAL_WINDOW, TUTORIAL_NONMODAL_WINDOW, TUTORIAL_MODAL_REWARD_WINDOW, TUTORIAL_MODAL_COURIER_WINDOW}) {
+    for (const WindowName name : {TUTORIAL_MODAL_WINDOW, TUTORIAL_NONMODAL_WINDOW, TUTORIAL_MODAL_REWARD_WINDOW,
+                                  TUTORIAL_MODAL_COURIER_WINDOW}) {
         windows().removeWindowByType(name);
     }
 }
 
 void State::light(DisplayObject& object) {
     object.highlight();
-    _greyings.emplace_back(weakCall(&object, &DisplayObject::greyOut));
+    undoAtEnd(weakCall(&object, &DisplayObject::greyOut));
 }
 
 void State::lightAll(DisplayObject& object) {
     object.highlightAll();
-    _greyings.emplace_back(weakCall(&object, &DisplayObject::greyOutAll));
+    undoAtEnd(weakCall(&object, &DisplayObject::greyOutAll));
 }
 
 void State::pointAt(Point point, ArrowSide side, LayerId layer) {

@@ -51,7 +51,8 @@ public:
     void start() { _script(*this); }
     // Closes the talk windows, hides the arrow and sends COMPLETE.
     void complete();
-    void cancel();
+    // Asks the tutorial to give up. If it does not, the step goes on.
+    void cancel() { dispatch(SkelEvents::CANCEL); }
     void sendStatistics();
     // Drops the waits and greys what was lit, without ending the step.
     void release();
@@ -85,6 +86,8 @@ public:
     // Lighting: the object alone, or with all that is in it.
     void light(DisplayObject& object);
     void lightAll(DisplayObject& object);
+    // For anything else that the step has to put back when it ends.
+    void undoAtEnd(Action undo) { _undoings.push_back(std::move(undo)); }
 
     void pointAt(Point point, ArrowSide side = ArrowSide::ABOVE, LayerId layer = LayerId::TEXT);
     void pointAt(const DisplayObject& object, Point offset, ArrowSide side = ArrowSide::ABOVE);
@@ -112,7 +115,7 @@ private:
     std::vector<std::string> _params;
     Weak<TutorialTalkWindow> _window;
     std::vector<Ref<Wait>> _waits;
-    std::vector<Action> _greyings;
+    std::vector<Action> _undoings;
     bool _ended = false;
 };
 

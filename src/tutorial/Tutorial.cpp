@@ -33,7 +33,10 @@ void Tutorial::onStateCompleted() {
 void Tutorial::letGo() {
     _context.tutorial = false;
     if (_arrow) _arrow->hide();
-    for (State* state : std::exchange(_states, {})) state->destroy();
+    for (State* state : std::exchange(_states, {})) {
+        state->release();
+        state->destroy();
+    }
 }
 
 // Banners stay blocked while the listeners run, so that an achievement for finishing tutorials shows none.

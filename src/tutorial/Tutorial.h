@@ -32,7 +32,7 @@ protected:
 
     // A kind with nothing to teach may call either of these in place of `init`.
     virtual void onTutorialEnd();
-    void cancel();
+    virtual void cancel();
 
     IContext& _context;
     std::vector<Step> _steps;

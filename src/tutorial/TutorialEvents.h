@@ -8,6 +8,9 @@
 
 namespace skv {
 
+// Sent on the level when a currency's icon has reached the panel, and its amount is the player's to spend.
+inline constexpr EventType CURRENCY_LANDED = "CURRENCY_LANDED";
+
 enum class TutorialType {
     BASIC_TUTORIAL,
     FRIENDS_TUTORIAL,
@@ -40,7 +43,7 @@ public:
     TutorialArrowEvent(Point point, ArrowSide side, LayerId layer = LayerId::TEXT)
         : Event(SkelEvents::SHOW_TUTORIAL_ARROW), point(point), side(side), layer(layer) {}
 
-    // On the screen.
+    // On the screen, but for its y in a layer that scrolls with the shelter.
     const Point point;
     const ArrowSide side;
     const LayerId layer;

@@ -21,7 +21,7 @@ std::optional<Point> pointedAt(const Player& player, const TutorialArrow& arrow)
                     : side == ArrowSide::BELOW ? -1.0
                                                : 0.0};
     for (double distance = 20; distance < 120; distance += 10) {
-        const Point point = arrow.target() + Point{way.x * distance, way.y * distance};
+        const Point point = arrow.target() + Point{way.x * distance, arrow.parent()->globalY() + way.y * distance};
         if (player.hitAt(point)) return point;
     }
     return std::nullopt;

@@ -1,22 +1,25 @@
 #include "popups/tutorial/PromotionFirstWindow.h"
 
+#include "ui/windows/WindowFactory.h"
 
 namespace skv {
 
 PromotionFirstWindow::PromotionFirstWindow(IContext& context) : Window(context) {
-    addBackground(Skin::GOLD, 355, WindowType::SMALL_BUTTON);
-    centreOnScreen();
-    _backButton = true;
+    setY(100);
 }
 
 void PromotionFirstWindow::init(CurrencyType currency, int amount) {
     const bool diamonds = currency == CurrencyType::PREMIUM;
-    addLabel(text::TreasureTitle, FontStyle::WINDOW_TITLE_BIG, {0, 20, WIDTH, 70});
-    addLabel(diamonds ? text::GiftDiamonds : text::GiftSupplies, FontStyle::WINDOW_TITLE_SMALL, {40, 90, WIDTH - 80, 100});
-    addLabel(text::Reward, FontStyle::PRODUCT_LABEL, {47, 200, 540, 30});
-    _diamond = addPicture(diamonds ? "icon_diamond" : "icon_supplies", {250, 245});
-    addLabel(concat('x', amount), FontStyle::WINDOW_TITLE_BIG, {315, 250, 120, 50}, HAlign::LEFT);
-    addOkButton(text::GiftTake)->onFirstTap(this, &PromotionFirstWindow::closeWindow);
+    addBackground(Skin::GOLD, 350, WindowType::SMALL_BUTTON);
+    addLabel(text::TreasureTitle, FontStyle::WINDOW_TITLE_BIG, {0, 20, 640, 70});
+    addLabel(diamonds ? text::GiftDiamonds : text::GiftSupplies, FontStyle::WINDOW_TITLE_SMALL, {0, 80, 640, 70});
+
+    SkelSprite* slot = add(_context.windowFactory().getSmallSlot(), {42, 150});
+    slot->addLabel(text::Reward, FontStyle::LVL_GREY, {180, 30, 200, 30});
+    _diamond = slot->addPicture(diamonds ? "icon_diamond" : "icon_supplies", {230, 80});
+    slot->addLabel(concat('x', amount), FontStyle::WINDOW_TITLE_SMALL, {285, 80, 100, 50}, HAlign::LEFT);
+
+    addButton(SkelButton::GREEN, text::GiftTake, {211, 354})->onFirstTap(this, &PromotionFirstWindow::closeWindow);
     highlightAll();
 }
 

@@ -15,6 +15,7 @@ public:
     void init(CurrencyType currency, int amount = 1);
     // The icon from which the gift flies to the panel.
     SkelSprite* getCurrency() const { return _diamond; }
+    bool backButton() const override { return true; }
     void closeWindow() override;
 
 private:

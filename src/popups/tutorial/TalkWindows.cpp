@@ -21,14 +21,15 @@ std::string withBreaks(const std::string& words) {
 
 }  // namespace
 
-void TutorialTalkWindow::build(double height, WindowType buttons, Fit fit) {
+void TutorialTalkWindow::build(double height, WindowType buttons, Fit fit, const Speaker& speaker) {
+    const Box& balloon = speaker.balloon;
     setX(3);
     addBackground(Skin::GREY, height, buttons);
-    add(_context.windowFactory().getTalkBalloon(BALLOON_WIDTH), BALLOON);
-    addPicture("tutor", {53, 95});
+    add(_context.windowFactory().getTalkBalloon(balloon.width), {balloon.x, balloon.y});
+    addPicture(speaker.picture, speaker.at);
     _headline = addLabel("", FontStyle::WINDOW_TITLE_BIG, {2, 20, WIDTH - 4, 70});
     _text = addLabel("", FontStyle::PRODUCT_LABEL,
-                     {BALLOON.x + fit.inset, BALLOON.y + fit.drop, BALLOON_WIDTH + fit.extraWidth, BALLOON_HEIGHT});
+                     {balloon.x + fit.inset, balloon.y + fit.drop, balloon.width + fit.extraWidth, balloon.height});
 }
 
 SkelButton* TutorialTalkWindow::addContinueButton(double y) {
@@ -74,6 +75,20 @@ TutorialModalRewardWindow::TutorialModalRewardWindow(IContext& context) : Tutori
     addLabel(concat('x', DIAMONDS), FontStyle::WINDOW_TITLE_BIG, {315, 275, 100, 30});
     addContinueButton(355);
     setY(roundDown((context.bounds().height - 449) / 2));
+}
+
+TutorialModalCourierWindow::TutorialModalCourierWindow(IContext& context) : TutorialTalkWindow(context) {
+    const std::string language = context.languageName();
+    const double margin = language == Lang::ZH_ZH || language == Lang::JA_JA ? 25 : 9;
+    build(279, WindowType::SMALL_BUTTON, {-7 - 2 * margin, 7 + margin},
+          {"courier", {36, 77}, {230, 95, WIDTH - 280, 156}});
+    addContinueButton(280);
+    setY(roundDown((context.bounds().height - 370) / 2));
+}
+
+PromotionSecondWindow::PromotionSecondWindow(IContext& context) : TutorialTalkWindow(context) {
+    build(HEIGHT, WindowType::NO_BUTTON, {-33, 20});
+    setY(TOP);
 }
 
 TutorialModalBigTutorWindow::TutorialModalBigTutorWindow(IContext& context) : Window(context, BlendeType::NONE) {

@@ -11,9 +11,12 @@ public:
     StyledTextField& body() const { return *_text; }
 
 protected:
-    static constexpr Point BALLOON{163, 95};
-    static constexpr double BALLOON_WIDTH = WIDTH - 210;
-    static constexpr double BALLOON_HEIGHT = 160;
+    struct Speaker {
+        std::string_view picture;
+        Point at;
+        Box balloon;
+    };
+    static constexpr Speaker TUTOR{"tutor", {53, 95}, {163, 95, WIDTH - 210, 160}};
 
     // How the words' box differs from the balloon.
     struct Fit {
@@ -24,7 +27,7 @@ protected:
 
     using Window::Window;
 
-    void build(double height, WindowType buttons, Fit fit);
+    void build(double height, WindowType buttons, Fit fit, const Speaker& speaker = TUTOR);
     // Sends OK, once.
     SkelButton* addContinueButton(double y);
 
@@ -63,6 +66,26 @@ public:
 
 private:
     Ref<SkelSprite> _diamond;
+};
+
+// A courier speaks in the tutor's place.
+class TutorialModalCourierWindow : public TutorialTalkWindow {
+public:
+    static constexpr WindowName NAME = SkelWindows::TUTORIAL_MODAL_COURIER_WINDOW;
+
+    explicit TutorialModalCourierWindow(IContext& context);
+};
+
+// Says what a promotion's gift is good for. The back key closes it, even though a tutorial runs.
+class PromotionSecondWindow : public TutorialTalkWindow {
+public:
+    static constexpr WindowName NAME = SkelWindows::PROMOTION_SECOND_WINDOW;
+    static constexpr double TOP = 100;
+    static constexpr double HEIGHT = 279;
+
+    explicit PromotionSecondWindow(IContext& context);
+
+    bool backButton() const override { return true; }
 };
 
 // A panel across the bottom of the screen, with a large tutor standing on it. It sends OK, once.

@@ -9,7 +9,7 @@ namespace skv {
 
 void registerTutorialWindows(WindowFactory& factory) {
     factory.add<TutorialModalWindow, TutorialNonModalWindow, TutorialModalRewardWindow, TutorialModalBigTutorWindow,
-                TutorialSummaryWindow, PromotionFirstWindow>();
+                TutorialSummaryWindow, TutorialModalCourierWindow, PromotionFirstWindow, PromotionSecondWindow>();
 }
 
 }  // namespace skv

@@ -1,16 +1,17 @@
 #include "tutorial/basics/TutorialBasics.h"
 
 #include "data/records/KeeplingState.h"
-#include "enums/LanguageType.h"
 #include "residents/Keepling.h"
 #include "residents/arrivals/KeeplingQueueManager.h"
 #include "shelter/Level.h"
 #include "shelter/floors/Floor.h"
+#include "tutorial/Moves.h"
 #include "tutorial/basics/Steps.h"
 
 namespace skv {
 
 using namespace basics;
+using namespace moves;
 
 namespace {
 
@@ -29,15 +30,6 @@ Keepling* makeTutor(Level& level) {
 
 State::Script with(void (*script)(State&, int), int which) {
     return [=](State& step) { script(step, which); };
-}
-
-void say(State& step) {
-    step.say();
-}
-
-void sayAtLength(State& step) {
-    step.say();
-    step.refitText(LanguageType::RU_RU, 650, 0.85, {-50, 10});
 }
 
 void summary(State& step) {

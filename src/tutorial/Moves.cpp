@@ -1,0 +1,58 @@
+#include "tutorial/Moves.h"
+
+#include "enums/LanguageType.h"
+#include "popups/production/FloorWindow.h"
+#include "shelter/Level.h"
+#include "shelter/floors/Floor.h"
+#include "ui/Layers.h"
+#include "vantor/Vantor.h"
+
+namespace skv::moves {
+
+void say(State& step) {
+    step.say();
+}
+
+void sayAtLength(State& step) {
+    step.say();
+    step.refitText(LanguageType::RU_RU, 650, 0.85, {-50, 10});
+}
+
+void dimScene(State& step) {
+    step.context().engine().setTutorialMode();
+    step.windows().setType(WindowDisplayType::SHOW_ALL);
+}
+
+void holdShelter(State& step) {
+    step.level().disableTouch();
+    step.undoAtEnd([&step] { step.level().enableTouch(); });
+}
+
+void holdTabs(State& step, FloorWindow& window) {
+    window.disableSlide();
+    step.undoAtEnd([held = Ref(&window)] {
+        if (!held->destroyed()) held->enableSlide();
+    });
+}
+
+void whenFilled(State& step, Window& window, State::Action action) {
+    step.context().layers().disableLayers();
+    step.on(window, SkelEvents::INIT, [&step, action = std::move(action)] {
+        step.context().layers().enableLayers();
+        action();
+    });
+}
+
+void whenSettled(State& step, FloorWindow& window, State::Action action) {
+    step.onEach(window, SkelEvents::BOOKMARK_CHANGED, [&step, &window, action = std::move(action)](Event&) {
+        holdTabs(step, window);
+        action();
+    });
+}
+
+void pointAtFloor(State& step, Floor& floor) {
+    step.light(floor);
+    step.pointAt({step.context().bounds().width / 2, floor.y() + 50}, ArrowSide::ABOVE, LayerId::ULTIMATE_TOP);
+}
+
+}  // namespace skv::moves
