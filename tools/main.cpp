@@ -3,8 +3,9 @@
 #include "database/DatabaseStep.h"
 #include "fonts/FontStep.h"
 #include "lang/LangStep.h"
-#include "sounds/SoundStep.h"
+#include "movies/MovieStep.h"
 #include "people/PeopleStep.h"
+#include "sounds/SoundStep.h"
 
 #include <cstdio>
 #include <exception>
@@ -20,9 +21,8 @@ struct Step {
 
 // Each has an add_asset_step line in CMakeLists.txt.
 constexpr Step STEPS[] = {
-    {"fonts", buildFonts},       {"pictures", buildPictures}, {"lang", buildLang},
-    {"database", buildDatabase}, {"check", checkPictures},    {"sounds", buildSounds},
-    {"people", buildPeople},
+    {"fonts", buildFonts},    {"pictures", buildPictures}, {"lang", buildLang},     {"database", buildDatabase},
+    {"check", checkPictures}, {"sounds", buildSounds},     {"people", buildPeople}, {"movies", buildMovies},
 };
 
 constexpr const char* USAGE =

@@ -118,9 +118,13 @@ bool IntroManager::onKey(const platform::KeyEvent& event) {
     return playing();
 }
 
+bool IntroManager::hintsAtSkipping() const {
+    return _context.loop().now() < _skipArmedUntil;
+}
+
 void IntroManager::onSkipInput() {
     if (_skipped) return;
-    if (_context.loop().now() < _skipArmedUntil) {
+    if (hintsAtSkipping()) {
         _skipped = true;
         _caption.clear();
         _frame = std::max(_frame, SKIP_FRAME);
@@ -161,12 +165,13 @@ void IntroManager::draw(platform::Canvas& canvas) {
     const Matrix toScreen = movieToScreen();
     canvas.setClip(Rectangle{0, toScreen.ty, width, _movie->height() * toScreen.d});
     for (const PlacedPicture& placed : _movie->poseAt(_frame)) {
+        if (placed.alpha <= 0) continue;
         canvas.draw(_pictures->picture(placed.picture), placed.matrix.then(toScreen), placed.alpha);
     }
     canvas.setClip(std::nullopt);
     canvas.fill({0, height - 150, width, 150}, 0x000000, 1);
     for (const Line& line : _caption) canvas.draw(line.picture, line.place);
-    if (_context.loop().now() < _skipArmedUntil) canvas.draw(_skipHint.picture, _skipHint.place);
+    if (hintsAtSkipping()) canvas.draw(_skipHint.picture, _skipHint.place);
 }
 
 platform::Bitmap IntroManager::letter(std::string_view words, int size, std::uint32_t colour) const {

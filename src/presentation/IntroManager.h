@@ -29,6 +29,8 @@ public:
 
     bool playing() const { return _movie.has_value(); }
     int frame() const { return _frame; }
+    // Whether the hint shows, and so a tap would skip.
+    bool hintsAtSkipping() const;
     // Whether the caption on show keeps within its speech box.
     bool captionFits() const { return _captionFits; }
 

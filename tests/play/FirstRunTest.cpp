@@ -1,6 +1,5 @@
 #include "play/Pupil.h"
 #include "play/gallery/Gallery.h"
-#include "presentation/IntroManager.h"
 #include "shelter/floors/Floor.h"
 #include "support/TestServer.h"
 #include "tutorial/Tutorial.h"
@@ -62,12 +61,6 @@ INSTANTIATE_TEST_SUITE_P(Newcomers, FirstRun,
 
 GALLERY_SCENE(firstRun) {
     player.start();
-    const IntroManager& intro = *player.game().introManager;
-    for (const int frame : {40, 130, 200, 350, 560, 790, 900, 1040}) {
-        player.skip((frame - intro.frame()) * SECOND / 30);
-        EXPECT_TRUE(intro.captionFits()) << frame;
-        player.shot(concat("intro-", frame));
-    }
     skipIntro(player);
     followTutorial(player, Temper::CALM,
                    [&](int step) { player.shot(concat("tutorial-", step < 10 ? "0" : "", step)); });

@@ -22,10 +22,11 @@ std::string usePiece(const Rig::Bone& bone, const Joint& joint) {
 
 Picture draw(const Look& look, const Sheets& sheets, const Box& box, const std::string& content) {
     try {
-        Picture picture = sheets.compose("<svg data-name=\"" + look.name + "\" data-pack=\"big\" width=\"" +
-                                         to_string(box.width) + "\" height=\"" + to_string(box.height) + "\"><g" +
-                                         " transform=\"translate(" + to_string(-box.x) + " " +
-                                         to_string(-box.y) + ")\">" + content + "</g></svg>", look.values);
+        Picture picture =
+            sheets.compose("<svg data-name=\"" + look.name + "\" data-pack=\"big\" width=\"" + to_string(box.width) +
+                               "\" height=\"" + to_string(box.height) + "\"><g" + " transform=\"translate(" +
+                               to_string(-box.x) + " " + to_string(-box.y) + ")\">" + content + "</g></svg>",
+                           look.values);
         picture.sheet = SOURCE;
         return picture;
     } catch (const std::exception& error) {
@@ -72,7 +73,7 @@ Picture Look::figure(const Sheets& sheets, const Rig& rig, const Rig::Pose& pose
     std::string content;
     for (std::size_t i = 0; i < pose.size(); ++i) {
         const Rig::Bone& bone = rig.bones()[i];
-        if (pose[i].shown && !bone.piece.empty() && (bone.piece != "prop" || hasProp())) {
+        if (pose[i].shown && draws(bone)) {
             content += usePiece(bone, pose[i]);
         }
     }
@@ -106,8 +107,8 @@ std::vector<Picture> portraits(const Build& build, const Sheets& sheets) {
     std::vector<Picture> pictures(looks.size());
     parallelFor(looks.size(), [&](std::size_t i) {
         const Look& look = looks[i];
-        pictures[i] =
-            look.figure(sheets, rig, rig.poses(look.body, "idle1").front(), look.hasProp() ? PORTRAIT_WITH_PROP : PORTRAIT);
+        pictures[i] = look.figure(sheets, rig, rig.poses(look.body, "idle1").front(),
+                                  look.hasProp() ? PORTRAIT_WITH_PROP : PORTRAIT);
         pictures[i].name += "_avatar";
     });
     return pictures;

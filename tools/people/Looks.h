@@ -20,6 +20,7 @@ struct Look {
     Variables values;
 
     bool hasProp() const { return values.at("prop") != "0"; }
+    bool draws(const Rig::Bone& bone) const { return !bone.piece.empty() && (bone.piece != "prop" || hasProp()); }
     // "male_red_walk_000" for "male_red_000", "courier1_walk" for "courier1".
     std::string clipName(const std::string& kind) const;
 

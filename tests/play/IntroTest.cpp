@@ -1,0 +1,68 @@
+#include <filesystem>
+
+#include "play/gallery/Gallery.h"
+#include "presentation/IntroManager.h"
+#include "tutorial/TutorialManager.h"
+
+using namespace skv;
+using namespace test;
+
+namespace {
+
+struct Intro : PlayTest {
+    const IntroManager& film() const { return *game().introManager; }
+    bool teaching() const { return game().tutorialManager->running(); }
+};
+
+TEST_F(Intro, OnlyASecondTapWithinTwoSecondsSkipsIt) {
+    start();
+    tapAt({320, 480});
+    EXPECT_TRUE(film().hintsAtSkipping());
+    wait(2100);
+    EXPECT_FALSE(film().hintsAtSkipping());
+
+    pressBack();
+    wait(1500);
+    EXPECT_TRUE(film().hintsAtSkipping());
+    EXPECT_TRUE(film().playing());
+    EXPECT_FALSE(teaching());
+
+    tapAt({320, 480});
+    waitUntil([&] { return teaching(); }, "the tutorial", SECOND);
+    EXPECT_FALSE(film().playing());
+}
+
+TEST_F(Intro, WaitsWhileTheGameIsMinimised) {
+    start();
+    minimise(MINUTE);
+    wait(SECOND);
+    EXPECT_LT(film().frame(), 90);
+}
+
+TEST_F(Intro, AFilmThatCannotBeLoadedLeadsStraightToTheTutorial) {
+    namespace fs = std::filesystem;
+    const TempFolder assets, storage;
+    for (const auto& entry : fs::directory_iterator(assetsFolder())) {
+        const fs::path name = entry.path().filename();
+        if (name != "assets_mobile") fs::create_symlink(entry.path(), assets.path() / name);
+    }
+    prepare = [&](TestPlatform& device) { *device.files = platform::Files(assets.path(), storage.path()); };
+
+    launch();
+    waitUntil([&] { return context().gameStarted && teaching(); }, "the tutorial", 20 * SECOND);
+    EXPECT_FALSE(film().playing());
+    EXPECT_EQ(film().frame(), 0);
+    kill();
+}
+
+}  // namespace
+
+GALLERY_SCENE(intro) {
+    player.start();
+    const IntroManager& film = *player.game().introManager;
+    for (const int frame : {40, 130, 200, 260, 350, 430, 470, 560, 625, 660, 700, 790, 900, 990, 1080}) {
+        player.skip((frame - film.frame()) * SECOND / 30);
+        EXPECT_TRUE(film.captionFits()) << frame;
+        player.shot(concat("intro-", frame < 1000 ? "0" : "", frame < 100 ? "0" : "", frame));
+    }
+}
