@@ -15,9 +15,13 @@ using Images = AssetsTest;
 
 TEST_F(Images, EveryBuiltPictureFrontAndAnimationLoads) {
     const std::map<std::string, std::string> folders = {
-                   {"floors", "/"},         {"goods", "/"},
-        {"house", "/paralax/"}, {"desert", "/paralax/"}, {"farm", "/paralax/"},
-        {"achievements", "/achievements/"}, {"premiumfloors", "/premiumfloors/"},
+        {"floors", "/"},
+        {"goods", "/"},
+        {"house", "/paralax/"},
+        {"desert", "/paralax/"},
+        {"farm", "/paralax/"},
+        {"achievements", "/achievements/"},
+        {"premiumfloors", "/premiumfloors/"},
     };
     platform.frame(2);
     const auto rows = platform::split(platform::trim(readFile(assetsFolder() + "/pictures.txt")), "\n");
@@ -27,6 +31,8 @@ TEST_F(Images, EveryBuiltPictureFrontAndAnimationLoads) {
         const auto cells = platform::split(row, "\t");
         const std::string& name = cells[0];
         const std::string& pack = cells[1];
+        // Only the server has these.
+        if (pack == "none") continue;
         Ref<Sprite> sprite;
         if (pack == "fronts") {
             EXPECT_GT(images().getFloorFront(name)->width(), 1);
@@ -53,7 +59,8 @@ TEST_F(Images, EveryBuiltPictureFrontAndAnimationLoads) {
 
 TEST_F(Images, AMissingOrUnsafeNameIsLoggedAndGivesAStandIn) {
     putPng("../outside", 9, 9);
-    for (const std::string& name : {std::string("no_such_picture"), std::string("../outside"), std::string("a\0b", 3)}) {
+    for (const std::string& name :
+         {std::string("no_such_picture"), std::string("../outside"), std::string("a\0b", 3)}) {
         const LogCapture log;
         const auto sprite = images().getSprite(name);
         EXPECT_TRUE(sprite->loaded());
@@ -112,8 +119,8 @@ TEST_F(Images, BigAtlasesReportOnceAndGiveTrimsAndStrips) {
                       R"(,"h":8},"spriteSourceSize":{"x":3,"y":5}})");
     };
     putAsset("textures_xml/big/big201.json",
-             concat(R"({"frames":[)", frame("bar_x_left", 20), ',', frame("bar_x_fill", 5), ',', frame("bar_x_right", 20),
-                    ',', frame("bar_x_edge", 10), "]}"));
+             concat(R"({"frames":[)", frame("bar_x_left", 20), ',', frame("bar_x_fill", 5), ',',
+                    frame("bar_x_right", 20), ',', frame("bar_x_edge", 10), "]}"));
     const auto reports = recordEvents(images(), {IImageManager::BIG_LOADED});
     platform.turn();
     EXPECT_FALSE(images().bigAssLoaded());
@@ -185,11 +192,13 @@ TEST_F(Images, AMissingOrMalformedFrontOrAnimationIsLoggedAndStaysEmpty) {
     const LogCapture log;
     putAsset("images_mobile/anims/water.xml", "<animation><frame");
     putAsset("images_mobile/anims/rock.png", "not a picture");
-    const std::vector clips = {images().getAnimation("water"), images().getAnimation("rock"), images().getAnimation("ghost")};
+    const std::vector clips = {images().getAnimation("water"), images().getAnimation("rock"),
+                               images().getAnimation("ghost")};
     EXPECT_EQ(images().getFloorFront("nowhere")->numChildren(), 0);
     platform.frame(5);
     for (const auto& clip : clips) EXPECT_FALSE(clip->ready);
-    for (const char* file : {"water.xml", "rock.png", "ghost.xml", "nowhere.atf"}) EXPECT_TRUE(log.hasError(file)) << file;
+    for (const char* file : {"water.xml", "rock.png", "ghost.xml", "nowhere.atf"})
+        EXPECT_TRUE(log.hasError(file)) << file;
 }
 
 TEST_F(Images, ARemotePictureMustBeOnTheWebAndOfABearableSize) {
@@ -197,8 +206,8 @@ TEST_F(Images, ARemotePictureMustBeOnTheWebAndOfABearableSize) {
     platform.testHttp().answer("wall", Bitmap(2000, 1).encodePng());
     platform.testHttp().answer("junk", "<html>");
     std::vector<double> widths;
-    for (const char* url : {"https://a.test/face", "https://a.test/wall", "https://a.test/junk", "https://a.test/gone",
-                            "file:///face"}) {
+    for (const char* url :
+         {"https://a.test/face", "https://a.test/wall", "https://a.test/junk", "https://a.test/gone", "file:///face"}) {
         images().getSpriteFromUrl(url, [&](SkelSprite& sprite) { widths.push_back(sprite.width()); });
     }
     platform.frame(2);

@@ -20,6 +20,11 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
+// The window system's message bus keeps a buffer too.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
+
 // Set SKELVANE_TEST_LOG to see the game's log.
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -81,10 +81,11 @@ TEST_F(TextLayoutTest, WaitsForItsFontThenAlignsAndTurns) {
     label->setHAlign(HAlign::RIGHT);
     EXPECT_EQ(label->textBounds().x, 71);
 
+    // Half a turn takes the aligned text from the box's last corner to its first.
     label->setRotation(std::numbers::pi);
     label->setText("a");
-    EXPECT_NEAR(label->textBounds().x, 91, 1e-9);
-    EXPECT_NEAR(label->textBounds().y, 50, 1e-9);
+    EXPECT_NEAR(label->textBounds().x, 0, 1e-9);
+    EXPECT_NEAR(label->textBounds().y, 0, 1e-9);
 }
 
 TEST_F(TextLayoutTest, ReportsOverflowAndMissingGlyphs) {
