@@ -18,7 +18,8 @@ constexpr Box REWARDS{0, 140, 552, 0};
 constexpr Point BUTTON{170, 175};
 
 // Gives a text without spaces a place to wrap.
-std::string withBlankInTheMiddle(std::string_view words) {
+std::string withBlankInTheMiddle(const std::string& words) {
+    if (words.find(' ') != std::string::npos) return words;
     std::u16string letters = platform::toUtf16(words);
     return platform::toUtf8(letters.insert(letters.size() / 2, u" "));
 }
@@ -72,7 +73,8 @@ void AchievementDetail::addTexts() {
 }
 
 void AchievementDetail::addRewards() {
-    for (const auto& reward : achiData.rewards) bonuses.push_back(makeRef<Bonus>(toString(reward.currency), reward.value));
+    for (const auto& reward : achiData.rewards)
+        bonuses.push_back(makeRef<Bonus>(toString(reward.currency), reward.value));
     if (chosenAchi->completed()) {
         addButton(SkelButton::GREEN, text::Collect, BUTTON)->onFirstTap(this, &AchievementDetail::onCollect);
     } else {

@@ -10,8 +10,9 @@ namespace {
 
 using Lang = LanguageType;
 
-// Rows break only at spaces, so a Chinese text is given two.
+// Rows break only at spaces, so a Chinese text that brings no rows of its own is given two.
 std::string withBreaks(const std::string& words) {
+    if (words.find("\\n") != std::string::npos) return words;
     std::u16string units = platform::toUtf16(words);
     const auto length = static_cast<double>(units.size());
     units.insert(roundDown(0.6 * length), u" ");
