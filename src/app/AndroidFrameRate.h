@@ -8,8 +8,8 @@ class Stage;
 
 namespace skv {
 
-// Android lets input lag when frames are asked for faster than they are drawn. So the game starts slowly there, and then
-// keeps feeling for the rate that the device can hold.
+// Android lets input lag when frames are asked for faster than they are drawn. So the game starts slowly there, and
+// then keeps feeling for the rate that the device can hold.
 class AndroidFrameRate {
 public:
     explicit AndroidFrameRate(platform::Stage& stage) : _stage(stage) {}

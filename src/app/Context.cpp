@@ -1,14 +1,15 @@
 #include "app/Context.h"
 
 #include "animation/Animations.h"
+#include "app/StartFailure.h"
 #include "assets/ImageManager.h"
 #include "assets/SoundManager.h"
 #include "context/DeviceInfo.h"
 #include "data/content/Content.h"
+#include "data/net/ContentUpdater.h"
+#include "data/net/HttpConnector.h"
 #include "data/records/PlayerState.h"
 #include "data/save/SaveManager.h"
-#include "data/net/HttpConnector.h"
-#include "data/net/ContentUpdater.h"
 #include "enums/GameMode.h"
 #include "enums/LanguageType.h"
 #include "lang/Language.h"
@@ -35,7 +36,9 @@
 namespace skv {
 
 Context::Context(platform::Platform& platform, Config config)
-    : IContext(platform), _config(std::move(config)), _deviceType(DeviceInfo::deviceType(platform.device->operatingSystem)) {}
+    : IContext(platform),
+      _config(std::move(config)),
+      _deviceType(DeviceInfo::deviceType(platform.device->operatingSystem)) {}
 
 Context::~Context() = default;
 
@@ -56,7 +59,7 @@ void Context::onEngineReady() {
     }
     _engine->fonts().setCustomLanguages(drawnAtRunTime);
     logInfo("try to show landing");
-    continueInit();
+    runOrFail(*_platform.host, [this] { continueInit(); });
 }
 
 // The order matters: each service may use those made before it.
@@ -89,8 +92,9 @@ void Context::continueInit() {
 
     _saveManager = makeRef<SaveManager>(*this);
     _english = makeRef<Language>(*_platform.files, LanguageType::EN_EN);
-    _playerState = _saveManager->load({.onNewGame = [this] { _zentraIntegrationManager->report(ZentraStatisticsEvents::SPENT_DOLLARS, "0"); },
-                                       .onFakeFriend = [this](FriendState& fake) { _friendManager->addLoadedFriend(fake); }});
+    _playerState = _saveManager->load(
+        {.onNewGame = [this] { _zentraIntegrationManager->report(ZentraStatisticsEvents::SPENT_DOLLARS, "0"); },
+         .onFakeFriend = [this](FriendState& fake) { _friendManager->addLoadedFriend(fake); }});
     setupLanguage();
     _tutorialState = _playerState->tutorialState;
     _friendManager->setPlayerState(_playerState);
@@ -109,14 +113,15 @@ void Context::friendAdded() {
 void Context::initStatsManager() {
     if (_playerState->player_id.empty()) _playerState->player_id = platform::md5Hex(_httpConnector->deviceID());
     const int gameId = cut(platform::parseNumber(setting(Config::GAME_ID)).value_or(0));
-    _statistics = makeRef<MobileStatisticsManager>(_platform, setting(Config::STATISTICS_HOST),
-                                                   EventStatisticParameters{.partner_code = "AP",
-                                                                            .portal_code = isAndroidDevice() ? "GP" : "IC",
-                                                                            .game_id = gameId,
-                                                                            .instance_id = gameId,
-                                                                            .partner_player_id = _playerState->player_id,
-                                                                            .game_name = "skelvane",
-                                                                            .session_id = newSessionId()});
+    _statistics =
+        makeRef<MobileStatisticsManager>(_platform, setting(Config::STATISTICS_HOST),
+                                         EventStatisticParameters{.partner_code = "AP",
+                                                                  .portal_code = isAndroidDevice() ? "GP" : "IC",
+                                                                  .game_id = gameId,
+                                                                  .instance_id = gameId,
+                                                                  .partner_player_id = _playerState->player_id,
+                                                                  .game_name = "skelvane",
+                                                                  .session_id = newSessionId()});
 }
 
 std::string Context::newSessionId() const {

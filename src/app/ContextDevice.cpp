@@ -100,12 +100,14 @@ bool Context::hasInternetConnection(bool showPopup) {
 void Context::setupLanguage() {
     const platform::Device& device = *_platform.device;
     // Only the list of preferences tells European from Brazilian Portuguese.
-    std::string locale =
-        device.language == "pt" && !device.preferredLanguages.empty() ? device.preferredLanguages.front() : device.language;
+    std::string locale = device.language == "pt" && !device.preferredLanguages.empty()
+                             ? device.preferredLanguages.front()
+                             : device.language;
     bool fromSystem = false;
     if (isIosDevice()) {
         const auto chosen = device.iosSettings.find("KD_LOCALE");
-        fromSystem = chosen == device.iosSettings.end() || chosen->second.empty() || chosen->second == LanguageType::AUTO;
+        fromSystem =
+            chosen == device.iosSettings.end() || chosen->second.empty() || chosen->second == LanguageType::AUTO;
         if (!fromSystem) locale = chosen->second;
     }
     const std::string_view code = LanguageType::findClosest(locale);

@@ -27,7 +27,8 @@ constexpr int LAST_DAY = DAYS - 1;
 
 void DailyRewardFlow::offerIfDue() {
     DailyRewardManager& rewards = *_game.dailyRewardManager;
-    if (!_context.tutorial && rewards.checkDailyReward() && _context.playerState().sessionCount > 1 && rewards.loaded()) {
+    if (!_context.tutorial && rewards.checkDailyReward() && _context.playerState().sessionCount > 1 &&
+        rewards.loaded()) {
         showDailyReward();
     } else {
         _context.promotionManager().resumeShowingPromotions();

@@ -40,7 +40,8 @@ void ElevatorShop::connectLevel() {
 }
 
 void ElevatorShop::connectControls() {
-    _game.gui->addEventListener(SkelEvents::BUY_ELEVATOR_BUTTON_CLICKED, this, &ElevatorShop::onBuyElevatorButtonClicked);
+    _game.gui->addEventListener(SkelEvents::BUY_ELEVATOR_BUTTON_CLICKED, this,
+                                &ElevatorShop::onBuyElevatorButtonClicked);
 }
 
 int ElevatorShop::ownedKind() const {

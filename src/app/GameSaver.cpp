@@ -2,9 +2,9 @@
 
 #include "app/CurrencyFlow.h"
 #include "assets/SoundManager.h"
+#include "data/net/ContentUpdater.h"
 #include "data/records/PlayerState.h"
 #include "data/save/SaveManager.h"
-#include "data/net/ContentUpdater.h"
 #include "enums/SkelAchievements.h"
 #include "meta/AchievementManager.h"
 #include "meta/DailyRewardManager.h"
@@ -39,9 +39,9 @@ void GameSaver::saveBeforeLeaving() {
     const bool wasOffline = saves.onlyOffline();
     saves.setOnlyOffline(true);
     platform::logErrorsOf([&] {
-_context.dispatch(IContext::PAY_OUT);
-_game.currencies->landAll();
-});
+        _context.dispatch(IContext::PAY_OUT);
+        _game.currencies->landAll();
+    });
     platform::logErrorsOf([&] { save(); });
     saves.setOnlyOffline(wasOffline);
 }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/Game.h"
 #include "app/AndroidFrameRate.h"
+#include "app/Game.h"
 #include "vantor/events/ResizeEvent.h"
 
 namespace skv {

@@ -17,7 +17,8 @@ Main::Main(platform::Platform& platform, const Config& config)
 
     const auto textStyles = platform.files->read(platform::Folder::APPLICATION, "text_styles");
     if (!textStyles) {
-        platform.host->fail(concat("cannot read \"text_styles\" in ", platform.files->folder(platform::Folder::APPLICATION)));
+        platform.host->fail(
+            concat("cannot read \"text_styles\" in ", platform.files->folder(platform::Folder::APPLICATION)));
         return;
     }
     _game = makeRef<Game>(*_context);

@@ -30,9 +30,9 @@ void PanelRules::showGoldTopPanel() {
 
 void PanelRules::showTopPanelAfterWindow() {
     using namespace SkelWindows;
-    _game.topPanel->setVisible(
-        !_context.windowManager().areAnyOfWindowsUp({MENU_WINDOW, SETTINGS_WINDOW, ABOUT_WINDOW, KEEPLING_CENTRAL_WINDOW,
-                                                     GITF_CODE_WINDOW, MY_FRIENDS_WINDOW, ACHIEVEMENTS_WINDOW}));
+    _game.topPanel->setVisible(!_context.windowManager().areAnyOfWindowsUp({MENU_WINDOW, SETTINGS_WINDOW, ABOUT_WINDOW,
+                                                                            KEEPLING_CENTRAL_WINDOW, GITF_CODE_WINDOW,
+                                                                            MY_FRIENDS_WINDOW, ACHIEVEMENTS_WINDOW}));
 }
 
 }  // namespace skv

@@ -17,6 +17,7 @@
 #include "shelter/production/ProductionFloor.h"
 #include "shop/PurchaseItem.h"
 #include "shop/PurchaseManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/Layers.h"
 #include "ui/Throbber.h"
 #include "ui/windows/WindowManager.h"
@@ -30,6 +31,12 @@ void PurchaseFlow::connect() {
     PurchaseManager& store = _context.purchaseManager();
     store.addEventListener(SkelEvents::ON_PURCHASED, this, &PurchaseFlow::onItemPurchased);
     store.addEventListener(SkelEvents::ON_PURCHASE_FAILURE, this, &PurchaseFlow::onItemPurchaseFailure);
+}
+
+// Not before the basic tutorial is over: nothing is saved until then, and its steps count on an empty shelter.
+void PurchaseFlow::finishPending() {
+    if (_context.tutorialState().tutorialBasicCompleted) return _context.purchaseManager().finishPending();
+    _game.tutorialManager->addEventListenerOnce(Event::COMPLETE, this, &PurchaseFlow::finishPending);
 }
 
 void PurchaseFlow::tick(double elapsedMillis) {
@@ -61,7 +68,8 @@ void PurchaseFlow::onCashShopWindowDisposed() {
     _game.panel->showSlot(windows.isWindowUpByType(SkelWindows::PRODUCTION_WINDOW)
                               ? floor && floor->hasLocked()
                               : _context.gameMode == GameMode::TUNNEL_MODE);
-    if (windows.isWindowUpByType(SkelWindows::MENU_WINDOW) && !windows.isWindowUpByType(SkelWindows::BUY_ELEVATOR_WINDOW)) {
+    if (windows.isWindowUpByType(SkelWindows::MENU_WINDOW) &&
+        !windows.isWindowUpByType(SkelWindows::BUY_ELEVATOR_WINDOW)) {
         _game.panel->hide();
     }
 }
@@ -85,8 +93,8 @@ void PurchaseFlow::onPurchase(PurchaseEvent& event) {
 void PurchaseFlow::onItemPurchased(OnPurchasedEvent& event) {
     PurchaseItem& item = *event.item();
     if (!std::exchange(_context.playerState().boughtIap, true)) {
-        _context.zentraIntegrationManager().report(ZentraStatisticsEvents::CONVERTED, concat(_game.level->levelInFloors()),
-                                                   std::nullopt, item.productId);
+        _context.zentraIntegrationManager().report(ZentraStatisticsEvents::CONVERTED,
+                                                   concat(_game.level->levelInFloors()), std::nullopt, item.productId);
     }
     undim();
     if (item.currencyType) {

@@ -17,6 +17,8 @@ public:
     using GameConcern::GameConcern;
 
     void connect();
+    // Credits what was paid for in an earlier run.
+    void finishPending();
     void tick(double elapsedMillis);
     void showCashShopWindow(CurrencyType focus);
     void showNotEnoughFunds(CurrencyType currency, int cost);

@@ -9,6 +9,7 @@
 #include "app/PanelRules.h"
 #include "app/PurchaseFlow.h"
 #include "app/SocialStart.h"
+#include "app/StartFailure.h"
 #include "app/TunnelVisit.h"
 #include "app/TutorialTriggers.h"
 #include "app/UpdateNotice.h"
@@ -33,7 +34,6 @@
 #include "presentation/SplashManager.h"
 #include "shelter/Level.h"
 #include "shelter/production/InstantProduceFX.h"
-#include "shop/PurchaseManager.h"
 #include "social/FriendManager.h"
 #include "social/tunnel/Tunnel.h"
 #include "tutorial/TutorialManager.h"
@@ -66,13 +66,7 @@ void StartUp::begin() {
 }
 
 void StartUp::run(Step stage) {
-    try {
-        if (!_failed) (this->*stage)();
-    } catch (const std::exception& error) {
-        _failed = true;
-        platform::logUncaught(error);
-        _context.platform().host->fail(concat("the game could not start: ", error.what()));
-    }
+    if (!_failed && !runOrFail(*_context.platform().host, [&] { (this->*stage)(); })) _failed = true;
 }
 
 void StartUp::onContextCreated() {
@@ -80,7 +74,8 @@ void StartUp::onContextCreated() {
     _context.engine().setProfiler(_context.setting(Config::ENV) == "dev");
     _game.splashManager->onContextCreated();
     _game.splashManager->engineReady();
-    _context.imageManager().addEventListenerOnce(IImageManager::BIG_LOADED, this, &StartUp::stage<&StartUp::onBigLoaded>);
+    _context.imageManager().addEventListenerOnce(IImageManager::BIG_LOADED, this,
+                                                 &StartUp::stage<&StartUp::onBigLoaded>);
     _context.imageManager().loadBigAssets();
 }
 
@@ -210,7 +205,8 @@ void StartUp::addLayers() {
 
 void StartUp::continueLoading() {
     if (!_context.tutorialState().tutorialBasicCompleted) {
-        return _game.splashManager->finishProgressBar(weakCall(this, &StartUp::run, &StartUp::onProgressCompletedTutorial));
+        return _game.splashManager->finishProgressBar(
+            weakCall(this, &StartUp::run, &StartUp::onProgressCompletedTutorial));
     }
     const double wait = _context.deviceType() == DeviceType::IPOD ? IPOD_SPLASH_SECONDS : SPLASH_SECONDS;
     _context.engine().delay(wait, this, &StartUp::onProgressCompleted);
@@ -228,7 +224,7 @@ void StartUp::onProgressCompletedTutorial() {
 
     IntroManager& intro = *_game.introManager;
     intro.addEventListenerOnce(IntroManager::ADDED, this, &StartUp::stage<&StartUp::loadCompleted>);
-    intro.addEventListenerOnce(IntroManager::COMPLETE, this, &StartUp::onIntroComplete);
+    intro.addEventListenerOnce(IntroManager::COMPLETE, this, &StartUp::stage<&StartUp::onIntroComplete>);
     intro.addEventListenerOnce(IntroManager::REMOVED, this, &StartUp::onIntroRemoved);
     intro.start();
 }
@@ -253,7 +249,7 @@ void StartUp::loadCompleted() {
     if (Calendar::localMillis(*_context.platform().clock, _context.now()) > DOOMSDAY) {
         _context.achievementManager().progressAchievement(SkelAchievements::ACHI34, 1, 1);
     }
-    _context.purchaseManager().finishPending();
+    _game.purchases->finishPending();
     _context.gameStarted = true;
 }
 

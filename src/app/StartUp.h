@@ -20,7 +20,7 @@ public:
 private:
     using Step = void (StartUp::*)();
 
-    // Runs a stage. One that throws would leave the splash up for ever, so it ends the program.
+    // Runs a stage, unless an earlier one has failed.
     void run(Step stage);
     template <Step STAGE>
     void stage() {

@@ -1,7 +1,7 @@
 #include "app/UpdateNotice.h"
 
-#include "data/records/TutorialState.h"
 #include "data/net/UpdateManager.h"
+#include "data/records/TutorialState.h"
 #include "meta/DailyRewardManager.h"
 #include "shop/PromotionManager.h"
 #include "ui/windows/WindowManager.h"

@@ -54,7 +54,10 @@ void TutorialArrow::hide() {
 }
 
 void TutorialArrow::bob(Point by) {
-    _context.engine().tween(this, BOB_SECONDS).moveTo(x() + by.x, y() + by.y).onComplete(this, &TutorialArrow::bob, Point{} - by);
+    _context.engine()
+        .tween(this, BOB_SECONDS)
+        .moveTo(x() + by.x, y() + by.y)
+        .onComplete(this, &TutorialArrow::bob, Point{} - by);
 }
 
 }  // namespace skv

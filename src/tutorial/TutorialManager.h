@@ -37,7 +37,8 @@ public:
 
 private:
     // Ignored while another tutorial runs.
-    void start(const Ref<Tutorial>& tutorial, Level& level, GUI& gui, Tunnel* tunnel = nullptr, TopPanel* topPanel = nullptr);
+    void start(const Ref<Tutorial>& tutorial, Level& level, GUI& gui, Tunnel* tunnel = nullptr,
+               TopPanel* topPanel = nullptr);
     void onOutcome(Event& outcome);
 
     IContext& _context;

@@ -10,7 +10,9 @@ namespace skv {
 using View = XpromodemoAbstractView;
 
 Xpromodemo::Xpromodemo(IContext& context)
-    : _platform(context.platform()), _contexts(*_platform.extensions, *_platform.loop), _library(_contexts, *_platform.files) {
+    : _platform(context.platform()),
+      _contexts(*_platform.extensions, *_platform.loop),
+      _library(_contexts, *_platform.files) {
     const std::string_view key = clientIdKey(_platform.device->operatingSystem, context.isAmazonBuild());
     _library.Initialize(context.getConfigParam(key).value_or(""));
 }

@@ -1,5 +1,8 @@
 #include "xpromo/XpromodemoViews.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Stage.h"
 
 namespace skv {
@@ -70,13 +73,9 @@ void XpromodemoAbstractView::onDraw() {
 }
 
 void XpromodemoAbstractView::draw(platform::Canvas& canvas) const {
-    for (const auto& [image, source, transform, colour] : _drawing) {
-        if (image.empty()) {
-            canvas.fill({transform.tx, transform.ty, source.width * transform.a, source.height * transform.d},
-                        colour & 0xFFFFFF, (colour >> 24) / 255.0);
-        } else {
-            canvas.drawRegion(image, source, transform, 1);
-        }
+    for (const auto& [area, image, transform, colour] : _drawing) {
+        canvas.setClip(area);
+        image.empty() ? canvas.fill(area, colour & 0xFFFFFF, (colour >> 24) / 255.0) : canvas.draw(image, transform);
     }
 }
 
@@ -113,7 +112,7 @@ double XpromodemoAbstractView::GetScaleFactor() {
 ScriptValue XpromodemoAbstractView::CreateImage(const ScriptValue& bitmap) {
     const platform::ScriptObject* source = bitmap.object();
     if (!source || source->kind != platform::ScriptObject::Kind::BITMAP) return {};
-    _images[source] = toBitmap(*source);
+    _images[source] = {bitmap, toBitmap(*source)};
     return bitmap;
 }
 
@@ -125,11 +124,15 @@ void XpromodemoAbstractView::DrawImage(const ScriptValue& image, const zentrae::
                                        const zentrae::SourceRect& source, unsigned colour) {
     const auto known = _images.find(image.object());
     if (!image.isNone() && known == _images.end()) return;
-    const platform::Matrix placed{matrix.a, 0, 0, matrix.d, matrix.tx, matrix.ty};
-    _drawing.push_back({image.isNone() ? Bitmap() : known->second,
-                        {source.x, source.y, source.width, source.height},
-                        placed.then(viewportToStage()),
-                        colour});
+    const platform::Matrix toStage = viewportToStage();
+    const double width = source.width * matrix.a;
+    const double height = source.height * matrix.d;
+    const platform::Rectangle area{(matrix.tx + std::min(width, 0.0)) * toStage.a,
+                                   (matrix.ty + std::min(height, 0.0)) * toStage.d, std::abs(width) * toStage.a,
+                                   std::abs(height) * toStage.d};
+    const platform::Matrix placed{
+        matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx - source.x * matrix.a, matrix.ty - source.y * matrix.d};
+    _drawing.push_back({area, image.isNone() ? Bitmap() : known->second.pixels, placed.then(toStage), colour});
 }
 
 platform::Matrix XpromodemoAbstractView::viewportToStage() {

@@ -52,10 +52,16 @@ protected:
     const platform::Stage& _stage;
 
 private:
-    // A part of an image, or a flat colour where there is no image.
+    struct Image {
+        // Held, so that no other object takes the address by which the image is known.
+        platform::ScriptValue handle;
+        platform::Bitmap pixels;
+    };
+
+    // An area of the stage, filled with an image or, where there is none, with a flat colour.
     struct Fill {
+        platform::Rectangle area;
         platform::Bitmap image;
-        platform::Rectangle source;
         platform::Matrix transform;
         unsigned colour;
     };
@@ -66,7 +72,7 @@ private:
     // Shared, since a screen may be taken off from inside one of its own calls.
     std::shared_ptr<zentrae::IMoreGamesUI> _ui;
     int _lastState = zentrae::XPromo::STATE_Minimized;
-    std::map<const platform::ScriptObject*, platform::Bitmap> _images;
+    std::map<const platform::ScriptObject*, Image> _images;
     std::vector<Fill> _drawing;
 };
 

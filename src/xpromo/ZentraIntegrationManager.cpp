@@ -41,7 +41,8 @@ struct Booking {
 Booking classify(CurrencyType currency, int amount, std::string_view source) {
     const auto withSource = [&](std::string_view kind) { return concat(kind, '_', source); };
     if (amount <= 0) {
-        if (source == StatisticSource::SPEED_UP_CELEBRITY) return {PlayerState::SPENT, concat(Types::SPENT_SPEED_UP_EXPERT)};
+        if (source == StatisticSource::SPEED_UP_CELEBRITY)
+            return {PlayerState::SPENT, concat(Types::SPENT_SPEED_UP_EXPERT)};
         if (source == StatisticSource::BOUGHT_WORKAHOLIC) return {PlayerState::SPENT, concat(Types::SPENT_WORKAHOLIC)};
         return {PlayerState::SPENT,
                 withSource(source == StatisticSource::BUY_FLOOR_PREMIUM ? Types::SPENT_BUY_FLOOR : Types::SPENT)};

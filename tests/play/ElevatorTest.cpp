@@ -58,8 +58,11 @@ TEST_F(ElevatorTest, EachModelIsBoughtOnceAndIsFasterThanTheLast) {
     }
     EXPECT_EQ(money().social, 0);
     EXPECT_EQ(money().premium, 0);
+    EXPECT_EQ(saved()->elevatorId, 6) << "the save for the diamonds holds what they bought";
 
     restart();
+    level().dispatch(SkelEvents::UPGRADE_ELEVATOR);
+    EXPECT_FALSE(car().temporaryImproved()) << "there is nothing better to lend";
     EXPECT_EQ(car().elevatorId(), 6);
     openShop();
     EXPECT_TRUE(sees(text::ElevatorAllBought));

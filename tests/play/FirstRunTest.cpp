@@ -1,3 +1,4 @@
+#include "platform/Stores.h"
 #include "play/Pupil.h"
 #include "play/gallery/Gallery.h"
 #include "shelter/floors/Floor.h"
@@ -48,6 +49,22 @@ TEST_P(FirstRun, LeadsFromAnEmptyFolderToASavedShelter) {
     EXPECT_EQ(player.floor(2).type(), FloorType::FOOD);
     EXPECT_EQ(player.floor(2).numberOfKeeplings(), 2);
     EXPECT_EQ(player.money().premium, diamonds);
+}
+
+TEST(Reinstalling, APennilessPupilGetsThroughAndThenGetsWhatWasPaidForBefore) {
+    Player player;
+    player.device = iPhone();
+    player.prepare = [](TestPlatform& platform) {
+        platform.stores->account.undelivered = {"com.zentrae.skelvane.PromotionFloorCurrency"};
+    };
+    player.start();
+    player.money().gold = 0;
+    skipIntro(player);
+    followTutorial(player, Temper::CALM, [&](int step) { EXPECT_GE(player.money().gold, 0) << step; });
+    EXPECT_EQ(player.statistics({"\"id\":\"tutorial"}).size(), 31U);
+
+    player.wait(SECOND / 2);
+    EXPECT_EQ(player.saved()->floors.size(), 3U);
 }
 
 INSTANTIATE_TEST_SUITE_P(Newcomers, FirstRun,

@@ -1,7 +1,11 @@
+#include <filesystem>
+
 #include "app/CurrencyFlow.h"
+#include "assets/SoundManager.h"
 #include "events/WindowEvents.h"
 #include "hud/GUI.h"
 #include "platform/Stage.h"
+#include "play/MetaMoves.h"
 #include "play/gallery/Gallery.h"
 #include "shelter/floors/Floor.h"
 #include "support/LogCapture.h"
@@ -18,6 +22,23 @@ using namespace test;
 namespace {
 
 using GameTest = PlayTest;
+
+// Has the game run from a folder of links to all of its files but one.
+auto withoutAsset(const char* name, const TempFolder& folder) {
+    return [name, &folder](TestPlatform& platform) {
+        namespace fs = std::filesystem;
+        const fs::path assets = platform.files->folder(platform::Folder::APPLICATION);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
+            const fs::path place = entry.path().lexically_relative(assets);
+            if (entry.is_directory()) {
+                fs::create_directory(folder.path() / place);
+            } else if (place != name) {
+                fs::create_symlink(entry, folder.path() / place);
+            }
+        }
+        *platform.files = platform::Files(folder.path(), platform.files->folder(platform::Folder::STORAGE));
+    };
+}
 
 TEST_F(GameTest, ClosingAndMinimisingSaveAndDeadlinesRunOnMeanwhile) {
     SavedShelter shelter = SavedShelter::small();
@@ -74,10 +95,43 @@ TEST_F(GameTest, AnErrorInOneFrameIsLoggedAndTheNextRuns) {
 }
 
 TEST_F(GameTest, AStartThatCannotGoOnSaysWhy) {
-    const TempFolder empty;
-    prepare = [&](TestPlatform& platform) { *platform.files = platform::Files(empty.path(), empty.path()); };
-    launch();
-    EXPECT_NE(platform().testHost().failure.value().find("text_styles"), std::string::npos);
+    for (const char* missing : {"text_styles", "content.s3db", "textures_xml/big/big101.json"}) {
+        const TempFolder assets;
+        const LogCapture log;
+        prepare = withoutAsset(missing, assets);
+        launch();
+        for (int frames = 0; frames < 100 && !platform().testHost().failure; ++frames) platform().frame();
+        EXPECT_NE(platform().testHost().failure.value_or("").find(missing), std::string::npos) << missing;
+        kill();
+    }
+}
+
+TEST_F(GameTest, AFirstRunGoesOnWithoutItsFilm) {
+    const TempFolder assets;
+    const LogCapture log;
+    prepare = withoutAsset("assets_mobile/intro/intro.movie", assets);
+    start();
+    window(SkelWindows::AVATAR_WINDOW);
+    EXPECT_TRUE(context().soundManager().getSaveSoundEnabled());
+    kill();
+}
+
+TEST_F(GameTest, ANewerVersionIsAnnouncedAfterTheDailyReward) {
+    prepare = [](TestPlatform& platform) {
+        platform.testHttp().answer("get_current_game_version", "999.0.0");
+        platform.testHttp().answer("get_new_features", "More floors");
+    };
+    start(SavedShelter::small());
+    window(SkelWindows::UPDATE_WINDOW);
+    EXPECT_TRUE(sees("More floors"));
+
+    start(withRewardDue(0));
+    waitForTouchable(*this, SkelWindows::DAILY_REWARD_STANDARD_WINDOW);
+    EXPECT_FALSE(windows().isWindowUpByType(SkelWindows::UPDATE_WINDOW));
+    windows().getWindowAtTop()->dispatch(SkelEvents::CLAIM_DAILY_REWARD);
+    window(SkelWindows::DAILY_REWARD_INFO_WINDOW);
+    tapText(text::Ok);
+    window(SkelWindows::UPDATE_WINDOW);
 }
 
 TEST_F(GameTest, EveryDeviceStartsWithItsOwnGeometry) {

@@ -101,6 +101,26 @@ INSTANTIATE_TEST_SUITE_P(Shop, EveryStore,
                                          Store{"Amazon", kindleFire(), "amazon", "com.zentrae.skelvane.goldpack1"}),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(ShopTest, APurchaseThatTheStoreFailedToConsumeIsNotCreditedAgainAtTheNextStart) {
+    const std::string pack = "air.com.zentrae.skelvane.goldpack1";
+    device = androidPhone();
+    start(SavedShelter::small());
+    waitUntil([&] { return context().purchaseManager().inited(); });
+    level().dispatch<PurchaseEvent>(pack);
+    account().reachable = false;
+    wait(SECOND / 2);
+    EXPECT_EQ(money().gold, GOLD + FIRST_GOLD_PACK);
+
+    // The second leftover is a new purchase.
+    prepare = [&](TestPlatform& platform) { platform.stores->account.undelivered = {pack}; };
+    for (const int packs : {1, 2}) {
+        restart();
+        wait(SECOND / 2);
+        EXPECT_TRUE(account().undelivered.empty());
+        EXPECT_EQ(money().gold, GOLD + packs * FIRST_GOLD_PACK);
+    }
+}
+
 TEST_F(ShopTest, OfflineNothingIsSoldAndNoDimmerStays) {
     server = nullptr;
     start(SavedShelter::small());
@@ -238,6 +258,30 @@ TEST_F(Offers, CountDownAndDoNotComeBackTooSoon) {
     EXPECT_FALSE(windows().getWindowAtTop());
     wait(3 * SECOND);
     EXPECT_FALSE(context().promotionManager().teaser());
+    EXPECT_EQ(money().premium, 35);
+}
+
+TEST_F(Offers, ThatHaveLostTheirShopItemOrTheirFloorChargeNothing) {
+    SavedShelter shelter;
+    for (const std::string& type :
+         contentColumn(concat("SELECT Type FROM Floors WHERE Type != ", FloorType::SHELTER))) {
+        shelter.addFloor(static_cast<FloorType>(std::stoi(type)));
+    }
+    start(shelter);
+    PromotionManager& offers = context().promotionManager();
+
+    offers.startPromotion(PromotionTypes::FLOOR_AND_CURRENCY);
+    waitUntil([&] { return offers.teaser() && offers.teaser()->x() == 0; }, "a teaser");
+    tap(offers.teaser());
+    wait(SECOND / 4);
+    EXPECT_FALSE(offers.teaser() || windows().getWindowAtTop());
+
+    context().purchaseManager().getProductById(contentNumber("SELECT PremiumShopId FROM Promotions WHERE id = 1"))->id =
+        -1;
+    offers.startPromotion(PromotionTypes::PREMIUM_CURRENCY);
+    tap(findAll<SkelButton>(openOffer(*this)).back());
+    waitForNoWindow();
+    EXPECT_EQ(money().gold, GOLD);
     EXPECT_EQ(money().premium, 35);
 }
 

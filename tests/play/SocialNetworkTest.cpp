@@ -107,6 +107,8 @@ TEST_F(SocialNetworkTest, ASecondDeviceChoosesBetweenItsOwnGameAndTheOneOnline) 
     second.window<SaveChoiceWindow>();
     second.tapText(text::SaveChoiceLoad);
     second.window<ExitNotificationPopup>();
+    second.pressBack();
+    save(second);
     second.restart();
     EXPECT_EQ(second.money().gold, 111);
 

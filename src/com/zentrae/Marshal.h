@@ -108,10 +108,11 @@ public:
 protected:
     template <class Class, class Result, class... Args>
     ScriptValue method(Result (Class::*member)(Args...)) {
-        return ScriptObject::function([object = static_cast<Class*>(this), member,
-                                       life = std::weak_ptr(_life)](const ScriptValues& arguments) {
-            return life.expired() ? ScriptValue() : invoke(object, member, arguments, std::index_sequence_for<Args...>());
-        });
+        return ScriptObject::function(
+            [object = static_cast<Class*>(this), member, life = std::weak_ptr(_life)](const ScriptValues& arguments) {
+                return life.expired() ? ScriptValue()
+                                      : invoke(object, member, arguments, std::index_sequence_for<Args...>());
+            });
     }
 
 private:

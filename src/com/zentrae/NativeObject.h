@@ -27,7 +27,9 @@ protected:
     // Without a context a call does nothing and answers none.
     template <class Result = ScriptValue, class... Args>
     Result call(const char* name, Args&&... args) {
-        [[maybe_unused]] const ScriptValue result = _context ? _context->call(name, {toScript(args)...}) : ScriptValue();
+        // Held, since the library may have this object closed from inside the call.
+        const auto context = _context;
+        [[maybe_unused]] const ScriptValue result = context ? context->call(name, {toScript(args)...}) : ScriptValue();
         if constexpr (!std::is_void_v<Result>) return fromScript<Result>(result);
     }
 

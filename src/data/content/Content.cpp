@@ -4,6 +4,7 @@
 #include "platform/Host.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
+#include "platform/Text.h"
 
 namespace skv {
 
@@ -26,7 +27,8 @@ void Content::open() {
     const bool usable = succeeds([](platform::SqlConnection& sql) { sql.execute("SELECT 1 FROM Parameters LIMIT 1"); });
     _opened = true;
     for (Statement& statement : std::exchange(_waiting, {})) issue(std::move(statement));
-    if (usable) dispatch(CONNECT);
+    if (usable) return dispatch(CONNECT);
+    _platform.host->fail(platform::concat("The game's file ", FILE_NAME, " is missing or damaged."));
 }
 
 void Content::execute(const Statement& statement) {

@@ -49,7 +49,8 @@ void NotEnoughFundsWindow::init(CurrencyType currency, int cost) {
     _packTile = addNew<ShopTile>({65, 110}, ShopTile::packTitle(currency), shortage.picture);
 
     offerPack();
-    if (!_pack) _context.purchaseManager().addEventListenerOnce(SkelEvents::INIT, this, &NotEnoughFundsWindow::offerPack);
+    if (!_pack)
+        _context.purchaseManager().addEventListenerOnce(SkelEvents::INIT, this, &NotEnoughFundsWindow::offerPack);
 }
 
 // The smallest pack that is large enough, or else the last.

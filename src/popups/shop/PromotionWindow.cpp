@@ -21,7 +21,8 @@ void PromotionWindow::init(int price, double seconds, const Ref<Promotion>& prom
     } else {
         _context.soundManager().holdAllSounds();
         const PurchaseItem* item = _context.purchaseManager().getProductById(promotion->premiumShopId);
-        addOkButton(item && item->loaded ? Caption(item->getPrice()) : text::Buy)->onFirstTap(this, &PromotionWindow::onBuy);
+        addOkButton(item && item->loaded ? Caption(item->getPrice()) : text::Buy)
+            ->onFirstTap(this, &PromotionWindow::onBuy);
     }
 }
 

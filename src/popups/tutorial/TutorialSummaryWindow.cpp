@@ -22,14 +22,16 @@ int captionWidth(std::string_view language, int textId) {
 // Each part turns about its own centre, so each is placed with its centre where the turned card has it.
 TutorialSummaryElement::TutorialSummaryElement(IContext& context, const SummaryCard& card) : SkelSprite(context) {
     const int width = captionWidth(context.languageName(), card.textId);
-    const auto caption = makeRef<StyledTextField>(context, width, 100, FontStyle::WINDOW_TITLE_SMALL, translate(card.textId));
+    const auto caption =
+        makeRef<StyledTextField>(context, width, 100, FontStyle::WINDOW_TITLE_SMALL, translate(card.textId));
     caption->setHAlign(HAlign::CENTER);
     caption->setVAlign(VAlign::CENTER);
     const int height = 245 + cut(std::max(caption->getTextHeight(), 60.0)) + 10;
 
     const Point photoCentre{128, 110};
     const auto turn = [&](DisplayObject* part, Point size, Point fromPhoto) {
-        part->setPosition(photoCentre + Matrix::rotation(-card.radians).apply(fromPhoto) - Point{size.x / 2, size.y / 2});
+        part->setPosition(photoCentre + Matrix::rotation(-card.radians).apply(fromPhoto) -
+                          Point{size.x / 2, size.y / 2});
         part->setRotation(card.radians);
     };
     const Point cardSize{CARD_WIDTH, 1.0 * height};

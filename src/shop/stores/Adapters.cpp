@@ -3,8 +3,10 @@
 #include "com/ririvevizevoz/utils/Utils.h"
 #include "context/Config.h"
 #include "context/IContext.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "shop/stores/GoogleCSV.h"
+#include "vantor/Lists.h"
 
 namespace skv {
 
@@ -66,6 +68,9 @@ bool PaymentContextAmazon::purchase(const std::string& productId, int) {
 }
 
 PaymentContextAndroidQuorral::PaymentContextAndroidQuorral(IContext& context) : PaymentContext(context) {
+    if (const auto stored = context.platform().files->read(platform::Folder::STORAGE, LEFTOVERS_FILE)) {
+        _confirmedLeftovers = platform::split(*stored, "\n");
+    }
     if (stores().play.supported) {
         stores().play.startService(weakCall(this, &PaymentContextAndroidQuorral::onServiceReady));
     } else {
@@ -123,9 +128,16 @@ void PaymentContextAndroidQuorral::consume(const std::string& productId, bool ju
 }
 
 void PaymentContextAndroidQuorral::onConsumed(const std::string& productId, bool justPaid, bool consumed) {
-    if (consumed && _confirmedLeftovers.erase(productId)) return;
-    if (justPaid && !consumed) _confirmedLeftovers.insert(productId);
-    if (justPaid || consumed) conclude(productId, true);
+    if (!justPaid && !consumed) return;
+    const bool confirmed = !justPaid && contains(_confirmedLeftovers, productId);
+    noteLeftover(productId, !consumed);
+    if (!confirmed) conclude(productId, true);
+}
+
+void PaymentContextAndroidQuorral::noteLeftover(const std::string& productId, bool leftOver) {
+    if (std::erase(_confirmedLeftovers, productId) == 0 && !leftOver) return;
+    if (leftOver) _confirmedLeftovers.push_back(productId);
+    _context.platform().files->write(LEFTOVERS_FILE, platform::join(_confirmedLeftovers, "\n"));
 }
 
 }  // namespace skv

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <set>
-
 #include "platform/Http.h"
 #include "shop/stores/PaymentContext.h"
 
@@ -60,10 +58,14 @@ private:
     void onBought(const std::string& productId, bool paid);
     void consume(const std::string& productId, bool justPaid);
     void onConsumed(const std::string& productId, bool justPaid, bool consumed);
+    void noteLeftover(const std::string& productId, bool leftOver);
+
+    static constexpr const char* LEFTOVERS_FILE = "confirmed_purchases";
 
     bool _ready = false;
-    // Confirmed although the store failed to consume them, and so still in the inventory.
-    std::set<std::string> _confirmedLeftovers;
+    // Confirmed although the store failed to consume them, and so still in the inventory. Kept across runs,
+    // or the next start would confirm them again.
+    platform::ProductIds _confirmedLeftovers;
 };
 
 }  // namespace skv

@@ -36,7 +36,8 @@ GoogleCSV::GoogleCSV(std::string_view text) {
         if (fields.size() <= TITLE_FIELD) continue;
         Product& product = _products[platform::split(fields[0], ",").front()] = {fields[TITLE_FIELD]};
         for (std::size_t i = FIRST_PRICE_FIELD; i + 1 < fields.size(); i += 2) {
-            if (const auto price = parsePrice(fields[i + 1])) product.prices[std::string(platform::trim(fields[i]))] = *price;
+            if (const auto price = parsePrice(fields[i + 1]))
+                product.prices[std::string(platform::trim(fields[i]))] = *price;
         }
     }
 }

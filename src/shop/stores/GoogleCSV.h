@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace skv {
 
 // The price list of the Google Play build, in the form in which a spreadsheet saves the store's export.

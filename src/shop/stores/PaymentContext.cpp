@@ -19,7 +19,8 @@ void PaymentContext::loadProducts(const platform::ProductIds& ids) {
 }
 
 void PaymentContext::onlineStatus() {
-    if (!_descriptionsLoaded && !_ids.empty() && _context.internetConnectionMonitor().available()) requestDescriptions();
+    if (!_descriptionsLoaded && !_ids.empty() && _context.internetConnectionMonitor().available())
+        requestDescriptions();
 }
 
 std::optional<platform::StoreProduct> PaymentContext::getProduct(const std::string& productId) const {
@@ -30,7 +31,8 @@ std::optional<platform::StoreProduct> PaymentContext::getProduct(const std::stri
 void PaymentContext::describe(const std::string& productId, const std::optional<platform::StoreProduct>& product) {
     _descriptionsLoaded = true;
     if (product) _products[productId] = *product;
-    dispatch<StoreStatusEvent>(SkelEvents::DESCRIPTION_READY, productId, product ? Level::RESPONSE : Level::NO_RESPONSE);
+    dispatch<StoreStatusEvent>(SkelEvents::DESCRIPTION_READY, productId,
+                               product ? Level::RESPONSE : Level::NO_RESPONSE);
 }
 
 void PaymentContext::conclude(const std::string& productId, bool paid) {

@@ -17,7 +17,8 @@ class StoreStatusEvent final : public Event {
 public:
     enum class Level { RESPONSE, NO_RESPONSE, CONFIRMED, DENIED };
 
-    StoreStatusEvent(EventType type, std::string code, Level level) : Event(type), code(std::move(code)), level(level) {}
+    StoreStatusEvent(EventType type, std::string code, Level level)
+        : Event(type), code(std::move(code)), level(level) {}
 
     // The store's id of the product.
     const std::string code;

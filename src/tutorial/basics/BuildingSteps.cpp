@@ -17,7 +17,8 @@ namespace {
 void makeUpShortfall(State& step, int floorsBuilt) {
     step.context().content().getNewFloorData(floorsBuilt)->then(&step, [&step](const NewFloorRow& price) {
         const auto give = [&](EventType currency, int amount) {
-            if (amount > 0) step.level().dispatch<ResourceEvent>(currency, amount, std::nullopt, StatisticSource::PROMOTION);
+            if (amount > 0)
+                step.level().dispatch<ResourceEvent>(currency, amount, std::nullopt, StatisticSource::PROMOTION);
         };
         const CurrencyManager& has = step.context().currencyManager();
         give(SkelEvents::GOLD, price.buildCost - has.gold);

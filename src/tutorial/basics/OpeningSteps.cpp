@@ -24,7 +24,8 @@ namespace {
 // A busy street and two working floors, set up for a moment to show what a shelter can be.
 class StagedScene : public RefCounted {
 public:
-    StagedScene(IContext& context, Level& level) : _context(context), _level(level), _avatar(level.getPlayerKeepling()) {
+    StagedScene(IContext& context, Level& level)
+        : _context(context), _level(level), _avatar(level.getPlayerKeepling()) {
         Floor& upper = addFloor(1);
         Floor& lower = addFloor(8);
         level.setY(level.y() - 75);
@@ -69,7 +70,9 @@ private:
         return floor;
     }
 
-    Keepling& addExtra(int homeFloor) { return *_extras.emplace_back(_context.keeplingFactory().createRandomKeepling(homeFloor)); }
+    Keepling& addExtra(int homeFloor) {
+        return *_extras.emplace_back(_context.keeplingFactory().createRandomKeepling(homeFloor));
+    }
 
     void fillStreet() {
         for (const Point place : {Point{430, PAVEMENT}, Point{505, PAVEMENT}, Point{580, PAVEMENT + 20}}) {
@@ -136,8 +139,9 @@ void chooseAvatar(State& step, EventDispatcher& introEnd) {
         window->onIntroFinished();
         step.pointAt(*window->getRandomButton(), BESIDE, ArrowSide::RIGHT);
     });
-    step.onEach(*window->getRandomButton(), SkelEvents::TOUCH_FAP,
-                [&step, window, BESIDE](Event&) { step.pointAt(*window->getConfirmButton(), BESIDE, ArrowSide::RIGHT); });
+    step.onEach(*window->getRandomButton(), SkelEvents::TOUCH_FAP, [&step, window, BESIDE](Event&) {
+        step.pointAt(*window->getConfirmButton(), BESIDE, ArrowSide::RIGHT);
+    });
     step.on(*window, SkelEvents::WINDOW_DISPOSED, [&step] {
         step.topPanel().setVisible(true);
         step.complete();

@@ -51,7 +51,9 @@ void callElevator(State& step, int resident) {
     step.light(*step.level().getElevator());
     step.talk();
     // The button comes only once somebody stands at the head of the queue.
-    step.when(button.parent(), button, Event::ADDED_TO_STAGE, [&] { step.pointAt(button, {103, 50}, ArrowSide::RIGHT); });
+    step.when(button.parent(), button, Event::ADDED_TO_STAGE, [&] {
+        step.pointAt(button, {103, 50}, ArrowSide::RIGHT);
+    });
     step.completeOn(step.level(), SkelEvents::ELEVATOR_MODE);
 }
 

@@ -6,7 +6,10 @@
 namespace skv {
 
 MobileStatisticMediator::MobileStatisticMediator(platform::Platform& platform, std::string host, std::string gameName)
-    : _http(*platform.http), _host(std::move(host)), _gameName(std::move(gameName)), _monitor(*platform.loop, _http, _host) {
+    : _http(*platform.http),
+      _host(std::move(host)),
+      _gameName(std::move(gameName)),
+      _monitor(*platform.loop, _http, _host) {
     _monitor.addStatusListener(weakCall(this, &MobileStatisticMediator::onStatus));
     _monitor.start();
 }

@@ -53,7 +53,9 @@ public:
     void storeStatsQueue();
 
     // The events that wait for a package, oldest first.
-    const std::vector<StatValue>& waiting(bool important) const { return (important ? _important : _unimportant).events; }
+    const std::vector<StatValue>& waiting(bool important) const {
+        return (important ? _important : _unimportant).events;
+    }
 
 private:
     struct Queue {

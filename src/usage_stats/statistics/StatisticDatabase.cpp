@@ -41,7 +41,8 @@ std::optional<std::int64_t> StatisticDatabase::getStatisticsLength() {
 }
 
 std::optional<StatisticMessage> StatisticDatabase::getStatistics() {
-    const auto result = execute("SELECT Type, Data FROM Statistics WHERE typeof(Type) || typeof(Data) = 'texttext' LIMIT 1");
+    const auto result =
+        execute("SELECT Type, Data FROM Statistics WHERE typeof(Type) || typeof(Data) = 'texttext' LIMIT 1");
     if (!result || result->rows.empty()) return std::nullopt;
     const auto& row = result->rows.front();
     return StatisticMessage{std::get<std::string>(row[0]), std::get<std::string>(row[1])};

@@ -45,9 +45,10 @@ ActionStatistic::ActionStatistic(std::string_view type, StatFields additional)
     : BaseStatistic(StatisticsEnum::ACTIONS, {{"type", type}}, std::move(additional)) {}
 
 ResourceStatistic::ResourceStatistic(std::string_view type, std::string_view source, int amount, StatFields additional)
-    : BaseStatistic(StatisticsEnum::RESOURCES,
-                    {{"type", type}, {"source", source}, {"amount", std::fabs(amount)}, {"direction", amount > 0 ? 1 : 0}},
-                    std::move(additional)) {}
+    : BaseStatistic(
+          StatisticsEnum::RESOURCES,
+          {{"type", type}, {"source", source}, {"amount", std::fabs(amount)}, {"direction", amount > 0 ? 1 : 0}},
+          std::move(additional)) {}
 
 OnlineStatus::OnlineStatus(bool online)
     : BaseStatistic(StatisticsEnum::SYSTEM, {{"type", "online"}}, {{"online", online ? 1 : 0}}) {}

@@ -23,8 +23,8 @@ bool RawDataLoader::load(std::string_view path) {
 bool XmlLoader::load(std::string_view path) {
     const auto bytes = Utils::loadFile(_platform, path);
     content = std::make_shared<pugi::xml_document>();
-    return report(bytes && content->load_buffer(bytes->data(), bytes->size(), pugi::parse_default, pugi::encoding_latin1),
-                  path);
+    return report(
+        bytes && content->load_buffer(bytes->data(), bytes->size(), pugi::parse_default, pugi::encoding_latin1), path);
 }
 
 void ImageLoader::load(std::string_view path) {

@@ -72,7 +72,8 @@ std::optional<std::vector<TPurchaseDetails>> XPromo::GetPurchases() {
     return purchases;
 }
 
-void XPromo::ShowMessage(const Text& title, const Text& message, const ScriptValues& buttons, const Callback& callback) {
+void XPromo::ShowMessage(const Text& title, const Text& message, const ScriptValues& buttons,
+                         const Callback& callback) {
     call("ShowMessage", title, message, ScriptValue(ScriptObject::array(buttons)), callback);
 }
 

@@ -66,7 +66,8 @@ public:
     std::optional<TProductDetails> GetProductDetails(const Text& productID);
     std::optional<std::vector<TPurchaseDetails>> GetPurchases();
 
-    void ShowMessage(const Text& title, const Text& message, const ScriptValues& buttons, const Callback& callback = {});
+    void ShowMessage(const Text& title, const Text& message, const ScriptValues& buttons,
+                     const Callback& callback = {});
     // A missing result reads "null", not the default value.
     Text GetDynamicString(const Text& name, const Text& defaultValue);
     void report_game_quantum_end(const Text& challengeAxisId, unsigned quantum, bool success, unsigned duration,
