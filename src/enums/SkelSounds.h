@@ -10,6 +10,10 @@ struct SkelSounds {
     static constexpr std::string_view SOUND1 = "jingle/jingiel_retro_1";
     static constexpr std::string_view SOUND2 = "jingle/jingiel_retro_2";
     static constexpr std::string_view SOUND3 = "jingle/jingiel_retro_3";
+    static constexpr std::string_view INTRO_MORNING = "intro/morning";
+    static constexpr std::string_view INTRO_DOOM = "intro/doom";
+    static constexpr std::string_view INTRO_RESOLVE = "intro/resolve";
+    static constexpr std::string_view INTRO_HOME = "intro/home";
     static constexpr std::string_view BACKGROUND_BUNKER = "background/bunkier_ambient01";
     static constexpr std::string_view BACKGROUND_FARM = "background/farm_ambient01";
     static constexpr std::string_view BACKGROUND_HOUSE = "background/house_ambient01";

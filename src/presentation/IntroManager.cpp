@@ -1,6 +1,7 @@
 #include "presentation/IntroManager.h"
 
 #include "enums/LanguageType.h"
+#include "enums/SkelSounds.h"
 #include "lang/Language.h"
 #include "platform/Glyphs.h"
 #include "platform/Loop.h"
@@ -21,6 +22,12 @@ constexpr double RIGHT_CURTAIN_SECONDS = 1.8;
 constexpr int CAPTION_SIZE = 28;
 constexpr int HINT_SIZE = 16;
 constexpr double LINE_GAP = 4;
+
+// The score and the frames on which its cues start. It is cut by acts, so that it falls back in step after a pause.
+constexpr std::pair<int, std::string_view> CUES[] = {{1, SkelSounds::INTRO_MORNING},
+                                                     {228, SkelSounds::INTRO_DOOM},
+                                                     {495, SkelSounds::INTRO_RESOLVE},
+                                                     {725, SkelSounds::INTRO_HOME}};
 
 // The words over one of the film's speech boxes, in the film's pixels.
 struct SpeechBox {
@@ -66,6 +73,11 @@ void IntroManager::start() {
     _context.platform().overlay->add(*this);
 }
 
+void IntroManager::hold() {
+    _held = true;
+    stopScore();
+}
+
 void IntroManager::resume() {
     if (std::exchange(_held, false)) _lastTick = _context.loop().now();
 }
@@ -79,12 +91,25 @@ void IntroManager::onFrame() {
 
 void IntroManager::enterFrame(int frame) {
     _frame = frame;
+    for (const auto& [start, sound] : CUES) {
+        if (frame == start) playCue(sound);
+    }
     for (int i = 0; i < count(SPEECH_BOXES); ++i) {
         if (frame == SPEECH_BOXES[i].shownAt) showTextBox(i);
         if (frame == SPEECH_BOXES[i].hiddenAt) _caption.clear();
     }
     if (frame == SPEECH_BOXES.front().shownAt) dispatch(ADDED);
     if (frame == END_FRAME) end();
+}
+
+void IntroManager::playCue(std::string_view sound) {
+    SkelSound& cue = *_score.emplace_back(makeRef<SkelSound>(_context, sound, false));
+    cue.init();
+    cue.play();
+}
+
+void IntroManager::stopScore() {
+    for (const auto& cue : std::exchange(_score, {})) cue->stop();
 }
 
 void IntroManager::showTextBox(int index) {
@@ -126,6 +151,7 @@ void IntroManager::onSkipInput() {
     if (_skipped) return;
     if (hintsAtSkipping()) {
         _skipped = true;
+        stopScore();
         _caption.clear();
         _frame = std::max(_frame, SKIP_FRAME);
         _time = _frame * 1000 / _movie->frameRate();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "assets/SkelSound.h"
 #include "assets/movie/MovieRasteriser.h"
 #include "context/IContext.h"
 #include "platform/Overlay.h"
@@ -24,7 +25,7 @@ public:
 
     // A film that cannot be loaded is over at once, with all three notices.
     void start();
-    void hold() { _held = true; }
+    void hold();
     void resume();
 
     bool playing() const { return _movie.has_value(); }
@@ -47,6 +48,8 @@ private:
     bool onKey(const platform::KeyEvent& event) override;
 
     void enterFrame(int frame);
+    void playCue(std::string_view sound);
+    void stopScore();
     void showTextBox(int index);
     void onSkipInput();
     void end();
@@ -66,6 +69,8 @@ private:
     double _time = 0;
     std::int64_t _lastTick = 0;
     bool _held = false;
+    // Not from the sound manager, which is switched off during the film.
+    std::vector<Ref<SkelSound>> _score;
 
     std::vector<Line> _caption;
     bool _captionFits = true;

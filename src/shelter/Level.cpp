@@ -83,58 +83,103 @@ void Level::destroy() {
 
 // What there is
 
-const Ref<FloorList>& Level::floors() const { return _shelter->floors; }
+const Ref<FloorList>& Level::floors() const {
+    return _shelter->floors;
+}
 
-const Ref<KeeplingList>& Level::keeplings() const { return _shelter->keeplings; }
+const Ref<KeeplingList>& Level::keeplings() const {
+    return _shelter->keeplings;
+}
 
-int Level::levelInFloors() const { return static_cast<int>(std::ranges::count_if(*floors(), &Floor::isOpened)); }
+int Level::levelInFloors() const {
+    return static_cast<int>(std::ranges::count_if(*floors(), &Floor::isOpened));
+}
 
-HouseTypes Level::getHouseType() const { return _shelter->ground->getHouseType(); }
+HouseTypes Level::getHouseType() const {
+    return _shelter->ground->getHouseType();
+}
 
-int Level::getFlagType() const { return _shelter->ground->getFlagType(); }
+int Level::getFlagType() const {
+    return _shelter->ground->getFlagType();
+}
 
-KeeplingState* Level::getPlayerAnimation() const { return _shelter->ground->getPlayerAnimation(); }
+KeeplingState* Level::getPlayerAnimation() const {
+    return _shelter->ground->getPlayerAnimation();
+}
 
-Keepling* Level::getPlayerKeepling() const { return _shelter->ground->getPlayerKeepling(); }
+Keepling* Level::getPlayerKeepling() const {
+    return _shelter->ground->getPlayerKeepling();
+}
 
-Elevator* Level::getElevator() const { return _shelter->elevator; }
+Elevator* Level::getElevator() const {
+    return _shelter->elevator;
+}
 
-NextKeeplingSign* Level::nextKeeplingSign() const { return _shelter->sign; }
+NextKeeplingSign* Level::nextKeeplingSign() const {
+    return _shelter->sign;
+}
 
-KeeplingQueueManager* Level::keeplingQueueManager() const { return _shelter->queue; }
+KeeplingQueueManager* Level::keeplingQueueManager() const {
+    return _shelter->queue;
+}
 
-TunnelManager* Level::tunnelManager() const { return _shelter->tunnelManager; }
+TunnelManager* Level::tunnelManager() const {
+    return _shelter->tunnelManager;
+}
 
-CelebrityFloorManager* Level::getCelebrityFloorManager() const { return _shelter->celebrityManager; }
+CelebrityFloorManager* Level::getCelebrityFloorManager() const {
+    return _shelter->celebrityManager;
+}
 
-PromotionManager* Level::promotionManager() const { return _shelter->promotionManager; }
+PromotionManager* Level::promotionManager() const {
+    return _shelter->promotionManager;
+}
 
-bool Level::queueEmpty() const { return !_shelter->queue->isThereKeeplingAwaitingInQueue(); }
+bool Level::queueEmpty() const {
+    return !_shelter->queue->isThereKeeplingAwaitingInQueue();
+}
 
 bool Level::canAffordNewFloorAfterCollect() const {
     return _shelter->floorPurchase->canAfford(_shelter->productionManager->getCollectCount());
 }
 
-TunnelFloor* Level::getFirstOpenedTunnel() const { return _shelter->tunnelManager->getFirstOpenedTunnel(); }
+TunnelFloor* Level::getFirstOpenedTunnel() const {
+    return _shelter->tunnelManager->getFirstOpenedTunnel();
+}
 
-CelebrityFloor* Level::getCelebrityFloor(int index) const { return _shelter->celebrityManager->getFloor(index); }
+CelebrityFloor* Level::getCelebrityFloor(int index) const {
+    return _shelter->celebrityManager->getFloor(index);
+}
 
-ResidentialFloor* Level::getResidentialFloor() const { return _shelter->residentialManager->getFloor(); }
+ResidentialFloor* Level::getResidentialFloor() const {
+    return _shelter->residentialManager->getFloor();
+}
 
-ProductionFloor* Level::getProductionFloor() const { return _shelter->productionManager->getFloor(); }
+ProductionFloor* Level::getProductionFloor() const {
+    return _shelter->productionManager->getFloor();
+}
 
 Floor* Level::getLastFloorInConstruction() const {
-    const auto found = std::ranges::find(floors()->rbegin(), floors()->rend(), BuildingState::IN_PROGRESS, &Floor::buildingState);
+    const auto found =
+        std::ranges::find(floors()->rbegin(), floors()->rend(), BuildingState::IN_PROGRESS, &Floor::buildingState);
     return found == floors()->rend() ? nullptr : found->get();
 }
 
-std::array<DisplayObject*, 2> Level::getConstructFloor() const { return {_shelter->digSlot, getConstructionFloorFront()}; }
+std::array<DisplayObject*, 2> Level::getConstructFloor() const {
+    return {_shelter->digSlot, getConstructionFloorFront()};
+}
 
-DisplayObject* Level::getConstructionFloorFront() const { return _shelter->digSlot->constructionFloorFront(); }
+DisplayObject* Level::getConstructionFloorFront() const {
+    return _shelter->digSlot->constructionFloorFront();
+}
 
-DisplayObject* Level::getConstructionFloorBack() const { return _shelter->digSlot->constructionFloorBack(); }
+DisplayObject* Level::getConstructionFloorBack() const {
+    return _shelter->digSlot->constructionFloorBack();
+}
 
-DisplayObject* Level::getConstructionFloorHeader() const { return _shelter->digSlot->constructionFloorHeader(); }
+DisplayObject* Level::getConstructionFloorHeader() const {
+    return _shelter->digSlot->constructionFloorHeader();
+}
 
 // The camera and touch
 
@@ -144,23 +189,37 @@ void Level::setY(double y) {
     if (_shelter->ground) _shelter->ground->moveParalax(_context.currentScreenY);
 }
 
-void Level::setMinY(double minY) { _shelter->camera->setMinY(minY); }
+void Level::setMinY(double minY) {
+    _shelter->camera->setMinY(minY);
+}
 
-void Level::setVelocity(double pixelsPerTick) { _shelter->camera->setVelocity(pixelsPerTick); }
+void Level::setVelocity(double pixelsPerTick) {
+    _shelter->camera->setVelocity(pixelsPerTick);
+}
 
-void Level::setEnableMoving(bool enabled) { _shelter->camera->setEnableMoving(enabled); }
+void Level::setEnableMoving(bool enabled) {
+    _shelter->camera->setEnableMoving(enabled);
+}
 
-void Level::gotoFloor(Floor& floor, bool raised) { _shelter->camera->gotoFloor(floor, raised); }
+void Level::gotoFloor(Floor& floor, bool raised) {
+    _shelter->camera->gotoFloor(floor, raised);
+}
 
-void Level::onCutsceneOn(CutsceneEvent& event) { _shelter->camera->onCutsceneOn(event); }
+void Level::onCutsceneOn(CutsceneEvent& event) {
+    _shelter->camera->onCutsceneOn(event);
+}
 
 void Level::onCutsceneOff(Event* event) {
     event ? _shelter->camera->onCutsceneOff(*event) : _shelter->camera->endCutscene();
 }
 
-void Level::enableTouch() { setSceneTouchable(true); }
+void Level::enableTouch() {
+    setSceneTouchable(true);
+}
 
-void Level::disableTouch() { setSceneTouchable(false); }
+void Level::disableTouch() {
+    setSceneTouchable(false);
+}
 
 void Level::setSceneTouchable(bool touchable) {
     for (const auto& [id, layer] : _context.layers().getLayers()) {
@@ -169,9 +228,13 @@ void Level::setSceneTouchable(bool touchable) {
     }
 }
 
-void Level::enableSpeedUp() { _context.layers().layer(LayerId::FLOOR_FRONT).setTouchable(true); }
+void Level::enableSpeedUp() {
+    _context.layers().layer(LayerId::FLOOR_FRONT).setTouchable(true);
+}
 
-void Level::disableSpeedUp() { _context.layers().layer(LayerId::FLOOR_FRONT).setTouchable(false); }
+void Level::disableSpeedUp() {
+    _context.layers().layer(LayerId::FLOOR_FRONT).setTouchable(false);
+}
 
 // Floors
 
@@ -187,12 +250,14 @@ void Level::buildAndOpenPromotionFloor(int id) {
     floor.setBuildingState(BuildingState::OPENED);
 }
 
-void Level::buildPromotionFloor(int id) { _shelter->floorBuilder->buildPromotionFloor(id); }
+void Level::buildPromotionFloor(int id) {
+    _shelter->floorBuilder->buildPromotionFloor(id);
+}
 
 Floor* Level::addOpenedFloor(int id, FloorType type) {
     Floor* floor = _shelter->floorFactory->buildFloor(type);
     floor->setBuildingState(BuildingState::OPENED);
-    floor->setId(id);
+    _shelter->floorFactory->redesign(*floor, id);
     _shelter->floorBuilder->positionConstructionFloor();
     return floor;
 }
@@ -204,23 +269,35 @@ void Level::removeFloor(int index) {
     _shelter->digSlot->positionFloor(false);
 }
 
-void Level::buyPromotion(const PurchaseItem& item) { _shelter->offerDelivery->buyPromotion(item); }
+void Level::buyPromotion(const PurchaseItem& item) {
+    _shelter->offerDelivery->buyPromotion(item);
+}
 
 // The street
 
-Keepling* Level::addKeepling(KeeplingState* state) { return _shelter->queue->createKeepling(false, state); }
+Keepling* Level::addKeepling(KeeplingState* state) {
+    return _shelter->queue->createKeepling(false, state);
+}
 
-Keepling* Level::addMaleKeepling() { return _shelter->queue->createMaleKeepling(); }
+Keepling* Level::addMaleKeepling() {
+    return _shelter->queue->createMaleKeepling();
+}
 
 Keepling* Level::addKeeplingInCar(bool premium, KeeplingState* state) {
     return _shelter->queue->createKeepling(premium, state, ArrivalType::CAR);
 }
 
-void Level::addWaitingKeepling(Keepling& keepling) { _shelter->queue->addWaitingKeepling(&keepling); }
+void Level::addWaitingKeepling(Keepling& keepling) {
+    _shelter->queue->addWaitingKeepling(&keepling);
+}
 
-void Level::callCar(Keepling& keepling) { _shelter->queue->tryToStartCarEvent(&keepling); }
+void Level::callCar(Keepling& keepling) {
+    _shelter->queue->tryToStartCarEvent(&keepling);
+}
 
-void Level::checkIfThereIsKeeplingInQueue() { _shelter->elevatorService->checkIfThereIsKeeplingInQueue(); }
+void Level::checkIfThereIsKeeplingInQueue() {
+    _shelter->elevatorService->checkIfThereIsKeeplingInQueue();
+}
 
 void Level::startAvatarWindow(const std::string& nickname, bool firstStart) {
     _shelter->ground->startAvatarWindow(nickname, firstStart);
@@ -247,19 +324,33 @@ bool Level::callElevator(int floorNumber, ElevatorCall how) {
     return _shelter->elevatorService->call({.floor = floorNumber, .how = how});
 }
 
-void Level::callElevatorOnGround() { _shelter->streetTrip->callElevatorOnGround(); }
+void Level::callElevatorOnGround() {
+    _shelter->streetTrip->callElevatorOnGround();
+}
 
-void Level::elevatorButtonState(bool pressed) { _shelter->elevatorService->setButton(pressed); }
+void Level::elevatorButtonState(bool pressed) {
+    _shelter->elevatorService->setButton(pressed);
+}
 
-void Level::elevatorModeOff() { _shelter->elevatorService->elevatorModeOff(); }
+void Level::elevatorModeOff() {
+    _shelter->elevatorService->elevatorModeOff();
+}
 
-void Level::cancelTrainingMode() { _shelter->trainingTrip->cancelTrainingMode(); }
+void Level::cancelTrainingMode() {
+    _shelter->trainingTrip->cancelTrainingMode();
+}
 
-void Level::improveElevator(int kind) { _shelter->elevator->improve(kind); }
+void Level::improveElevator(int kind) {
+    _shelter->elevator->improve(kind);
+}
 
-void Level::temporaryImproveElevator(int kind, double seconds) { _shelter->elevator->temporaryImprove(kind, cut(seconds)); }
+void Level::temporaryImproveElevator(int kind, double seconds) {
+    _shelter->elevator->temporaryImprove(kind, cut(seconds));
+}
 
-void Level::cancelTemporaryElevatorImprovement() { _shelter->elevator->cancelTemporaryImprovement(); }
+void Level::cancelTemporaryElevatorImprovement() {
+    _shelter->elevator->cancelTemporaryImprovement();
+}
 
 // Notices
 
@@ -271,9 +362,13 @@ void Level::onLanguageChanged() {
     _shelter->digSlot->onLanguageChanged();
 }
 
-void Level::onTutorialStarted() { _shelter->promotionManager->onTutorialStarted(); }
+void Level::onTutorialStarted() {
+    _shelter->promotionManager->onTutorialStarted();
+}
 
-void Level::onTutorialComplete() { _shelter->floorPurchase->getNewFloorPrice(); }
+void Level::onTutorialComplete() {
+    _shelter->floorPurchase->getNewFloorPrice();
+}
 
 void Level::onBasicTutorialEnded() {
     _shelter->residentialManager->onBasicTutorialEnded();
@@ -282,13 +377,17 @@ void Level::onBasicTutorialEnded() {
     _shelter->ground->getMinY();
 }
 
-void Level::onTreasureRewardAnimationComplete() { _shelter->treasureManager->onRewardAnimationComplete(); }
+void Level::onTreasureRewardAnimationComplete() {
+    _shelter->treasureManager->onRewardAnimationComplete();
+}
 
 void Level::onSwitchToTunnel() {
     _shelter->promotionManager->onSwitchToTunnel();
     _shelter->queue->onSwitchToTunnel();
 }
 
-void Level::onIsBackFromTunnel() { _shelter->queue->onIsBackFromTunnel(); }
+void Level::onIsBackFromTunnel() {
+    _shelter->queue->onIsBackFromTunnel();
+}
 
 }  // namespace skv

@@ -22,8 +22,9 @@ FriendTile::FriendTile(IContext& context, const FriendState& record, bool croppe
         context.engine().delay(PICTURE_DELAY_SECONDS, this, &FriendTile::askForPicture, record.fbId);
         return;
     }
+    addPicture("friend_backdrop");
     const std::string portrait = FriendRecords::portraitName(record.avatar);
-    if (context.imageManager().hasAtlasPicture(portrait)) addPicture(portrait, {PORTRAIT_X, 0});
+    if (context.imageManager().hasAtlasPicture(portrait)) addGroup()->addPicture(portrait, {PORTRAIT_X, 0});
     addName(0.5);
 }
 
@@ -49,8 +50,8 @@ void FriendTile::showPicture(SkelSprite& picture) {
 }
 
 void FriendTile::addName(double shadeAlpha) {
-    // One level down, so that the layers which draw by depth put them over the picture.
-    SkelSprite* foot = addGroup();
+    // Two levels down, so that the layers which draw by depth put them over the picture.
+    SkelSprite* foot = addGroup()->addGroup();
     foot->addStretched("avatar_shade", {0, SIDE / 2.0}, SIDE)->setAlpha(shadeAlpha);
     foot->addLabel(_name, FontStyle::SYSTEM_WHITE, {3, 8, 96, 90}, HAlign::LEFT, VAlign::BOTTOM);
 }

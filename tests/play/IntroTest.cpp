@@ -1,7 +1,9 @@
 #include <filesystem>
 
+#include "enums/SkelSounds.h"
 #include "play/gallery/Gallery.h"
 #include "presentation/IntroManager.h"
+#include "support/RecordingAudio.h"
 #include "tutorial/TutorialManager.h"
 
 using namespace skv;
@@ -34,6 +36,8 @@ TEST_F(Intro, OnlyASecondTapWithinTwoSecondsSkipsIt) {
 
 TEST_F(Intro, WaitsWhileTheGameIsMinimised) {
     start();
+    wait(SECOND);
+    EXPECT_TRUE(platform().recordingAudio().heard(SkelSounds::INTRO_MORNING));
     minimise(MINUTE);
     wait(SECOND);
     EXPECT_LT(film().frame(), 90);

@@ -14,6 +14,8 @@ constexpr double ANCHOR_ABOVE_SCREEN_BOTTOM = 467;
 constexpr double TOP_ABOVE_ANCHOR = 415;
 constexpr double UPPER_SLOT_Y = 100;
 constexpr double SLOT_PITCH = 361;
+// Where a picture stands in for a second offer.
+constexpr Point SPARE_SLOT{Window::SLOT_X, 500};
 // Within a slot.
 constexpr double SLOT_WIDTH = 552;
 constexpr Box HEADING{24, 12, SLOT_WIDTH - 48, 40};
@@ -76,6 +78,7 @@ void BuyElevatorWindow::initSocialElevator(std::string_view currentElevator, std
 
 void BuyElevatorWindow::initPremiumElevator(std::string_view premiumElevator, int diamondPrice) {
     _diamondPrice = diamondPrice;
+    if (!_suppliesPrice) addPicture("elevator_shop_scene", SPARE_SLOT);
     SkelSprite* slot = addSlot(UPPER_SLOT_Y + (_suppliesPrice ? SLOT_PITCH : 0));
     slot->addCentred(premiumElevator, around(SLOT_WIDTH / 2), ELEVATOR_SCALE);
     slot->addLabel(_suppliesPrice ? text::ElevatorPremiumAlternative : text::ElevatorPremiumOnly,
@@ -86,6 +89,7 @@ void BuyElevatorWindow::initPremiumElevator(std::string_view premiumElevator, in
 }
 
 void BuyElevatorWindow::initNoMoreElevators(std::string_view elevator) {
+    addPicture("elevator_shop_scene", SPARE_SLOT);
     SkelSprite* slot = addSlot(UPPER_SLOT_Y);
     slot->addCentred("bang_elevator", around(140));
     slot->addCentred(elevator, around(140));

@@ -15,6 +15,7 @@ ExpertAssessmentWindow::ExpertAssessmentWindow(IContext& context) : Window(conte
     add(makeRef<Quad>(cut(BAND.width), cut(BAND.height), ORANGE), {BAND.x, BAND.y});
     addPicture("expert_tapes");
     addPicture("expert_tapes", {BAND.width, 500}, -1);
+    addCentred("assessment_inspector", {BAND.x, 92, BAND.width, 130});
     addLabel(text::AssessmentTitle, FontStyle::WINDOW_TITLE_BIG, BAND);
 
     setOffset(-BAND.width - context.offset(), (context.bounds().height - ASSESSMENT_HEIGHT) / 2);

@@ -3,14 +3,11 @@
 #include "enums/LanguageType.h"
 #include "ui/Layers.h"
 #include "ui/StyledTextField.h"
-#include "vantor/display/Quad.h"
 
 namespace skv {
 namespace {
 
 using Lang = LanguageType;
-
-constexpr int CARD_WIDTH = 290;
 
 int captionWidth(std::string_view language, int textId) {
     if (language == Lang::ZH_ZH) return textId == text::FriendsSummary1 ? 150 : 200;
@@ -34,12 +31,16 @@ TutorialSummaryElement::TutorialSummaryElement(IContext& context, const SummaryC
                           Point{size.x / 2, size.y / 2});
         part->setRotation(card.radians);
     };
-    const Point cardSize{CARD_WIDTH, 1.0 * height};
     const Point cardCentre{0, height / 2.0 - 17 - photoCentre.y};
-    Quad* shadow = add(makeRef<Quad>(CARD_WIDTH, height), {});
-    shadow->setAlpha(0.5);
-    turn(shadow, cardSize, cardCentre + Point{15, 15});
-    turn(add(makeRef<Quad>(CARD_WIDTH, height, 0xffffff), {}), cardSize, cardCentre);
+    // Pictures, since a turned quad has stepped edges.
+    const auto addSheet = [&](std::string_view name, Point centre) {
+        SkelSprite* sheet = addPicture(name);
+        sheet->setScaleY(height / sheet->height());
+        turn(sheet, {sheet->width(), 1.0 * height}, centre);
+        return sheet;
+    };
+    addSheet("tutorial_summary/card_shadow", cardCentre + Point{15, 15})->setAlpha(0.5);
+    addSheet("tutorial_summary/card", cardCentre);
     addPicture(card.photo)->setRotation(card.radians);
     turn(add(caption, {}), {1.0 * width, 100}, {0, cardCentre.y + 118});
 }

@@ -70,6 +70,11 @@ Floor* FloorFactory::buildFloor(FloorType type, const PremiumFloor& premium) {
     return addFloor(state);
 }
 
+void FloorFactory::redesign(Floor& floor, int id) const {
+    floor.setId(id);
+    giveName(floor, _names);
+}
+
 Floor* FloorFactory::buildPromotionFloor(int id) {
     const auto state = makeRef<FloorState>();
     state->id = id;

@@ -29,6 +29,8 @@ public:
     Floor* buildFloor(FloorType type, const PremiumFloor& premium = nullptr);
     // A new closed floor of a gift design.
     Floor* buildPromotionFloor(int id);
+    // Gives the floor another ordinary design, and that design's name.
+    void redesign(Floor& floor, int id) const;
 
     // The ordinary designs not yet used. Null until they have loaded.
     const FloorsByType* getAvailableFloors() const { return _floorsMap ? &*_floorsMap : nullptr; }
