@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "enums/LanguageType.h"
+#include "ui/SkelButton.h"
+#include "ui/windows/Window.h"
 #include "vantor/text/TextField.h"
 
 namespace test {
@@ -16,7 +18,43 @@ namespace {
 constexpr double WRAP_SLACK = 12;
 
 // As the system names them.
-constexpr std::array LANGUAGES = {"en"};
+constexpr std::array LANGUAGES = {"en", "de"};
+
+// The glyphs' pictures have a clear margin, and so may reach this far into a neighbour unseen.
+constexpr double GLYPH_MARGIN = 4;
+
+Box onScreen(const TextField& field) {
+    const Box box = field.textBounds();
+    return {field.globalX() + box.x * field.scaleX(), field.globalY() + box.y * field.scaleY(),
+            box.width * field.scaleX(), box.height * field.scaleY()};
+}
+
+const Window* windowOf(const DisplayObject* object) {
+    while (object && !dynamic_cast<const Window*>(object)) object = object->parent();
+    return static_cast<const Window*>(object);
+}
+
+// A label beside an icon has no box of its own, and a plain one gets no slack: both must stay on the button's face.
+bool leavesButton(const TextField& field) {
+    const auto* button = dynamic_cast<const SkelButton*>(field.parent());
+    if (!button || field.fontStyle() != button->textField()->fontStyle()) return false;
+    const Box label = field.textBounds();
+    return field.x() + label.x + label.width > button->textField()->containerWidth() - GLYPH_MARGIN;
+}
+
+// A text with no box never wraps, so only the edge of the screen stops it.
+bool leavesScreen(const TextField& field, double screenWidth) {
+    const Box box = onScreen(field);
+    return windowOf(&field) && field.containerWidth() == 0 && (box.x < 0 || box.x + box.width > screenWidth);
+}
+
+bool collide(const TextField& first, const TextField& second) {
+    if (!windowOf(&first) || windowOf(&first) != windowOf(&second)) return false;
+    const Box a = onScreen(first);
+    const Box b = onScreen(second);
+    return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > 2 * GLYPH_MARGIN &&
+           std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > 3 * GLYPH_MARGIN;
+}
 
 class GalleryTest : public testing::Test {
 public:
@@ -44,10 +82,19 @@ Scene::Scene(const char* name, void (*play)(Visitor&)) : name(name), play(play) 
 }
 
 void Visitor::shot(const std::string& name) {
-    for (const TextField* field : textFields()) {
-        EXPECT_TRUE(field->overflow().x <= WRAP_SLACK && field->overflow().y == 0)
-            << name << ": \"" << field->text() << "\" leaves its box";
-        EXPECT_TRUE(field->missingGlyphs().empty()) << name << ": \"" << field->text() << "\" lacks a glyph";
+    const std::vector<TextField*> fields = textFields();
+    for (auto at = fields.begin(); at != fields.end(); ++at) {
+        const TextField& field = **at;
+        const auto fail = [&](std::string_view fault) {
+            ADD_FAILURE() << name << ": \"" << field.text() << "\" " << fault;
+        };
+        if (field.overflow().x > WRAP_SLACK || field.overflow().y > 0) fail("leaves its box");
+        if (leavesButton(field)) fail("leaves its button");
+        if (leavesScreen(field, context().bounds().width)) fail("leaves the screen");
+        if (!field.missingGlyphs().empty()) fail("lacks a glyph");
+        for (auto other = fields.begin(); other != at; ++other) {
+            if (collide(field, **other)) fail(concat("runs into \"", (*other)->text(), '"'));
+        }
     }
     const char* gallery = std::getenv("SKELVANE_GALLERY");
     if (!gallery) return;
