@@ -18,7 +18,7 @@ namespace {
 constexpr double WRAP_SLACK = 12;
 
 // As the system names them.
-constexpr std::array LANGUAGES = {"en", "de"};
+constexpr std::array LANGUAGES = {"en", "de", "fr", "es", "it", "pl", "pt-BR", "pt-PT"};
 
 // The glyphs' pictures have a clear margin, and so may reach this far into a neighbour unseen.
 constexpr double GLYPH_MARGIN = 4;
@@ -48,8 +48,9 @@ bool leavesScreen(const TextField& field, double screenWidth) {
     return windowOf(&field) && field.containerWidth() == 0 && (box.x < 0 || box.x + box.width > screenWidth);
 }
 
+// Equal words do not count: an open tab lies over its own closed look.
 bool collide(const TextField& first, const TextField& second) {
-    if (!windowOf(&first) || windowOf(&first) != windowOf(&second)) return false;
+    if (first.text() == second.text() || !windowOf(&first) || windowOf(&first) != windowOf(&second)) return false;
     const Box a = onScreen(first);
     const Box b = onScreen(second);
     return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > 2 * GLYPH_MARGIN &&
@@ -86,7 +87,8 @@ void Visitor::shot(const std::string& name) {
     for (auto at = fields.begin(); at != fields.end(); ++at) {
         const TextField& field = **at;
         const auto fail = [&](std::string_view fault) {
-            ADD_FAILURE() << name << ": \"" << field.text() << "\" " << fault;
+            ADD_FAILURE() << name << ": \"" << field.text() << "\" " << fault << " (" << field.fontStyle() << ", box "
+                          << field.containerWidth() << " x " << field.containerHeight() << ')';
         };
         if (field.overflow().x > WRAP_SLACK || field.overflow().y > 0) fail("leaves its box");
         if (leavesButton(field)) fail("leaves its button");

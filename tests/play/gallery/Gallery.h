@@ -7,8 +7,9 @@ namespace test {
 // A player who stops now and then to have the screen inspected.
 class Visitor : public Player {
 public:
-    // Fails on a text that leaves its box or lacks a glyph. Where SKELVANE_GALLERY names a folder, the screen is also
-    // written there as <name>.png, below a folder of its own for any language but English.
+    // Fails on a text that leaves its box, its button or the screen, runs into another or lacks a glyph.
+    // Where SKELVANE_GALLERY names a folder, the screen is also written there as <name>.png, below a folder of its
+    // own for any language but English.
     void shot(const std::string& name);
 };
 
