@@ -3,6 +3,7 @@
 #include "app/GameSaver.h"
 #include "data/records/TutorialState.h"
 #include "elevators/Elevator.h"
+#include "enums/GameMode.h"
 #include "enums/SkelAchievements.h"
 #include "meta/AchievementManager.h"
 #include "platform/Platform.h"
@@ -25,11 +26,12 @@ using Events = SkelEvents;
 
 void TutorialTriggers::connect() {
     for (const EventType request :
-         {Events::START_TUNNEL_TUTORIAL, Events::START_CELEBRITY_TUTORIAL, Events::START_FRIENDS_TUTORIAL,
+         {Events::START_CELEBRITY_TUTORIAL, Events::START_FRIENDS_TUTORIAL,
           Events::START_HIRE_PROMOTION, Events::START_CONSTRUCTION_PROMOTION, Events::START_PRODUCTION_PROMOTION,
           Events::START_SELLING_PROMOTION, Events::START_UNLOCK_PROMOTION}) {
         arm(request);
     }
+    _game.level->addEventListenerOnce(Events::START_TUNNEL_TUTORIAL, this, &TutorialTriggers::startTunnelTutorial);
     _context.windowManager().addEventListener(Events::START_WORKAHOLIC_TUTORIAL, this,
                                               &TutorialTriggers::onStartRequest);
     _game.tutorialManager->addEventListener(Event::COMPLETE, this, &TutorialTriggers::onTutorialComplete);
@@ -53,7 +55,6 @@ void TutorialTriggers::onStartRequest(Event& request) {
     TutorialManager& tutorials = *_game.tutorialManager;
     Level& level = *_game.level;
     GUI& gui = *_game.gui;
-    if (type == Events::START_TUNNEL_TUTORIAL) tutorials.startTunnelTutorial(level, gui, *_game.tunnel);
     if (type == Events::START_CELEBRITY_TUTORIAL) tutorials.startCelebrityTutorial(level, gui, *_game.tunnel);
     if (type == Events::START_FRIENDS_TUTORIAL) {
         _context.friendManager().addTutorialRequiredFriend();
@@ -65,6 +66,17 @@ void TutorialTriggers::onStartRequest(Event& request) {
     if (type == Events::START_PRODUCTION_PROMOTION) tutorials.startProductionPromotion(level, gui);
     if (type == Events::START_SELLING_PROMOTION) tutorials.startSellingPromotion(level, gui);
     if (type == Events::START_UNLOCK_PROMOTION) tutorials.startUnlockPromotion(level, gui);
+}
+
+// A tunnel's gates open by themselves, whatever the player is doing, but its floor takes taps only in a quiet shelter.
+void TutorialTriggers::startTunnelTutorial() {
+    constexpr double RETRY_SECONDS = 0.5;
+    if (_context.tutorial || !_game.gui || _context.gameMode != GameMode::STANDARD_MODE ||
+        _context.windowManager().windowIsUp()) {
+        _context.engine().delay(RETRY_SECONDS, this, &TutorialTriggers::startTunnelTutorial);
+    } else {
+        _game.tutorialManager->startTunnelTutorial(*_game.level, *_game.gui, *_game.tunnel);
+    }
 }
 
 void TutorialTriggers::onKeeplingInElevator() {

@@ -18,6 +18,7 @@ public:
 private:
     void arm(EventType request);
     void onStartRequest(Event& request);
+    void startTunnelTutorial();
     void onKeeplingInElevator();
     void onTutorialComplete(TutorialCompletedEvent& event);
     void onTutorialCanceled();

@@ -10,7 +10,11 @@ using namespace skv;
 
 namespace {
 
-// The first thing that a finger would hit on going from the arrow's tip the way it points.
+bool isOnButton(DisplayObject* part) {
+    return part && (as<SkelButton>(part) || isOnButton(part->parent()));
+}
+
+// The first button that a finger would hit on going from the arrow's tip the way it points, or else the first thing.
 std::optional<Point> pointedAt(const Player& player, const TutorialArrow& arrow) {
     if (!arrow.visible()) return std::nullopt;
     const ArrowSide side = arrow.side();
@@ -20,11 +24,14 @@ std::optional<Point> pointedAt(const Player& player, const TutorialArrow& arrow)
                     side == ArrowSide::ABOVE   ? 1.0
                     : side == ArrowSide::BELOW ? -1.0
                                                : 0.0};
+    std::optional<Point> first;
     for (double distance = 20; distance < 120; distance += 10) {
         const Point point = arrow.target() + Point{way.x * distance, arrow.parent()->globalY() + way.y * distance};
-        if (player.hitAt(point)) return point;
+        DisplayObject* hit = player.hitAt(point);
+        if (isOnButton(hit)) return point;
+        if (hit && !first) first = point;
     }
-    return std::nullopt;
+    return first;
 }
 
 // The button of a window that the tutorial has opened for the player to read.

@@ -36,6 +36,13 @@ inline skv::KeeplingState& addArrival(SavedShelter& shelter, int floor) {
     return arrival;
 }
 
+inline void addCourier(SavedShelter& shelter, int floor) {
+    skv::KeeplingState& courier = addArrival(shelter, floor);
+    courier.setHomeFloor(skv::NO_FLOOR);
+    courier.animationName = "courier1";
+    courier.bonus = vantor::makeRef<skv::Bonus>("GOLD", 77);
+}
+
 inline void lookAtStreet(Player& player) {
     player.level().setVelocity(0);
     player.level().setY(-560);

@@ -31,13 +31,6 @@ protected:
         shelter.addResident(1);
     }
 
-    void addCourier(int floor) {
-        KeeplingState& courier = addArrival(shelter, floor);
-        courier.setHomeFloor(NO_FLOOR);
-        courier.animationName = "courier1";
-        courier.bonus = makeRef<Bonus>("GOLD", 77);
-    }
-
     void buySpeedUp() {
         tapSign(*this);
         window<SpeedUpMoveInKeeplingWindow>();
@@ -94,7 +87,7 @@ TEST_F(StreetTest, TheLastPlaceSendsTheOthersForThatFloorAway) {
     shelter.addResident(1);
     addArrival(shelter, 1);
     addArrival(shelter, 1);
-    addCourier(1);
+    addCourier(shelter, 1);
     start(shelter);
     carryDown(*this);
     EXPECT_EQ(floor(1).numberOfKeeplings(), 5);
@@ -121,7 +114,7 @@ TEST_F(StreetTest, AnOfferThatFillsTheFloorLeavesNobodyToMoveInAsTheSixth) {
 TEST_F(StreetTest, OnlyThoseWhoCannotBeHousedGiveUp) {
     addArrival(shelter, 1);
     addArrival(shelter, 0).isPremiumFree = true;
-    for (int i = 0; i < 3; ++i) addCourier(2);
+    for (int i = 0; i < 3; ++i) addCourier(shelter, 2);
     shelter->keeplingQueue->leftTimeForGuestLeaving = 10 * SECOND;
     start(shelter);
     EXPECT_EQ(waiting().size(), 4U) << "the fifth made a courier leave";
@@ -138,7 +131,7 @@ TEST_F(StreetTest, OnlyThoseWhoCannotBeHousedGiveUp) {
 TEST_F(StreetTest, WithNoRoomAnArrivalGoesToTheBackOfTheQueue) {
     fillFirstFloor();
     addArrival(shelter, 0);
-    addCourier(2);
+    addCourier(shelter, 2);
     start(shelter);
     tapQueue(*this);
     window<NoRoomInShelterWindow>();
@@ -149,7 +142,7 @@ TEST_F(StreetTest, WithNoRoomAnArrivalGoesToTheBackOfTheQueue) {
 }
 
 TEST_F(StreetTest, ASpedUpResidentJumpsTheQueueInACutscene) {
-    addCourier(2);
+    addCourier(shelter, 2);
     start(shelter);
     buySpeedUp();
     EXPECT_EQ(money().premium, 34);

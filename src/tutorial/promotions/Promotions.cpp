@@ -119,18 +119,14 @@ void PromotionHireSpecialist::giftStep(State& step) {
 
 void PromotionHireSpecialist::pointerStep(State& step) {
     auto& window = *step.windows().find<ResidentialFloorWindow>();
-    const auto pointAtOffer = [&] {
+    window.gotoFirstMoveInBookmark();
+    explain(step, text::GuidedHire, 1, [&] {
         SkelButton* button = window.getMoveInInstantly();
         if (!button) return step.complete();
+        holdTabs(step, window);
         for (DisplayObject* piece : window.getMoveInInstantlySlot()) step.lightAll(*piece);
         step.pointAt(*button, {100, -40});
         step.completeOn(*button, SkelEvents::TOUCH_FAP);
-    };
-    window.gotoFirstMoveInBookmark();
-    explain(step, text::GuidedHire, 1, [&, pointAtOffer] {
-        holdTabs(step, window);
-        whenSettled(step, window, pointAtOffer);
-        pointAtOffer();
     });
 }
 

@@ -1,0 +1,382 @@
+#include "data/records/TutorialState.h"
+#include "play/Digging.h"
+#include "play/Experts.h"
+#include "play/Producing.h"
+#include "play/Pupil.h"
+#include "play/Street.h"
+#include "play/Tunnel.h"
+#include "play/gallery/Gallery.h"
+#include "popups/tutorial/PromotionFirstWindow.h"
+#include "shelter/production/ProductionFloor.h"
+#include "social/FriendManager.h"
+#include "support/TestServer.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialArrow.h"
+#include "tutorial/TutorialManager.h"
+
+using namespace skv;
+using namespace test;
+
+namespace {
+
+using Good = ProductionStateType;
+
+constexpr int HOME = 1;
+constexpr int WORK = 2;
+// What a lesson adds to the small shelter.
+constexpr int THIRD = 3;
+
+struct Lesson {
+    const char* name;
+    TutorialType type;
+    // Null for the courier's, which is counted.
+    bool TutorialState::*done;
+    void (*prepare)(SavedShelter&);
+    void (*trigger)(Player&);
+    // Whether the player has really done what was taught.
+    bool (*learnt)(Player&);
+
+    // The player is penniless, so a promotion has to pay for itself.
+    SavedShelter shelter() const {
+        SavedShelter shelter = street::quietShelter();
+        shelter->currencies->premium = shelter->currencies->social = 0;
+        if (done) (*shelter->tutorialState).*done = false;
+        prepare(shelter);
+        return shelter;
+    }
+};
+
+Tutorial* running(Player& player) {
+    return player.game().tutorialManager->running();
+}
+
+ProductionInfo& good(Player& player, int index) {
+    return *player.floor(WORK).productions().at(index);
+}
+
+// The good that is under way outlasts a slow player.
+void stockWith(SavedShelter& shelter, Good first) {
+    stock(*shelter->floors[WORK - 1], {first, Good::FREE, Good::FREE});
+    ProductionState& slot = *shelter->floors[WORK - 1]->productions.front();
+    if (first == Good::PRODUCTION) slot.productionFinishTime += DAY;
+    if (first == Good::SELL) slot.sellingFinishTime += DAY;
+}
+
+// The goods of the first floors cost nothing to unlock, so these are priced as for a deeper one.
+void lockSecondGood(std::vector<Ref<ProductionState>>& goods) {
+    for (ProductionState* slot : goods) {
+        slot->floor = contentNumber("SELECT min(FloorNumber) FROM GoodsParameters WHERE SlotNumber = 2 AND UnlockCost");
+        slot->unlocked = slot->slot == 1;
+    }
+}
+
+// With nobody out of work, a production window opens on its goods.
+void employEverybody(SavedShelter& shelter) {
+    shelter->keeplings.resize(1);
+}
+
+void tapWork(Player& player) {
+    player.tapFloor(WORK);
+}
+
+const Lesson FRIENDS{"friends",
+                     TutorialType::FRIENDS_TUTORIAL,
+                     &TutorialState::tutorialFriendsCompleted,
+                     [](SavedShelter& shelter) {
+                         shelter.addFloor(FloorType::SHELTER);
+                         shelter.addGoods(WORK);
+                     },
+                     [](Player& player) { player.tapFloor(THIRD); },
+                     [](Player& player) {
+                         const Keepling& hired = *player.floor(THIRD).keeplings().at(0);
+                         return hired.isFriend() && hired.workFloor() == WORK &&
+                                hired.speciality() == player.floor(WORK).floorName() &&
+                                good(player, 1).state() >= Good::SELL;
+                     }};
+
+const Lesson TUNNEL{"tunnel",
+                    TutorialType::TUNNEL_TUTORIAL,
+                    &TutorialState::tutorialTunnelCompleted,
+                    [](SavedShelter& shelter) {
+                        shelter->floors.push_back(tunnel::shelter()->floors.back());
+                        shelter->floors.back()->buildingState = BuildingState::CLOSED;
+                    },
+                    [](Player& player) { player.scrollToFloor(THIRD); },
+                    [](Player& player) { return player.money().social == 1; }};
+
+// Nobody works in the expert's field, so the pupil is just any worker.
+const Lesson EXPERT{"expert",
+                    TutorialType::CELEBRITY_TUTORIAL,
+                    &TutorialState::tutorialCelebritiesCompleted,
+                    [](SavedShelter& shelter) {
+                        experts::addExpert(shelter, FloorType::SCIENCE);
+                        shelter->floors.back()->buildingState = BuildingState::READY_TO_OPEN;
+                    },
+                    [](Player& player) {
+                        player.scrollToFloor(THIRD);
+                        if (!player.floor(THIRD).isOpened()) openBuiltFloor(player, player.floor(THIRD));
+                    },
+                    [](Player& player) { return player.level().keeplings()->at(0)->getSkill(FloorType::SCIENCE) == 6; }};
+
+const Lesson COURIER{"courier",
+                     TutorialType::COURIERS_TUTORIAL,
+                     nullptr,
+                     [](SavedShelter& shelter) {
+                         shelter->tutorialState->tutorialCouriersShowCount = 0;
+                         for (int i = 0; i < 2; ++i) street::addCourier(shelter, WORK);
+                     },
+                     [](Player& player) {
+                         street::tapQueue(player);
+                         street::waitUntilBoarded(player);
+                     },
+                     [](Player& player) {
+                         street::sendDown(player);
+                         street::waitUntilOut(player);
+                         return player.saved()->tutorialState->tutorialCouriersShowCount == 1;
+                     }};
+
+const Lesson CONSTRUCTION{"construction",
+                          TutorialType::PROMOTION_CONSTRUCTION,
+                          &TutorialState::constructionPromotionCompleted,
+                          [](SavedShelter& shelter) {
+                              shelter.addFloor(FloorType::SHELTER);
+                              shelter->currencies->gold = 1'000'000;
+                          },
+                          [](Player& player) {
+                              player.tap(openFloorChoice(player).buttonOf(FloorType::FOOD));
+                          },
+                          [](Player& player) { return !player.level().getLastFloorInConstruction(); }};
+
+const Lesson UNLOCK{"unlock",
+                    TutorialType::PROMOTION_UNLOCK,
+                    &TutorialState::unlockPromotionCompleted,
+                    [](SavedShelter& shelter) { lockSecondGood(shelter.addGoods(WORK)); },
+                    [](Player& player) {
+                        player.context().productionWindowCounter =
+                            contentNumber("SELECT Value FROM Parameters WHERE Name = 'TutorialPromotionsSupplies'") - 1;
+                        tapWork(player);
+                    },
+                    [](Player& player) { return good(player, 1).unlocked() && player.money().social == 0; }};
+
+const Lesson HIRE{"hire",
+                  TutorialType::PROMOTION_HIRE_SPECIALIST,
+                  &TutorialState::hireSpecialistPromotionCompleted,
+                  [](SavedShelter&) {},
+                  [](Player& player) { player.tapFloor(HOME); },
+                  [](Player& player) { return player.floor(HOME).numberOfKeeplings() == 4; }};
+
+const Lesson WORKAHOLIC{"workaholic",
+                        TutorialType::PROMOTION_WORKAHOLIC,
+                        &TutorialState::tutorialWorkaholicCompleted,
+                        [](SavedShelter& shelter) { shelter.addGoods(WORK); },
+                        tapWork,
+                        [](Player& player) { return count(*player.level().keeplings()) == 4; }};
+
+bool goodIsSold(Player& player) {
+    return good(player, 0).state() == Good::COLLECT;
+}
+
+const Lesson PRODUCTION{"production",
+                        TutorialType::PROMOTION_PRODUCTION,
+                        &TutorialState::productionPromotionCompleted,
+                        [](SavedShelter& shelter) { stockWith(shelter, Good::PRODUCTION); },
+                        tapWork,
+                        goodIsSold};
+
+const Lesson SELLING{"selling",
+                     TutorialType::PROMOTION_SELLING,
+                     &TutorialState::sellPromotionCompleted,
+                     [](SavedShelter& shelter) {
+                         stockWith(shelter, Good::SELL);
+                         employEverybody(shelter);
+                     },
+                     tapWork,
+                     goodIsSold};
+
+const std::array LESSONS = {&FRIENDS, &TUNNEL, &EXPERT,     &COURIER,    &CONSTRUCTION,
+                            &UNLOCK,  &HIRE,   &WORKAHOLIC, &PRODUCTION, &SELLING};
+
+void begin(Player& player, const Lesson& lesson) {
+    lesson.trigger(player);
+    player.waitUntil([&] { return running(player); }, lesson.name);
+    EXPECT_EQ(running(player)->type(), lesson.type);
+}
+
+class EveryLesson : public PlayTest, public testing::WithParamInterface<std::tuple<const Lesson*, Temper, bool>> {};
+
+TEST_P(EveryLesson, LeadsToItsEndIsSavedAndDoesNotComeAgain) {
+    const auto [lesson, temper, online] = GetParam();
+    std::optional<TestServer> host;
+    if (online) server = &host.emplace();
+    start(lesson->shelter());
+    begin(*this, *lesson);
+    followTutorial(*this, temper);
+    EXPECT_FALSE(context().tutorial);
+    EXPECT_TRUE(!lesson->done || (*saved()->tutorialState).*lesson->done);
+    EXPECT_TRUE(lesson->learnt(*this));
+
+    restart();
+    lesson->trigger(*this);
+    wait(SECOND);
+    EXPECT_FALSE(running(*this));
+    quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, EveryLesson,
+                         testing::Combine(testing::ValuesIn(LESSONS), testing::Values(Temper::HASTY, Temper::SLOW),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                             return concat(std::get<0>(info.param)->name,
+                                           std::get<1>(info.param) == Temper::HASTY ? "Hasty" : "Slow",
+                                           std::get<2>(info.param) ? "" : "Offline");
+                         });
+
+struct Lessons : PlayTest {
+    void startWith(const Lesson& lesson) {
+        start(lesson.shelter());
+        begin(*this, lesson);
+    }
+    void takeGift() {
+        window<PromotionFirstWindow>();
+        tapText(text::GiftTake);
+    }
+    // Saves what became of the first few of the friends that everybody has.
+    static void knowBuiltInFriends(SavedShelter& shelter, int friends, int homeFloor, Millis collectTime) {
+        for (int number = 1; number <= friends; ++number) {
+            OwnedFriendState& owned = *shelter->ownedFriends.emplace_back(makeRef<OwnedFriendState>());
+            owned.deviceId = concat("fakeDevice00", number);
+            owned.homeFloor = homeFloor;
+            owned.collectTime = collectTime;
+        }
+    }
+};
+
+TEST_F(Lessons, TheCourierSpeaksOnThreeDays) {
+    for (const int shown : {2, 3}) {
+        SavedShelter shelter = COURIER.shelter();
+        shelter->tutorialState->tutorialCouriersShowCount = shown;
+        start(shelter);
+        COURIER.trigger(*this);
+        EXPECT_EQ(running(*this) != nullptr, shown == 2);
+        quit();
+    }
+}
+
+TEST_F(Lessons, FriendsWaitForAFloorWithAHireRow) {
+    SavedShelter shelter = FRIENDS.shelter();
+    lockSecondGood(shelter->floors[WORK - 1]->productions);
+    start(shelter);
+    tapFloor(THIRD);
+    window(SkelWindows::RESIDENTIAL_FLOOR_WINDOW);
+    EXPECT_FALSE(context().tutorial);
+    pressBack();
+    waitForNoWindow();
+
+    good(*this, 1).unlock();
+    begin(*this, FRIENDS);
+}
+
+TEST_F(Lessons, FriendsWhoAllLiveHereNeedNoIntroduction) {
+    SavedShelter shelter = FRIENDS.shelter();
+    knowBuiltInFriends(shelter, 3, HOME, 0);
+    start(shelter);
+    tapFloor(THIRD);
+    EXPECT_FALSE(context().tutorial);
+    EXPECT_TRUE(saved()->tutorialState->tutorialFriendsCompleted);
+}
+
+TEST_F(Lessons, TheTunnelPointsAtAShaftThatIsReadyAndDoesWithoutOne) {
+    for (const int emptied : {1, 2}) {
+        SavedShelter shelter = TUNNEL.shelter();
+        knowBuiltInFriends(shelter, emptied, NO_FLOOR, VirtualClock::START);
+        start(shelter);
+        begin(*this, TUNNEL);
+        followTutorial(*this, Temper::HASTY);
+        EXPECT_EQ(money().social, 2 - emptied);
+        quit();
+    }
+}
+
+TEST_F(Lessons, TheTunnelWaitsUntilThePlayerIsFree) {
+    start(TUNNEL.shelter());
+    TUNNEL.trigger(*this);
+    pressBack();
+    waitUntil([&] { return floor(THIRD).isOpened(); });
+    wait(SECOND);
+    EXPECT_FALSE(running(*this));
+    windows().removeAll();
+    waitUntil([&] { return running(*this); });
+}
+
+TEST_F(Lessons, ATargetIsLiveOnlyOnceTheGiftHasLanded) {
+    for (const Lesson* lesson : {&CONSTRUCTION, &UNLOCK, &WORKAHOLIC}) {
+        startWith(*lesson);
+        takeGift();
+        waitUntil([&] { return running(*this)->arrow().visible(); });
+        EXPECT_GT(money().premium + money().social, 0) << lesson->name;
+        quit();
+    }
+}
+
+TEST_F(Lessons, TheBackKeyTakesTheGiftAndClosesTheTalkButNoMore) {
+    start(WORKAHOLIC.shelter());
+    context().tutorialState().tutorialWorkaholicCompleted = true;
+    ProductionWindow& production = openProduction(*this, WORK);
+    context().tutorialState().tutorialWorkaholicCompleted = false;
+    production.gotoHireTab();
+    for (int presses = 0; presses < 3; ++presses) pressBack();
+    EXPECT_EQ(windows().getWindowAtTop(), &production);
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(WORKAHOLIC.learnt(*this));
+}
+
+TEST_F(Lessons, AGoodThatIsDoneBeforeTheGiftIsTakenPutsThePromotionOff) {
+    startWith(PRODUCTION);
+    skip(2 * DAY);
+    EXPECT_FALSE(running(*this));
+    EXPECT_EQ(windows().getWindowAtTopType(), SkelWindows::PRODUCTION_WINDOW);
+    wait(SECOND);
+    EXPECT_EQ(money().premium, 0);
+    windows().removeAll();
+
+    good(*this, 0).setProductionFinishTime(context().now() + DAY);
+    good(*this, 0).setState(Good::PRODUCTION);
+    floor(WORK).checkState();
+    begin(*this, PRODUCTION);
+}
+
+TEST_F(Lessons, AGoodThatIsDoneJustAfterEndsThePromotionAndTheGiftIsKept) {
+    for (const Lesson* lesson : {&PRODUCTION, &SELLING}) {
+        startWith(*lesson);
+        const int price = good(*this, 0).speedCost();
+        takeGift();
+        lesson == &PRODUCTION ? floor(WORK).finishProduction() : floor(WORK).finishSelling();
+        wait(2 * SECOND);
+        EXPECT_FALSE(running(*this));
+        EXPECT_EQ(saved()->currencies->premium, price);
+        quit();
+    }
+}
+
+TEST_F(Lessons, AFloorThatIsBuiltFirstStillBringsTheGift) {
+    startWith(CONSTRUCTION);
+    skip(DAY);
+    ASSERT_TRUE(running(*this));
+    takeGift();
+    waitForNoWindow();
+    EXPECT_FALSE(running(*this));
+    wait(SECOND);
+    EXPECT_EQ(saved()->currencies->premium, floor(THIRD + 1).state()->floorFinishNowPrice);
+}
+
+}  // namespace
+
+GALLERY_SCENE(lessons) {
+    for (const Lesson* lesson : LESSONS) {
+        player.start(lesson->shelter());
+        begin(player, *lesson);
+        followTutorial(player, Temper::CALM,
+                       [&](int step) { player.shot(concat("lesson-", lesson->name, step < 10 ? "-0" : "-", step)); });
+        player.quit();
+    }
+}
