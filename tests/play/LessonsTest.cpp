@@ -139,7 +139,8 @@ const Lesson CONSTRUCTION{"construction",
                           TutorialType::PROMOTION_CONSTRUCTION,
                           &TutorialState::constructionPromotionCompleted,
                           [](SavedShelter& shelter) {
-                              shelter.addFloor(FloorType::SHELTER);
+                              // Past the first tunnel and the first inspection.
+                              while (count(shelter->floors) < 6) shelter.addFloor(FloorType::SHELTER);
                               shelter->currencies->gold = 1'000'000;
                           },
                           [](Player& player) {
@@ -366,7 +367,7 @@ TEST_F(Lessons, AFloorThatIsBuiltFirstStillBringsTheGift) {
     waitForNoWindow();
     EXPECT_FALSE(running(*this));
     wait(SECOND);
-    EXPECT_EQ(saved()->currencies->premium, floor(THIRD + 1).state()->floorFinishNowPrice);
+    EXPECT_EQ(saved()->currencies->premium, level().floors()->back()->state()->floorFinishNowPrice);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ void PromotionFirstWindow::init(CurrencyType currency, int amount) {
 
     SkelSprite* slot = add(_context.windowFactory().getSmallSlot(), {42, 150});
     slot->addLabel(text::Reward, FontStyle::LVL_GREY, {180, 30, 200, 30});
-    _diamond = slot->addPicture(diamonds ? "icon_diamond" : "icon_supplies", {230, 80});
+    _diamond = slot->addPicture(diamonds ? "icon_diamond" : "icon_supplies", {230, 80}, 0.8);
     slot->addLabel(concat('x', amount), FontStyle::WINDOW_TITLE_SMALL, {285, 80, 100, 50}, HAlign::LEFT);
 
     addButton(SkelButton::GREEN, text::GiftTake, {211, 354})->onFirstTap(this, &PromotionFirstWindow::closeWindow);

@@ -23,7 +23,7 @@ namespace {
 constexpr CurrencyType DIAMONDS = CurrencyType::PREMIUM;
 constexpr int WORKAHOLIC_GIFT = 4;
 // Above a button that is higher up than this, the arrow would cover the tutor's words.
-constexpr double ROOM_FOR_ARROW = 500;
+constexpr double ROOM_FOR_ARROW = 520;
 
 ProductionWindow& workWindow(State& step) {
     return *step.windows().find<ProductionWindow>();
