@@ -105,18 +105,20 @@ const Lesson TUNNEL{"tunnel",
                     [](Player& player) { return player.money().social == 1; }};
 
 // Nobody works in the expert's field, so the pupil is just any worker.
-const Lesson EXPERT{"expert",
-                    TutorialType::CELEBRITY_TUTORIAL,
-                    &TutorialState::tutorialCelebritiesCompleted,
-                    [](SavedShelter& shelter) {
-                        experts::addExpert(shelter, FloorType::SCIENCE);
-                        shelter->floors.back()->buildingState = BuildingState::READY_TO_OPEN;
-                    },
-                    [](Player& player) {
-                        player.scrollToFloor(THIRD);
-                        if (!player.floor(THIRD).isOpened()) openBuiltFloor(player, player.floor(THIRD));
-                    },
-                    [](Player& player) { return player.level().keeplings()->at(0)->getSkill(FloorType::SCIENCE) == 6; }};
+const Lesson EXPERT{
+    "expert",
+    TutorialType::CELEBRITY_TUTORIAL,
+    &TutorialState::tutorialCelebritiesCompleted,
+    [](SavedShelter& shelter) {
+        experts::addExpert(shelter, FloorType::SCIENCE);
+        shelter->floors.back()->buildingState = BuildingState::READY_TO_OPEN;
+        shelter->floors.back()->training->state = TrainingStateType::FREE;
+    },
+    [](Player& player) {
+        player.scrollToFloor(THIRD);
+        if (!player.floor(THIRD).isOpened()) openBuiltFloor(player, player.floor(THIRD));
+    },
+    [](Player& player) { return player.level().keeplings()->at(0)->getSkill(FloorType::SCIENCE) == 6; }};
 
 const Lesson COURIER{"courier",
                      TutorialType::COURIERS_TUTORIAL,
@@ -145,6 +147,9 @@ const Lesson CONSTRUCTION{"construction",
                           },
                           [](Player& player) {
                               player.tap(openFloorChoice(player).buttonOf(FloorType::FOOD));
+                              player.wait(2 * SECOND);
+                              if (player.windows().isWindowUpByType(SkelWindows::TREASURE_WINDOW))
+                                  player.tapText(text::Ok);
                           },
                           [](Player& player) { return !player.level().getLastFloorInConstruction(); }};
 
@@ -312,9 +317,10 @@ TEST_F(Lessons, TheTunnelWaitsUntilThePlayerIsFree) {
 TEST_F(Lessons, ATargetIsLiveOnlyOnceTheGiftHasLanded) {
     for (const Lesson* lesson : {&CONSTRUCTION, &UNLOCK, &WORKAHOLIC}) {
         startWith(*lesson);
+        const int before = money().premium + money().social;
         takeGift();
         waitUntil([&] { return running(*this)->arrow().visible(); });
-        EXPECT_GT(money().premium + money().social, 0) << lesson->name;
+        EXPECT_GT(money().premium + money().social, before) << lesson->name;
         quit();
     }
 }
@@ -361,13 +367,14 @@ TEST_F(Lessons, AGoodThatIsDoneJustAfterEndsThePromotionAndTheGiftIsKept) {
 
 TEST_F(Lessons, AFloorThatIsBuiltFirstStillBringsTheGift) {
     startWith(CONSTRUCTION);
+    const int before = money().premium;
     skip(DAY);
     ASSERT_TRUE(running(*this));
     takeGift();
     waitForNoWindow();
     EXPECT_FALSE(running(*this));
     wait(SECOND);
-    EXPECT_EQ(saved()->currencies->premium, level().floors()->back()->state()->floorFinishNowPrice);
+    EXPECT_EQ(saved()->currencies->premium, before + level().floors()->back()->state()->floorFinishNowPrice);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ std::optional<Point> pointedAt(const Player& player, const TutorialArrow& arrow)
                     : side == ArrowSide::BELOW ? -1.0
                                                : 0.0};
     std::optional<Point> first;
-    for (double distance = 20; distance < 120; distance += 10) {
+    for (double distance = 25; distance < 120; distance += 10) {
         const Point point = arrow.target() + Point{way.x * distance, arrow.parent()->globalY() + way.y * distance};
         DisplayObject* hit = player.hitAt(point);
         if (isOnButton(hit)) return point;
