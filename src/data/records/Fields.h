@@ -94,7 +94,9 @@ template <>
 struct Form<std::string> : PlainForm<std::string> {};
 
 template <>
-struct Form<double> : PlainForm<double> {
+struct Form<double> {
+    // What reading would refuse is never written: one stray number must not cost the whole save.
+    static amf::Value write(Transfer&, double value) { return std::isfinite(value) ? value : 0.0; }
     static double read(Transfer&, const amf::Value& value) {
         return expectNumber(value, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
     }

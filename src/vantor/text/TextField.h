@@ -33,7 +33,7 @@ public:
 
     void setHAlign(HAlign align);
     void setVAlign(VAlign align);
-    // Turns the text, unaligned, about the centre of the box.
+    // Turns the text about the centre of the box.
     void setRotation(double radians) override;
     void setColor(double r, double g, double b) override;
     void setIndex(int index) override;
