@@ -289,6 +289,47 @@ TEST_F(TunnelTest, EachOfTheSixGiftsIsDelivered) {
     }
 }
 
+TEST_F(TunnelTest, AVisitorWhoHasDeliveredIsNotBackAfterARestart) {
+    SavedShelter saved = shelter();
+    addVisitor(saved, FriendType::RICHMAN, 1, 500);
+    start(saved);
+    const int gold = money().gold;
+    tapFloor(FLOOR);
+    window<AddFriendWindow>();
+    tapText(text::Ok);
+    waitForNoWindow();
+    waitUntil([&] { return elevator().keeplingInside(); }, "the visitor to board");
+    tapAt(ELEVATOR_ARROW);
+    waitUntil([&] { return tunnelFloor().empty(); }, "the visitor to get out");
+    restart();
+    EXPECT_EQ(money().gold, gold + 500);
+    EXPECT_TRUE(tunnelFloor().empty());
+}
+
+TEST_F(TunnelTest, ASavedGiftForAMissingFloorIsDrawnAfresh) {
+    SavedShelter saved = shelter();
+    addVisitor(saved, FriendType::MINER, 99);
+    start(saved);
+    tapFloor(FLOOR);
+    window<AddFriendWindow>();
+    EXPECT_LT(level().keeplings()->back()->desiredFloor(), FLOOR);
+}
+
+TEST_F(TunnelTest, AVisitorWaitsUntilSomeFloorCanUseAGift) {
+    SavedShelter saved = shelter();
+    for (const int index : {0, 1}) saved->floors.at(index)->buildingState = BuildingState::READY_TO_OPEN;
+    saved->elevatorId = 6;
+    addVisitor(saved, "", 0);
+    start(saved);
+    tapFloor(FLOOR);
+    EXPECT_FALSE(windows().windowIsUp());
+
+    floor(1).openGates();
+    tapFloor(FLOOR);
+    window<AddFriendWindow>();
+    EXPECT_EQ(level().keeplings()->back()->bonus()->type, FriendType::RICHMAN);
+}
+
 TEST_F(TunnelTest, FloorNumbersSurviveBadContent) {
     const std::pair<std::string, std::vector<int>> cases[] = {
         {"UPDATE Parameters SET Value = 62 WHERE Name = 'TunnelOffset'", {5, 14, 76, 138}},

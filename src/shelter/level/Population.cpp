@@ -75,6 +75,8 @@ void Population::restoreResident(const Ref<KeeplingState>& record) {
         record->workFloor = NO_FLOOR;
         record->tab = 0;
     }
+    // A gift for a floor that is not there is drawn afresh.
+    if (record->bonus && !_shelter.floor(record->desiredFloor)) record->bonus->type.clear();
     const auto resident = _context.keeplingFactory().createKeepling(record);
     _shelter.keeplings->push_back(resident);
     appearOn(*home, *resident);
@@ -107,6 +109,7 @@ void Population::settle(Keepling& keepling, Floor& floor, std::string_view sourc
 
 void Population::addPasserBy(Keepling& keepling) {
     _notResidentialKeeplings.push_back(&keepling);
+    removeFirst(*_shelter.keeplings, &keepling);
 }
 
 void Population::watchExit(Floor& floor) {

@@ -7,7 +7,7 @@ namespace skv {
 class Celebrity;
 class KeeplingEvent;
 
-// Keeps the list of residents, and the couriers who are walking off: who comes, who is ticked and who goes.
+// Keeps the list of residents, and the passers-by who are walking off: who comes, who is ticked and who goes.
 class Population : public LevelConcern {
 public:
     using LevelConcern::LevelConcern;
@@ -19,6 +19,7 @@ public:
     void addLivingKeepling(Keepling& keepling);
     // Makes a newcomer appear on the floor as its resident. The source is for the statistics.
     void settle(Keepling& keepling, Floor& floor, std::string_view source);
+    // A courier or a visitor who has delivered is no longer saved, or he would deliver again after a restart.
     void addPasserBy(Keepling& keepling);
     // Whoever walks off this floor to the right from now on has left the shelter.
     void watchExit(Floor& floor);

@@ -60,6 +60,7 @@ void VisitorTrip::onVisitorOut(TunnelFloor& origin, KeeplingOnFloorEvent& event)
     if (event.floor() == visitor.desiredFloor()) {
         Floor& floor = *_shelter.floor(event.floor());
         _shelter.elevatorService->reportTransport(StatisticSource::FRIEND);
+        _shelter.population->addPasserBy(visitor);
         handOverGift(visitor, floor);
         origin.onKeeplingMovedToFloor(&visitor);
         _level.dispatch(SkelEvents::KEEPLING_ON_FLOOR);
