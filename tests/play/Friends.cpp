@@ -113,7 +113,7 @@ void enterCode(Player& player, const std::string& code) {
     player.tapText(text::AddFriend);
 }
 
-platform::WebView* webView(Player& player) {
+platform::WebView* webView(const Player& player) {
     for (platform::OverlayView* view : player.platform().overlay->views()) {
         if (auto* found = as<platform::WebView>(view)) return found;
     }

@@ -51,7 +51,7 @@ std::string ownCode(Player& player);
 void enterCode(Player& player, const std::string& code);
 
 // Null when none is open.
-platform::WebView* webView(Player& player);
+platform::WebView* webView(const Player& player);
 // Taps the button or box with this label on the web view's page.
 void tapOnPage(Player& player, const std::string& label);
 // On the login page.

@@ -28,7 +28,8 @@ std::optional<Point> pointedAt(const Player& player, const TutorialArrow& arrow)
     for (double distance = 25; distance < 120; distance += 10) {
         const Point point = arrow.target() + Point{way.x * distance, arrow.parent()->globalY() + way.y * distance};
         DisplayObject* hit = player.hitAt(point);
-        if (isOnButton(hit)) return point;
+        // Not on its very edge, which a scaled screen would round away.
+        if (isOnButton(hit)) return point + Point{way.x * 2, way.y * 2};
         if (hit && !first) first = point;
     }
     return first;
@@ -47,6 +48,11 @@ std::optional<Point> askedFor(const Player& player) {
 
 }  // namespace
 
+std::optional<Point> promptedSpot(const Player& player) {
+    const auto spot = pointedAt(player, player.game().tutorialManager->running()->arrow());
+    return spot ? spot : askedFor(player);
+}
+
 void followTutorial(Player& player, Temper temper, const std::function<void(int)>& onPrompt) {
     const Ref<Tutorial> tutorial = player.game().tutorialManager->running();
     const auto over = [&] { return player.game().tutorialManager->running() != tutorial; };
@@ -62,9 +68,7 @@ void followTutorial(Player& player, Temper temper, const std::function<void(int)
             player.pressBack();
 
         std::optional<Point> spot;
-        const auto prompted = [&] {
-            return stepOver() || (spot = pointedAt(player, tutorial->arrow())) || (spot = askedFor(player));
-        };
+        const auto prompted = [&] { return stepOver() || (spot = promptedSpot(player)); };
         player.waitUntil(prompted, concat("something to tap in step ", step), MINUTE);
         if (temper != Temper::HASTY && !stepOver()) player.wait(SECOND / 2);
         if (!prompted() || stepOver()) continue;

@@ -101,6 +101,8 @@ public:
     void frameAfter(Millis elapsed);
     // Runs frames until this much time has passed.
     void play(Millis duration);
+    // Those of ordinary length.
+    std::int64_t framesRun() const { return _frames; }
 
 private:
     TempFolder _ownStorage;

@@ -179,7 +179,7 @@ void FloorBuilder::onTreasureEventComplete() {
 
     const Floor& newest = *_shelter.floors->back();
     const bool canBeHurried = newest.type() != FloorType::TUNNEL && !newest.isPromotion() && newest.canBeSpeededUp() &&
-                              newest.buildingState() != BuildingState::CLOSED;
+                              newest.buildingState() == BuildingState::IN_PROGRESS;
     if (canBeHurried && !assessing && !_context.tutorialState().constructionPromotionCompleted &&
         count(*_shelter.floors) >= _constructionPromotionCount) {
         _level.dispatch(SkelEvents::START_CONSTRUCTION_PROMOTION);

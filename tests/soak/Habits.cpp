@@ -1,0 +1,158 @@
+#include "soak/Habits.h"
+
+#include "elevators/Elevator.h"
+#include "enums/GameMode.h"
+#include "hud/GUI.h"
+#include "play/Friends.h"
+#include "play/Pupil.h"
+#include "presentation/Cutscene.h"
+#include "presentation/IntroManager.h"
+#include "residents/Celebrity.h"
+#include "residents/CelebrityFloorManager.h"
+#include "residents/Workaholic.h"
+#include "shelter/production/ProductionFloor.h"
+#include "social/tunnel/Tunnel.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/SkelButton.h"
+#include "vantor/Vantor.h"
+#include "vantor/render/Layer.h"
+
+namespace test {
+
+using namespace skv;
+
+namespace {
+
+// The longest tutorial is followed in well under this many looks at the screen.
+constexpr int PATIENCE = 1200;
+// A window that is still there after so many may want a particular answer.
+constexpr int POLITE_LOOKS = 60;
+constexpr int FRAMES_BETWEEN_LOOKS = 15;
+
+void collectButtonSpots(const Player& player, DisplayObject& object, std::vector<Point>& spots) {
+    if (!object.visible() || object.destroyed()) return;
+    if (as<SkelButton>(&object)) {
+        if (const auto spot = player.reach(object)) spots.push_back(*spot);
+        return;
+    }
+    for (const auto& child : object.children()) collectButtonSpots(player, *child, spots);
+}
+
+void tapIfWithinReach(Player& player, DisplayObject* object) {
+    if (const auto spot = object ? player.reach(*object) : std::nullopt) player.tapAt(*spot);
+}
+
+// `look` varies the answer, so that a question which comes back is answered the other way in the end.
+void tapSomeButton(Player& player, int look) {
+    const auto spots = buttonSpots(player);
+    if (!spots.empty()) player.tapAt(spots.at(platform::Random(look).below(count(spots))));
+}
+
+void stepTowardsRest(Player& player, int look) {
+    Game& game = player.game();
+    const Window* window = player.windows().getWindowAtTop();
+    if (game.introManager->playing()) {
+        player.tapAt({320, 480});
+    } else if (webView(player)) {
+        player.pressBack();
+    } else if (game.tutorialManager->running()) {
+        if (const auto spot = promptedSpot(player)) player.tapAt(*spot);
+    } else if (window) {
+        if (!player.windows().areAnyOfWindowsUp({player.windows().getWindowAtTopType()})) return;
+        look < POLITE_LOOKS || look % 4 != 0 ? dismissWindow(player) : tapSomeButton(player, look);
+    } else if (player.context().gameMode == GameMode::ELEVATOR_MODE) {
+        tapIfWithinReach(player, game.gui->getElevatorButton());
+        if (look % 100 == 99) player.pressBack();
+    } else if (player.context().gameMode != GameMode::STANDARD_MODE) {
+        tapSomeButton(player, look);
+    }
+}
+
+std::string describeGame(const Player& player) {
+    const Game& game = player.game();
+    const Tutorial* tutorial = game.tutorialManager->running();
+    return concat(
+        "mode ", static_cast<int>(player.context().gameMode), game.cutscene->isOn() ? ", cut-scene" : "",
+        game.tunnel->visible() ? concat(", tunnel state ", static_cast<int>(game.tunnel->state())) : "",
+        player.level().getElevator()->keepling() ? ", passenger" : "",
+        player.level().getCelebrityFloorManager()->isTraining() ? ", lesson" : "",
+        player.context().tutorial ? ", tutorial" : "",
+        tutorial ? concat(' ', static_cast<int>(tutorial->type()), " step ", tutorial->currentState() + 1) : "",
+        tutorial && promptedSpot(player)
+            ? concat(", asked to tap ", promptedSpot(player)->x, " ", promptedSpot(player)->y)
+            : "",
+        "; ", player.describeScreen());
+}
+
+}  // namespace
+
+int setting(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::stoi(value) : fallback;
+}
+
+std::vector<Point> buttonSpots(const Player& player) {
+    std::vector<Point> spots;
+    for (Layer* layer : player.context().engine().layers()) collectButtonSpots(player, *layer, spots);
+    return spots;
+}
+
+void dismissWindow(Player& player) {
+    if (player.windows().getWindowAtTop()->backButton() && !player.context().softKeyboardOnScreen) {
+        return player.pressBack();
+    }
+    std::vector<Point> spots;
+    collectButtonSpots(player, *player.windows().getWindowAtTop(), spots);
+    // The cross is at the top right, and a Cancel lies left of its OK.
+    const auto rank = [](Point spot) { return std::pair(roundDown(spot.y / 100), spot.x > 500 ? -spot.x : spot.x); };
+    if (!spots.empty()) player.tapAt(std::ranges::min(spots, {}, rank));
+}
+
+bool atRest(const Player& player) {
+    const Game& game = player.game();
+    return !player.context().tutorial && player.context().gameMode == GameMode::STANDARD_MODE &&
+           !player.windows().getWindowAtTop() && !game.cutscene->isOn() && !game.tunnel->visible() &&
+           !player.level().getElevator()->keepling() && !player.level().getCelebrityFloorManager()->isTraining() &&
+           !webView(player) && player.reach(*game.gui->menuBtn());
+}
+
+void comeToRest(Player& player) {
+    for (int look = 0; !player.platform().testHost().exited && !atRest(player); ++look) {
+        if (look == PATIENCE) throw std::runtime_error("no way back to the shelter: " + describeGame(player));
+        stepTowardsRest(player, look);
+        for (int i = 0; i < FRAMES_BETWEEN_LOOKS && !player.platform().testHost().exited; ++i)
+            player.platform().frame();
+    }
+}
+
+void checkShelter(const Player& player) {
+    const auto require = [](bool holds, const auto&... fault) {
+        if (!holds) throw std::runtime_error(concat(fault...));
+    };
+    const CurrencyManager& money = player.money();
+    require(std::min({money.gold, money.social, money.premium}) >= 0, "in debt: ", money.gold, " gold, ", money.social,
+            " supplies, ", money.premium, " diamonds");
+
+    const FloorList& floors = *player.level().floors();
+    std::map<int, int> people;
+    std::set<const Keepling*> seen;
+    for (const auto& resident : *player.level().keeplings()) {
+        require(seen.insert(resident).second, "resident ", resident->id(), " is there twice");
+        if (as<Celebrity>(resident)) continue;
+        if (const int work = resident->workFloor(); work > 0) {
+            require(work <= count(floors) && as<ProductionFloor>(floors[work - 1]), "someone works on floor ", work);
+            require(++people[work] <= ProductionFloor::MAX_WORKERS, "too many work on floor ", work);
+        }
+        const int home = resident->homeFloor();
+        if (home > 0 && home <= count(floors) && floors[home - 1]->type() == FloorType::SHELTER) {
+            require(++people[home] <= Floor::PLACES, "too many live on floor ", home);
+        }
+    }
+    for (const auto& floor : floors) {
+        const int places = as<ProductionFloor>(floor) ? ProductionFloor::MAX_WORKERS : Floor::PLACES;
+        require(floor->numberOfKeeplings() <= places, "floor ", floor->number(), " is overfull");
+    }
+}
+
+}  // namespace test
