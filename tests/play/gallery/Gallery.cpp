@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "enums/LanguageType.h"
+#include "ui/ScrollContainer.h"
 #include "ui/SkelButton.h"
 #include "ui/windows/Window.h"
 #include "vantor/text/TextField.h"
@@ -29,9 +30,12 @@ Box onScreen(const TextField& field) {
             box.width * field.scaleX(), box.height * field.scaleY()};
 }
 
-const Window* windowOf(const DisplayObject* object) {
-    while (object && !dynamic_cast<const Window*>(object)) object = object->parent();
-    return static_cast<const Window*>(object);
+// The window that a thing lies on, or the list within it: a list hides what has scrolled out of it.
+const DisplayObject* sheetOf(const DisplayObject* object) {
+    while (object && !dynamic_cast<const Window*>(object) && !dynamic_cast<const ScrollContainer*>(object)) {
+        object = object->parent();
+    }
+    return object;
 }
 
 // A label beside an icon has no box of its own, and a plain one gets no slack: both must stay on the button's face.
@@ -45,12 +49,12 @@ bool leavesButton(const TextField& field) {
 // A text with no box never wraps, so only the edge of the screen stops it.
 bool leavesScreen(const TextField& field, double screenWidth) {
     const Box box = onScreen(field);
-    return windowOf(&field) && field.containerWidth() == 0 && (box.x < 0 || box.x + box.width > screenWidth);
+    return sheetOf(&field) && field.containerWidth() == 0 && (box.x < 0 || box.x + box.width > screenWidth);
 }
 
 // Equal words do not count: an open tab lies over its own closed look.
 bool collide(const TextField& first, const TextField& second) {
-    if (first.text() == second.text() || !windowOf(&first) || windowOf(&first) != windowOf(&second)) return false;
+    if (first.text() == second.text() || !sheetOf(&first) || sheetOf(&first) != sheetOf(&second)) return false;
     const Box a = onScreen(first);
     const Box b = onScreen(second);
     return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > 2 * GLYPH_MARGIN &&
