@@ -201,7 +201,9 @@ void IntroManager::draw(platform::Canvas& canvas) {
 }
 
 platform::Bitmap IntroManager::letter(std::string_view words, int size, std::uint32_t colour) const {
-    const platform::TextStyle style{.faces = platform::TextStyle::everyFace(), .size = size, .color = colour};
+    platform::TextStyle style{.faces = platform::TextStyle::everyFace(), .size = size, .color = colour};
+    // The other faces have some of the Chinese characters, in their Japanese shapes.
+    if (_context.languageName() == LanguageType::ZH_ZH) style.faces.insert(style.faces.begin(), "fonts/chinese.ttc");
     std::vector<platform::Bitmap> glyphs;
     int width = 1, height = 1;
     for (const char16_t code : platform::toUtf16(words)) {

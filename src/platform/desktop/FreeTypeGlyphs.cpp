@@ -2,7 +2,9 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
+#include <freetype/tttables.h>
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +60,15 @@ Coat paint(FT_Face face, std::uint32_t color, double spread) {
     return coat;
 }
 
+// All lettering is bold, as thin strokes drown in their outline. The Chinese face has no bold cut, so it is given one.
+void embolden(FT_Face face, int size) {
+    constexpr int SEMIBOLD = 600;
+    constexpr double ADDED_STROKE = 0.032;
+    const auto* traits = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+    if (!traits || traits->usWeightClass >= SEMIBOLD) return;
+    FT_Outline_Embolden(&face->glyph->outline, std::lround(size * ADDED_STROKE * SUBPIXELS));
+}
+
 // From the bottom one up.
 std::vector<Coat> paintCoats(FT_Face face, const TextStyle& style) {
     const double spread = style.outline ? style.outline->width : 0;
@@ -91,6 +102,7 @@ Bitmap FreeTypeGlyphs::draw(const TextStyle& style, char16_t code) {
         return {2 * MARGIN, height};
     }
 
+    embolden(face, style.size);
     const double halfOutline = style.outline ? style.outline->width / 2 : 0;
     const int baseline = MARGIN + static_cast<int>(std::lround(style.size * ASCENT + halfOutline));
     const std::vector<Coat> coats = paintCoats(face, style);

@@ -1,5 +1,6 @@
 #include "vantor/text/CustomFont.h"
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,10 @@ CustomFont::Glyph& CustomFont::glyph(char16_t code) {
         found.shows = glyphs.canDraw(_style, code);
         found.record.srcW = found.picture.width();
         found.record.srcH = found.picture.height();
+        // Neighbours share their outline, unless layout overlaps them anyway; else words fall apart into letters.
+        if (_style.outline && _style.tracking <= 0 && code > u' ') {
+            found.record.xOff = -static_cast<int>(std::ceil(_style.outline->width));
+        }
     }
     return found;
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr double WRAP_SLACK = 12;
 
 // As the system names them.
-constexpr std::array LANGUAGES = {"en", "de", "fr", "es", "it", "pl", "pt-BR", "pt-PT"};
+constexpr std::array LANGUAGES = {"en", "de", "fr", "es", "it", "pl", "pt-BR", "pt-PT", "ru", "ko", "ja", "zh"};
 
 // The glyphs' pictures have a clear margin, and so may reach this far into a neighbour unseen.
 constexpr double GLYPH_MARGIN = 4;
