@@ -251,6 +251,7 @@ void StartUp::loadCompleted() {
     }
     _game.purchases->finishPending();
     _context.gameStarted = true;
+    logInfo("game started");
 }
 
 }  // namespace skv

@@ -106,7 +106,7 @@ TEST_F(Sounds, TheDesktopLoopsAndEndsAlikeWithAndWithoutADevice) {
     const auto recording = platform.audio;
     for (const char* driver : {"none", "dummy"}) {
         setenv("SDL_AUDIODRIVER", driver, 1);
-        platform.audio = platform::openAudio(*platform.loop);
+        platform.audio = std::make_shared<platform::SdlAudio>(*platform.loop);
         const auto loop = sounds.startSound(ENGINE, SoundManager::REPEAT);
         const auto loopEnds = ends(*loop);
         const auto clickEnds = ends(*sounds.startSound(CLICK));

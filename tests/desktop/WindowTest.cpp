@@ -2,14 +2,9 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
-#include <cstring>
 
 #include "desktop/ScopedVariable.h"
+#include "desktop/VirtualDisplay.h"
 #include "platform/Text.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/DesktopStage.h"
@@ -21,43 +16,8 @@
 namespace platform {
 namespace {
 
-// An X server whose screen, 1000 by 800, can be read from a file.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        int ends[2];
-        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-        const std::string writeEnd = toText(ends[1]);
-        const char* arguments[] = {"Xvfb",   "-displayfd",           writeEnd.c_str(), "-screen",  "0",    "1000x800x24",
-                                   "-fbdir", _folder.path().c_str(), "-nocursor",      "-noreset", nullptr};
-        if (posix_spawnp(&_server, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0) {
-            throw std::runtime_error("cannot start Xvfb");
-        }
-        close(ends[1]);
-        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
-        close(ends[0]);
-    }
-    ~VirtualDisplay() {
-        kill(_server, SIGTERM);
-        waitpid(_server, nullptr, 0);
-    }
-
-    std::uint32_t colorAt(int x, int y) const {
-        const std::string dump = Files({}, _folder.path()).read(Folder::STORAGE, "Xvfb_screen0").value();
-        std::uint32_t color = 0;
-        std::memcpy(&color, &dump.at(dump.size() - sizeof(color) * ((800 - y) * 1000 - x)), sizeof(color));
-        return color & 0xFFFFFF;
-    }
-
-    std::string name = ":";
-
-private:
-    test::TempFolder _folder;
-    pid_t _server = 0;
-};
-
 TEST(Window, FitsTheDisplayLetterboxesAndMapsTheMouseBack) {
-    const VirtualDisplay display;
+    const test::VirtualDisplay display;
     const test::ScopedVariable variables[] = {{"DISPLAY", display.name}, {"SDL_VIDEODRIVER", "x11"}};
     const test::TempFolder folder;
     DesktopPlatform desktop(folder.path());
@@ -85,7 +45,9 @@ TEST(Window, FitsTheDisplayLetterboxesAndMapsTheMouseBack) {
                display.colorAt(242, 250) == 0x0000FF && display.colorAt(558, 100) == 0x0000FF &&
                display.colorAt(562, 100) == 0;
     };
-    const auto xdotool = [](const std::string& commands) { EXPECT_EQ(std::system(("xdotool " + commands).c_str()), 0); };
+    const auto xdotool = [](const std::string& commands) {
+        EXPECT_EQ(std::system(("xdotool " + commands).c_str()), 0);
+    };
     xdotool("search --name Skelvane windowmove 0 0 windowsize 800 480 windowfocus");
 
     bool clicked = false;

@@ -24,6 +24,8 @@ public:
     void exit() override { _ending = true; }
     void fail(std::string_view message) override;
 
+    // False while minimised.
+    bool active() const { return _active; }
     // Answers the program's exit status. `endOfFrame` is called whenever no handler is running.
     int run(DesktopStage& stage, Loop& loop, const std::function<void()>& endOfFrame);
 

@@ -8,9 +8,9 @@
 #include "platform/Device.h"
 #include "platform/Digest.h"
 #include "platform/Extensions.h"
-#include "platform/Notifications.h"
 #include "platform/Files.h"
 #include "platform/Loop.h"
+#include "platform/Notifications.h"
 #include "platform/Overlay.h"
 #include "platform/Random.h"
 #include "platform/Stores.h"
@@ -60,7 +60,7 @@ DesktopPlatform::DesktopPlatform(const std::string& storageFolder) : StorageLock
     overlay = std::make_shared<Overlay>();
     stage = std::make_shared<DesktopStage>(*device, *host, *overlay, *loop);
     glyphs = std::make_shared<FreeTypeGlyphs>(*files);
-    audio = openAudio(*loop);
+    audio = std::make_shared<SdlAudio>(*loop);
     sql = std::make_shared<Sqlite>();
     http = std::make_shared<CurlHttp>(*loop);
     extensions = std::make_shared<Extensions>();
@@ -70,7 +70,11 @@ DesktopPlatform::DesktopPlatform(const std::string& storageFolder) : StorageLock
 }
 
 int DesktopPlatform::run(const std::function<void()>& endOfFrame) {
-    const int status = static_cast<DesktopHost&>(*host).run(static_cast<DesktopStage&>(*stage), *loop, endOfFrame);
+    auto& desktopHost = static_cast<DesktopHost&>(*host);
+    const int status = desktopHost.run(static_cast<DesktopStage&>(*stage), *loop, [&] {
+        static_cast<SdlAudio&>(*audio).setResting(!desktopHost.active());
+        endOfFrame();
+    });
     loop->clear();
     endOfFrame();
     return status;

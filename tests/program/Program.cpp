@@ -1,0 +1,117 @@
+#include "program/Program.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "data/save/SaveFile.h"
+
+namespace test {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string DEVICE_ID = "0123456789abcdef0123456789abcdef";
+
+std::string programPath() {
+    const char* given = std::getenv("SKELVANE_PROGRAM");
+    return given ? given : fs::path(assetsFolder()).replace_filename("skelvane");
+}
+
+}  // namespace
+
+void waitFor(const std::function<bool()>& condition, const std::string& what) {
+    for (const auto end = std::chrono::steady_clock::now() + 3min; !condition(); std::this_thread::sleep_for(20ms)) {
+        if (std::chrono::steady_clock::now() > end) throw std::runtime_error("waited in vain for " + what);
+    }
+}
+
+DataFolder::DataFolder() {
+    writeFile(path() + "/device-id", DEVICE_ID);
+}
+
+void DataFolder::save(const SavedShelter& shelter) const {
+    TestPlatform idle(path(), {.uid = DEVICE_ID});
+    shelter->deviceId = DEVICE_ID;
+    skv::SaveFile file(idle);
+    file.open();
+    file.write(*shelter);
+}
+
+vantor::Ref<skv::PlayerState> DataFolder::saved() const {
+    const TempFolder copy;
+    fs::copy(path(), copy.path());
+    TestPlatform idle(copy.path(), {.uid = DEVICE_ID});
+    return skv::SaveFile(idle).open();
+}
+
+bool DataFolder::has(const std::string& name) const {
+    return fs::exists(path() + '/' + name);
+}
+
+Program::Program(const DataFolder& data, std::vector<std::string> variables) {
+    // The GPU driver's own blocks would count as leaks.
+    variables.insert(variables.end(), {"ASAN_OPTIONS=detect_leaks=0", "LANGUAGE=en"});
+    std::vector<std::string> words = {"env", "--chdir=/"};
+    words.insert(words.end(), variables.begin(), variables.end());
+    words.insert(words.end(), {programPath(), "--data-dir", data.path()});
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (_output.path() + "/log").c_str(), O_WRONLY | O_CREAT,
+                                     S_IRWXU);
+    const int failure = posix_spawnp(&_id, "env", &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure) throw std::runtime_error("cannot start " + programPath());
+
+    try {
+        waitFor(
+            [&] {
+                if (waitpid(_id, nullptr, WNOHANG) == 0) return log().find("game started") != std::string::npos;
+                _id = 0;
+                throw std::runtime_error("the game did not start:\n" + log());
+            },
+            "the game to load");
+    } catch (...) {
+        end(SIGKILL);
+        throw;
+    }
+}
+
+Program::~Program() {
+    end(SIGKILL);
+}
+
+bool Program::hasOpen(const std::string& fileName) const {
+    std::error_code closedMeanwhile;
+    for (const auto& entry : fs::directory_iterator(platform::concat("/proc/", _id, "/fd"))) {
+        if (fs::read_symlink(entry, closedMeanwhile).filename() == fileName) return true;
+    }
+    return false;
+}
+
+int Program::end(int signal) {
+    int status = 0;
+    if (const pid_t id = std::exchange(_id, 0)) {
+        kill(id, signal);
+        while (waitpid(id, &status, 0) == id && WIFSTOPPED(status)) continue;
+    }
+    return status;
+}
+
+std::string Program::log() const {
+    return readFile(_output.path() + "/log");
+}
+
+}  // namespace test

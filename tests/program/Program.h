@@ -1,0 +1,47 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "play/SavedShelter.h"
+
+namespace test {
+
+// Polls by the real clock, and throws when that has taken far too long.
+void waitFor(const std::function<bool()>& condition, const std::string& what);
+
+// A data folder for the real program.
+class DataFolder : public TempFolder {
+public:
+    DataFolder();
+
+    void save(const SavedShelter& shelter) const;
+    // What a start would load, or null. It reads a copy, so that mending an interrupted save is left to the program.
+    vantor::Ref<skv::PlayerState> saved() const;
+    bool has(const std::string& name) const;
+};
+
+// The game as a process of its own: the one beside the tests, or the one that SKELVANE_PROGRAM names.
+class Program {
+public:
+    // Returns once the game has loaded. The variables are "NAME=value".
+    explicit Program(const DataFolder& data, std::vector<std::string> variables = {});
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    pid_t id() const { return _id; }
+    bool hasOpen(const std::string& fileName) const;
+    // Sends the signal, and answers with the wait status.
+    int end(int signal);
+    std::string log() const;
+
+private:
+    TempFolder _output;
+    pid_t _id = 0;
+};
+
+}  // namespace test

@@ -1,0 +1,63 @@
+// The real program in a real window on a virtual X display, played from outside with xdotool.
+
+#include <gtest/gtest.h>
+
+#include "desktop/VirtualDisplay.h"
+#include "play/FullShelter.h"
+#include "program/Program.h"
+
+namespace test {
+namespace {
+
+class InAWindow : public testing::Test {
+protected:
+    // The window is half the stage's size, in the display's corner.
+    void start() {
+        program.emplace(data, std::vector<std::string>{"DISPLAY=" + display.name, "SDL_VIDEODRIVER=x11"});
+        xdotool("search --name Skelvane windowmove 0 0 windowsize --sync 320 480 windowfocus");
+    }
+
+    void xdotool(const std::string& commands) const {
+        ASSERT_EQ(std::system(("DISPLAY=" + display.name + " xdotool " + commands).c_str()), 0);
+    }
+
+    int coloursShown() const {
+        std::set<std::uint32_t> colours;
+        for (int y = 10; y < 480; y += 20) colours.insert(display.colorAt(y * 2 / 3, y));
+        return static_cast<int>(colours.size());
+    }
+
+    const VirtualDisplay display;
+    const DataFolder data;
+    std::optional<Program> program;
+};
+
+TEST_F(InAWindow, AFirstRunShowsItsIntroAndEndsWithoutSaving) {
+    start();
+    waitFor([&] { return coloursShown() > 5; }, "a picture");
+    EXPECT_EQ(program->end(SIGTERM), 0) << program->log();
+    EXPECT_FALSE(data.saved());
+}
+
+TEST_F(InAWindow, ClicksAndEscapeReachTheGameAndClosingSavesIt) {
+    const SavedShelter shelter = fullShelter(2, std::time(nullptr) * SECOND);
+    data.save(shelter);
+    start();
+    waitFor([&] { return coloursShown() > 5; }, "a picture");
+
+    // The bakery, and then the place for a new floor, whose grey window covers the brown earth until Escape closes it.
+    const auto earthShows = [&] {
+        const std::uint32_t blue = display.colorAt(22, 380) & 0xFF;
+        return blue < 0x60;
+    };
+    xdotool("mousemove 210 300 click 1 sleep 0.5 mousemove 210 400 click 1");
+    waitFor([&] { return !earthShows(); }, "the window to open");
+    xdotool("key Escape");
+    waitFor(earthShows, "the window to close");
+
+    EXPECT_EQ(program->end(SIGTERM), 0) << program->log();
+    EXPECT_GT(data.saved()->currencies->gold, shelter->currencies->gold);
+}
+
+}  // namespace
+}  // namespace test
