@@ -14,6 +14,7 @@
 #include "residents/Keepling.h"
 #include "shelter/Level.h"
 #include "shop/PromotionManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/windows/Blende.h"
 #include "ui/windows/WindowManager.h"
 
@@ -85,6 +86,11 @@ void DailyRewardFlow::payCurrency(CurrencyType currency, int amount, Point from)
 
 void DailyRewardFlow::onDailyRewardClaimed() {
     if (_bringBackGoldCurrency) _game.topPanel->hideSocialCurrency();
+    // The shelter takes taps while the reward flies, and one of them may have started a lesson.
+    _game.tutorialManager->whenIdle(weakCall(this, &DailyRewardFlow::showDaysLeft));
+}
+
+void DailyRewardFlow::showDaysLeft() {
     const auto window = _context.windowManager().open<DailyRewardInfoWindow>();
     window->init(_game.dailyRewardManager->getLeftDays(), _game.dailyRewardManager->getRewards().at(LAST_DAY));
     window->addEventListenerOnce(SkelEvents::WINDOW_DISPOSED, this, &DailyRewardFlow::onDailyRewardInfoWindowDisposed);

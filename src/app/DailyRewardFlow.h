@@ -20,6 +20,7 @@ private:
     void onClaimDailyReward(Event& event);
     void payCurrency(CurrencyType currency, int amount, Point from);
     void onDailyRewardClaimed();
+    void showDaysLeft();
     void onDailyRewardInfoWindowDisposed();
 
     void sendForKeepling(const Ref<Keepling>& keepling);

@@ -111,9 +111,8 @@ void ElevatorShop::sell(const Sale& sale) {
     windows.removeWindowByType(SkelWindows::BUY_ELEVATOR_WINDOW);
     windows.removeWindowByType(SkelWindows::MENU_WINDOW);
     _game.panel->showTopPanelAfterWindow();
-    for (const int id : {SkelAchievements::ACHI10, SkelAchievements::ACHI11, SkelAchievements::ACHI12}) {
-        _context.achievementManager().setAchievementProgress(id, 1, sale.kind);
-    }
+    _context.achievementManager().setTiers(
+        {SkelAchievements::ACHI10, SkelAchievements::ACHI11, SkelAchievements::ACHI12}, sale.kind);
 }
 
 void ElevatorShop::improveElevator(int kind) {

@@ -50,9 +50,8 @@ void GameSaver::countPlayingTime() {
     constexpr double MILLIS_PER_HOUR = 3'600'000;
     const platform::Millis now = _context.loop().now();
     const double hours = static_cast<double>(now - std::exchange(_lastSaveTime, now)) / MILLIS_PER_HOUR;
-    for (const int id : {SkelAchievements::ACHI22, SkelAchievements::ACHI23, SkelAchievements::ACHI24}) {
-        _context.achievementManager().progressAchievement(id, 1, hours);
-    }
+    _context.achievementManager().progressTiers(
+        {SkelAchievements::ACHI22, SkelAchievements::ACHI23, SkelAchievements::ACHI24}, hours);
 }
 
 // What is not copied here, its owner writes into the record as it changes.

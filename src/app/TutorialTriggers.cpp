@@ -7,6 +7,7 @@
 #include "enums/SkelAchievements.h"
 #include "meta/AchievementManager.h"
 #include "platform/Platform.h"
+#include "presentation/Cutscene.h"
 #include "residents/Courier.h"
 #include "shelter/Level.h"
 #include "social/FriendManager.h"
@@ -26,9 +27,9 @@ using Events = SkelEvents;
 
 void TutorialTriggers::connect() {
     for (const EventType request :
-         {Events::START_CELEBRITY_TUTORIAL, Events::START_FRIENDS_TUTORIAL,
-          Events::START_HIRE_PROMOTION, Events::START_CONSTRUCTION_PROMOTION, Events::START_PRODUCTION_PROMOTION,
-          Events::START_SELLING_PROMOTION, Events::START_UNLOCK_PROMOTION}) {
+         {Events::START_CELEBRITY_TUTORIAL, Events::START_FRIENDS_TUTORIAL, Events::START_HIRE_PROMOTION,
+          Events::START_CONSTRUCTION_PROMOTION, Events::START_PRODUCTION_PROMOTION, Events::START_SELLING_PROMOTION,
+          Events::START_UNLOCK_PROMOTION}) {
         arm(request);
     }
     _game.level->addEventListenerOnce(Events::START_TUNNEL_TUTORIAL, this, &TutorialTriggers::startTunnelTutorial);
@@ -71,8 +72,8 @@ void TutorialTriggers::onStartRequest(Event& request) {
 // A tunnel's gates open by themselves, whatever the player is doing, but its floor takes taps only in a quiet shelter.
 void TutorialTriggers::startTunnelTutorial() {
     constexpr double RETRY_SECONDS = 0.5;
-    if (_context.tutorial || !_game.gui || _context.gameMode != GameMode::STANDARD_MODE ||
-        _context.windowManager().windowIsUp()) {
+    if (_context.tutorial || !_game.cutscene || _game.cutscene->isOn() ||
+        _context.gameMode != GameMode::STANDARD_MODE || _context.windowManager().windowIsUp()) {
         _context.engine().delay(RETRY_SECONDS, this, &TutorialTriggers::startTunnelTutorial);
     } else {
         _game.tutorialManager->startTunnelTutorial(*_game.level, *_game.gui, *_game.tunnel);

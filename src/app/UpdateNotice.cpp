@@ -4,6 +4,7 @@
 #include "data/records/TutorialState.h"
 #include "meta/DailyRewardManager.h"
 #include "shop/PromotionManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/windows/WindowManager.h"
 
 namespace skv {
@@ -29,7 +30,7 @@ void UpdateNotice::onUpdateLoaded() {
 
 void UpdateNotice::showUpdateWindow() {
     _context.promotionManager().holdShowingPromotions();
-    _updateManager->showUpdateWindow();
+    _game.tutorialManager->whenIdle(weakCall(_updateManager.get(), &UpdateManager::showUpdateWindow));
     _updateManager->addEventListenerOnce(SkelEvents::UPDATE_WINDOW_CLOSED, this, &UpdateNotice::onUpdateWindowClosed);
 }
 

@@ -8,6 +8,7 @@
 #include "support/RecordingAudio.h"
 #include "support/TestServer.h"
 #include "ui/Layers.h"
+#include "vantor/Vantor.h"
 
 namespace test {
 namespace {
@@ -19,7 +20,9 @@ class AchievementsTest : public PlayTest {
 protected:
     AchievementManager& manager() const { return context().achievementManager(); }
     int banners() const { return count(findAll<AchievementUnlockedPopup>(context().layers().layer(LayerId::TEXT))); }
-    bool seesNameOf(int id) const { return sees(contentNumber(concat("SELECT NameId FROM Achievements WHERE id = ", id))); }
+    bool seesNameOf(int id) const {
+        return sees(contentNumber(concat("SELECT NameId FROM Achievements WHERE id = ", id)));
+    }
 
     static AchievementState& addRecord(SavedShelter& shelter, int id) {
         AchievementState& record = *shelter->achievements.emplace_back(makeRef<AchievementState>());
@@ -86,6 +89,24 @@ TEST_F(AchievementsTest, BannersTakeTurnsAndWaitForWindows) {
     manager().setBlockAchievmentPopup(false);
     skip(5 * SECOND);
     EXPECT_EQ(banners(), 0);
+}
+
+TEST_F(AchievementsTest, ABannerKeepsOutOfATutorialAndBelowATeaser) {
+    start(SavedShelter::small());
+    askForWindow(*this, SkelWindows::SETTINGS_WINDOW);
+    completeAchievement(*this, Ids::ACHI1);
+    context().tutorial = true;
+    context().engine().setTutorialMode();
+    windows().removeAll();
+    wait(SECOND);
+    EXPECT_FALSE(seesNameOf(Ids::ACHI1));
+
+    context().tutorial = false;
+    context().engine().setStandardMode();
+    EXPECT_TRUE(seesNameOf(Ids::ACHI1));
+    manager().promotionPopupIsUp();
+    tapAt({300, 300});
+    window<AchievementsWindow>();
 }
 
 TEST_F(AchievementsTest, TheLastBannerEarnsTheAchievementForAllTheOthers) {

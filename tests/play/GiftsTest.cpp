@@ -1,5 +1,6 @@
 #include "events/TreasureEvent.h"
 #include "meta/GiftCodeManager.h"
+#include "play/Friends.h"
 #include "play/MetaMoves.h"
 #include "popups/meta/GiftCodeRewardWindow.h"
 #include "popups/meta/GiftCodeWindow.h"
@@ -7,6 +8,7 @@
 #include "shelter/floors/Floor.h"
 #include "support/EventRecorder.h"
 #include "support/TestHttp.h"
+#include "support/TestServer.h"
 #include "ui/windows/WarningPopup.h"
 
 namespace test {
@@ -55,10 +57,12 @@ TEST_F(GiftsTest, ACodeOpensItsFloorOnceAndTheNextMustWait) {
 TEST_F(GiftsTest, TheTeaserTakesItsPictureFromTheStaticHostOnly) {
     start(SavedShelter::small());
     TestHttp& http = platform().testHttp();
-    const std::tuple<std::string, bool, bool> answers[] = {
-        {"art/new-floor_2.png\nTitle\nSubtitle\nBody", true, true}, {"new.png\nTitle\nSubtitle", false, false},
-        {"../new.png\nTitle\nSubtitle\nBody", true, false},         {"%2e%2e/new.png\nTitle\nSubtitle\nBody", true, false},
-        {"/new.png\nTitle\nSubtitle\nBody", true, false},           {"a.php?b=new.png\nTitle\nSubtitle\nBody", true, false}};
+    const std::tuple<std::string, bool, bool> answers[] = {{"art/new-floor_2.png\nTitle\nSubtitle\nBody", true, true},
+                                                           {"new.png\nTitle\nSubtitle", false, false},
+                                                           {"../new.png\nTitle\nSubtitle\nBody", true, false},
+                                                           {"%2e%2e/new.png\nTitle\nSubtitle\nBody", true, false},
+                                                           {"/new.png\nTitle\nSubtitle\nBody", true, false},
+                                                           {"a.php?b=new.png\nTitle\nSubtitle\nBody", true, false}};
     for (const auto& [answer, shown, fetched] : answers) {
         http.answer("crosspromotion2.php?language=EN_EN", answer);
         http.requests.clear();
@@ -92,6 +96,25 @@ TEST_F(GiftsTest, ATreasureIsFoundOnceThoughTwoFloorsReachItTogether) {
     wait(2 * SECOND);
     EXPECT_EQ(money().gold, gold + 150);
     EXPECT_FALSE(windows().find<TreasureWindow>());
+}
+
+TEST_F(GiftsTest, SharingAGiftFloorAndItsTreasureStillBringsBoth) {
+    TestServer localServer;
+    server = &localServer;
+    start(SavedShelter::small());
+    const int gold = money().gold;
+    openGiftCodes();
+    redeem(*this, "sprinkles");
+    window<GiftCodeRewardWindow>();
+    tapText(text::Share);
+    enterLogin(*this, "Ann");
+    tapOnPage(*this, "Post");
+    window<TreasureWindow>();
+    tapText(text::Share);
+    tapOnPage(*this, "Post");
+    waitUntil([&] { return money().gold == gold + 150 && localServer.social().posts().size() == 2; });
+    EXPECT_EQ(floor(3).id(), giftFloor());
+    quit();
 }
 
 TEST_F(GiftsTest, ATreasureWithoutARewardDoesNotHoldUpTheFloor) {

@@ -1,12 +1,14 @@
 #include "data/records/TutorialState.h"
 #include "play/Digging.h"
 #include "play/Experts.h"
+#include "play/MetaMoves.h"
 #include "play/Producing.h"
 #include "play/Pupil.h"
 #include "play/Street.h"
 #include "play/Tunnel.h"
 #include "play/gallery/Gallery.h"
 #include "popups/tutorial/PromotionFirstWindow.h"
+#include "presentation/Cutscene.h"
 #include "shelter/production/ProductionFloor.h"
 #include "social/FriendManager.h"
 #include "support/TestServer.h"
@@ -310,8 +312,30 @@ TEST_F(Lessons, TheTunnelWaitsUntilThePlayerIsFree) {
     waitUntil([&] { return floor(THIRD).isOpened(); });
     wait(SECOND);
     EXPECT_FALSE(running(*this));
-    windows().removeAll();
+    game().cutscene->startCutscene(300, -1, 0.5);
+    wait(SECOND);
+    EXPECT_FALSE(running(*this));
+
+    // It finds its floor again, wherever the player has gone meanwhile.
+    level().setY(-IContext::ELASTIC_POINT);
+    game().cutscene->finishCutscene();
     waitUntil([&] { return running(*this); });
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(TUNNEL.learnt(*this));
+}
+
+TEST_F(Lessons, TheDaysLeftAreToldAfterALessonThatBeganAsTheDailyRewardFlew) {
+    SavedShelter shelter = withRewardDue(0);
+    shelter->tutorialState->hireSpecialistPromotionCompleted = false;
+    start(shelter);
+    waitForTouchable(*this, SkelWindows::DAILY_REWARD_STANDARD_WINDOW);
+    tapText(text::DailyRewardClaim);
+    waitUntil([&] { return !windows().getWindowAtTop(); });
+    begin(*this, HIRE);
+    wait(3 * SECOND);
+    EXPECT_EQ(windows().getWindowAtTopType(), PromotionFirstWindow::NAME);
+    followTutorial(*this, Temper::CALM);
+    window(SkelWindows::DAILY_REWARD_INFO_WINDOW);
 }
 
 TEST_F(Lessons, ATargetIsLiveOnlyOnceTheGiftHasLanded) {

@@ -1,4 +1,5 @@
 #include "assets/SoundManager.h"
+#include "context/Config.h"
 #include "data/net/HttpConnector.h"
 #include "enums/GameMode.h"
 #include "meta/AchievementManager.h"
@@ -109,6 +110,19 @@ TEST_F(MenuTest, TheGuideTurnsOnAFlickOrALongDragAndOtherwiseScrolls) {
     EXPECT_EQ(guide.currentIndex(), 1);
     EXPECT_FALSE(sees(text::GlossaryTerm1));
     EXPECT_TRUE(sees(text::GlossaryInfo14));
+}
+
+TEST_F(MenuTest, TheTermsAndTheSeasonOpenInTheBrowser) {
+    start(SavedShelter::small());
+    openFromMenu(ABOUT_WINDOW);
+    tapText(text::TermsOfUse);
+    windows().removeAll();
+    wait(SECOND);
+    openFromMenu(KEEPLING_CENTRAL_WINDOW);
+    tapText(text::SeasonStoreButton);
+    EXPECT_EQ(platform().testHost().openedUrls,
+              (std::vector{context().getConfigParam(Config::TERMS_ADDRESS).value(),
+                           context().getConfigParam(Config::SEASON_ADDRESS).value()}));
 }
 
 TEST_F(MenuTest, ALogoutStartsANewGameOnlyOnceTheServerHoldsTheOldOne) {

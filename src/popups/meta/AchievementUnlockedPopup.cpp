@@ -13,6 +13,8 @@ AchievementUnlockedPopup::AchievementUnlockedPopup(IContext& context, const Ref<
     context.content().getAchievementById(achievement->id())->then(this, &AchievementUnlockedPopup::slideIn);
     context.engine().addEventListener(Vantor::START_TUTORIAL, this, &AchievementUnlockedPopup::hide);
     context.engine().addEventListener(Vantor::STOP_TUTORIAL, this, &AchievementUnlockedPopup::show);
+    // One that has waited for a window to close may be made after a tutorial has begun.
+    if (context.tutorial) hide();
 }
 
 void AchievementUnlockedPopup::slideIn(const AchievementRow& row) {
