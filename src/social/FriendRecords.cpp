@@ -45,10 +45,14 @@ std::string tidyName(std::string_view name) {
     return platform::toUtf8(units);
 }
 
-std::string portraitName(std::string avatar) {
+std::string lookName(std::string avatar) {
     replaceFirst(avatar, "/", "_");
     for (const std::string_view extra : {"_avatar", "anims_", ".png"}) replaceFirst(avatar, extra, "");
-    return avatar + "_avatar";
+    return avatar;
+}
+
+std::string portraitName(const std::string& avatar) {
+    return lookName(avatar) + "_avatar";
 }
 
 }  // namespace skv::FriendRecords

@@ -33,7 +33,8 @@ Ref<FriendState> read(std::string_view encoded);
 // One short line.
 std::string tidyName(std::string_view name);
 
-// The portrait's picture name for any spelling of `FriendState::avatar`.
-std::string portraitName(std::string avatar);
+// The name of the look and of its portrait, for any spelling of `FriendState::avatar`.
+std::string lookName(std::string avatar);
+std::string portraitName(const std::string& avatar);
 
 }  // namespace skv::FriendRecords

@@ -120,6 +120,16 @@ TEST_F(FriendsTest, CodesThatLeadNowhereAreRefusedEachWithItsReason) {
     EXPECT_EQ(state().invitedFriendsCount, 1);
 }
 
+TEST_F(FriendsTest, AFriendIsAddedAndReportedOnce) {
+    const Neighbour ben(localServer, "Ben");
+    // Without a server the reports stay where they can be seen.
+    server = nullptr;
+    start(shelter);
+    for (int i = 0; i < 2; ++i) friends().addFriend(makeRef<FriendState>(*ben.record));
+    EXPECT_EQ(realFriends(state()), Names{"Ben"});
+    EXPECT_EQ(statistics({"add_friend", ben.deviceId}).size(), 1u);
+}
+
 TEST_F(FriendsTest, ARejectedRequestMakesNoFriend) {
     start(shelter);
     Neighbour pest(localServer, "Pest");
@@ -129,6 +139,20 @@ TEST_F(FriendsTest, ARejectedRequestMakesNoFriend) {
     waitUntil([&] { return sees(text::NoRequests); });
     EXPECT_EQ(realFriends(state()), Names{});
     EXPECT_TRUE(pest.call("requests", "").at("pending").empty());
+}
+
+TEST_F(FriendsTest, ALongListOfRequestsScrollsToBothItsEnds) {
+    start(shelter);
+    const std::string code = ownCode(*this);
+    for (int i = 1; i <= 8; ++i) Neighbour(localServer, concat("N", i)).call("friendAdd", code);
+    openFriends(*this, Tab::REQUESTS);
+    EXPECT_EQ(shown(*this, {"N1", "N8"}), Names{"N1"});
+    drag({140, 850}, {140, 300});
+    wait(3 * SECOND);
+    EXPECT_EQ(shown(*this, {"N1", "N8"}), Names{"N8"});
+    drag({140, 300}, {140, 850});
+    wait(3 * SECOND);
+    EXPECT_EQ(shown(*this, {"N1", "N8"}), Names{"N1"});
 }
 
 TEST_F(FriendsTest, AnAcceptanceIsConfirmedOnlyOnceTheFriendIsInTheList) {
@@ -180,7 +204,8 @@ TEST_F(FriendsTest, HostileRecordsHarmNothing) {
     Neighbour absurd(localServer, "Absurd");
     Neighbour impostor(localServer, "Impostor");
     Neighbour otherClass(localServer, "OtherClass");
-    for (const Neighbour* neighbour : {&absurd, &impostor, &otherClass}) befriend(shelter, *neighbour);
+    Neighbour nested(localServer, "Nested");
+    for (const Neighbour* neighbour : {&absurd, &impostor, &otherClass, &nested}) befriend(shelter, *neighbour);
     FriendState& record = *absurd.record;
     record.nickname = std::string(20'000, 'W');
     record.avatar = "../../../etc/passwd";
@@ -192,6 +217,8 @@ TEST_F(FriendsTest, HostileRecordsHarmNothing) {
     impostor.record->deviceId = "fakeDevice001";
     impostor.publish();
     otherClass.publishText(encodeRecord(*makeRef<KeeplingState>()));
+    // Each piece opens a list of one.
+    nested.publishText(platform::join(Names(20'000, "CQMB"), ""));
 
     start(shelter);
     openFriends(*this, Tab::RANKING);
@@ -201,11 +228,11 @@ TEST_F(FriendsTest, HostileRecordsHarmNothing) {
     EXPECT_EQ(loaded.homeFloor, NO_FLOOR);
     EXPECT_EQ(loaded.collectTime, 0);
     EXPECT_FALSE(loaded.fakeFriend);
-    EXPECT_FALSE(friends().getInfo(impostor.deviceId));
-    EXPECT_FALSE(friends().getInfo(otherClass.deviceId));
+    for (const Neighbour* refused : {&impostor, &otherClass, &nested})
+        EXPECT_FALSE(friends().getInfo(refused->deviceId));
     EXPECT_EQ(friends().getInfo("fakeDevice001")->nickname, "Sam");
     restart();
-    EXPECT_EQ(realFriends(state()).size(), 3u);
+    EXPECT_EQ(realFriends(state()).size(), 4u);
 }
 
 TEST_F(FriendsTest, AFailedLookUpShowsTheSavedFriendsAndUnaskedRecordsAreDropped) {

@@ -151,10 +151,13 @@ TEST_F(Homes, AFriendIsOfferedOnlyWhileHeLivesElsewhere) {
     restart();
     visit(1);
     EXPECT_EQ(friendsOffered(), 1);
+    const Millis collected = context().now();
+    for (const auto& owned : state().ownedFriends) owned->collectTime = collected;
     evict(3);
     confirm();
     waitForNoWindow();
     EXPECT_EQ(floor(1).numberOfKeeplings(), 3);
+    for (const auto& owned : state().ownedFriends) EXPECT_EQ(owned->collectTime, collected);
     visit(1);
     EXPECT_EQ(friendsOffered(), 2);
 }

@@ -29,6 +29,14 @@ struct TunnelTest : PlayTest {
     TunnelFloor& tunnelFloor() { return floor<TunnelFloor>(FLOOR); }
     Elevator& elevator() { return *level().getElevator(); }
 
+    void fetchVisitor() {
+        tapFloor(FLOOR);
+        window<AddFriendWindow>();
+        tapText(text::Ok);
+        waitForNoWindow();
+        waitUntil([&] { return elevator().keeplingInside(); }, "the visitor to board");
+    }
+
     bool showsSuppliesMarker() {
         const MarkerManager& markers = *tunnelFloor().markerManager;
         return markers.isOnDisplay(markers.tunnelGoodsMarker);
@@ -56,6 +64,13 @@ TEST_F(TunnelTest, EachFriendGivesOneSupplyAndTheNextAfter23Hours) {
     auto& third = *saved->friends.emplace_back(makeRef<FriendState>());
     third.fakeFriend = true;
     third.deviceId = saved->ownedFriends.emplace_back(makeRef<OwnedFriendState>())->deviceId = "fakeDevice003";
+    // A friend who was last collected from after joining the social network.
+    for (const std::string fbId : {"", "ben"}) {
+        auto& entry = *saved->ownedFriends.emplace_back(makeRef<OwnedFriendState>());
+        entry.deviceId = "bens-phone";
+        entry.fbId = fbId;
+        entry.collectTime = fbId.empty() ? 0 : VirtualClock::START;
+    }
     start(saved);
     EXPECT_TRUE(showsSuppliesMarker());
 
@@ -289,16 +304,29 @@ TEST_F(TunnelTest, EachOfTheSixGiftsIsDelivered) {
     }
 }
 
+TEST_F(TunnelTest, AVisitorWhoIsBroughtBackIsFirstInTheQueueAgain) {
+    SavedShelter saved = shelter();
+    for (const int gold : {500, 7}) addVisitor(saved, FriendType::RICHMAN, 1, gold);
+    start(saved);
+    const int gold = money().gold;
+    fetchVisitor();
+    pressBack();
+    waitUntil([&] { return tunnelFloor().nrOfKeeplingsInQueue() == 2; }, "the visitor to queue again");
+    wait(2 * SECOND);
+    EXPECT_EQ(money().gold, gold);
+
+    fetchVisitor();
+    tapAt(ELEVATOR_ARROW);
+    waitUntil([&] { return money().gold == gold + 500; }, "the gift");
+    EXPECT_EQ(tunnelFloor().nrOfKeeplingsInQueue(), 1);
+}
+
 TEST_F(TunnelTest, AVisitorWhoHasDeliveredIsNotBackAfterARestart) {
     SavedShelter saved = shelter();
     addVisitor(saved, FriendType::RICHMAN, 1, 500);
     start(saved);
     const int gold = money().gold;
-    tapFloor(FLOOR);
-    window<AddFriendWindow>();
-    tapText(text::Ok);
-    waitForNoWindow();
-    waitUntil([&] { return elevator().keeplingInside(); }, "the visitor to board");
+    fetchVisitor();
     tapAt(ELEVATOR_ARROW);
     waitUntil([&] { return tunnelFloor().empty(); }, "the visitor to get out");
     restart();

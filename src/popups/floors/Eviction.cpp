@@ -64,6 +64,8 @@ void Eviction::onPaymentConfirmed() {
 
 void Eviction::moveOut() {
     if (FriendState* record = _keepling->friendState()) {
+        // The resident's record dates from the move-in, and knows nothing of supplies collected since.
+        _context.friendManager().updateFriendState(record);
         record->homeFloor = NO_FLOOR;
         _context.friendManager().updateOwnedFriendState(record);
     }

@@ -2,22 +2,10 @@
 
 #include "data/content/Content.h"
 #include "residents/Keepling.h"
+#include "social/FriendRecords.h"
 #include "utils/Utils.h"
 
 namespace skv {
-namespace {
-
-// A friend's record may hold the path of a portrait in place of the name of its look.
-std::string lookNameOf(std::string text) {
-    constexpr std::pair<std::string_view, std::string_view> EDITS[] = {
-        {"/", "_"}, {"_avatar", ""}, {"anims_", ""}, {".png", ""}};
-    for (const auto& [from, to] : EDITS) {
-        if (const auto at = text.find(from); at != text.npos) text.replace(at, from.size(), to);
-    }
-    return text;
-}
-
-}  // namespace
 
 void LookDealer::init() {
     _context.content().getKeeplingAnimations()->then(this, &LookDealer::onClips);
@@ -44,7 +32,7 @@ void LookDealer::give(Keepling& keepling) {
         _waiting.emplace_back(&keepling);
         return;
     }
-    const KeeplingAnimation* look = find(lookNameOf(keepling.animationName()));
+    const KeeplingAnimation* look = find(FriendRecords::lookName(keepling.animationName()));
     if (!look) look = deal(keepling.sex());
     if (!look) look = deal(keepling.sex() == SexType::MALE ? SexType::FEMALE : SexType::MALE);
     if (!look) return logError("The content has no look for a resident");

@@ -95,13 +95,21 @@ void TunnelManager::onTunnelOpened(Event& event) {
 
 bool TunnelManager::suppliesAreReady() const {
     const FriendManager& friends = _context.friendManager();
-    return std::ranges::any_of(friends.playerState().ownedFriends, [&](const OwnedFriendState* owned) {
+    const auto& entries = friends.playerState().ownedFriends;
+    const auto isDue = [now = _context.now()](const OwnedFriendState* owned) {
+        return static_cast<double>(now - owned->collectTime) > FriendShaft::TWENTYTHREEHOURS;
+    };
+    return std::ranges::any_of(entries, [&](const OwnedFriendState* owned) {
         // A built-in friend from an earlier run is still in the save, but has no shaft.
-        const bool hasNoShaft = std::ranges::any_of(friends.friends(), [&](const FriendState* known) {
+        const auto hasNoShaft = [&](const FriendState* known) {
             return known->fakeFriend && known->deviceId == owned->deviceId && !friends.isFakeFriend(known->deviceId);
-        });
-        const double elapsed = static_cast<double>(_context.now()) - static_cast<double>(owned->collectTime);
-        return !hasNoShaft && elapsed > FriendShaft::TWENTYTHREEHOURS;
+        };
+        // A friend who joins the social network gets a second entry, and the first is never written again.
+        const auto isNewer = [&](const OwnedFriendState* other) {
+            return !owned->deviceId.empty() && other->deviceId == owned->deviceId && !isDue(other);
+        };
+        return isDue(owned) && std::ranges::none_of(friends.friends(), hasNoShaft) &&
+               std::ranges::none_of(entries, isNewer);
     });
 }
 
