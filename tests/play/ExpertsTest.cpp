@@ -79,8 +79,14 @@ TEST_F(ExpertsTest, AnExpertTrainsAWorkerGoesHomeAndRests) {
     EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
     EXPECT_EQ(statistics({"training", "celebrity_id"}).size(), 1U);
 
+    skip(expert().wasteTime);
+    enterTrainingMode(*this);
+    chooseTrainee(*this);
+    waitUntil([&] { return workersSkill() == 7; }, "the second lesson");
+    waitUntilHome();
+
     restart(expert().wasteTime);
-    EXPECT_EQ(workersSkill(), 6);
+    EXPECT_EQ(workersSkill(), 7);
     tapFloor(STUDY);
     window<CelebrityReadyToTrainWindow>();
 }

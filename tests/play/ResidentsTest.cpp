@@ -136,6 +136,8 @@ TEST_F(ResidentsTest, ExpertsNeverShareARowAndRestLongerFurtherDown) {
     SavedShelter shelter = experts::withExpert();
     experts::addExpert(shelter, FloorType::SCIENCE);
     experts::addExpert(shelter, FloorType::FOOD);
+    // A lesson given further down must not count against the first expert.
+    shelter->keeplings.at(count(shelter->keeplings) - 3)->desiredFloor = shelter.addFloor(FloorType::FOOD).nr;
     start(shelter);
     const auto expertOn = [&](int number) { return floor<CelebrityFloor>(number).celebrity(); };
     EXPECT_NE(expertOn(3)->celebrityId(), expertOn(5)->celebrityId());

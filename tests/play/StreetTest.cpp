@@ -61,6 +61,11 @@ TEST_F(StreetTest, ACourierComesByCarRidesDownAndPays) {
     waitUntil([&] { return money().gold == paid; }, "the pay");
     waitUntil([&] { return as<Courier>(courier)->free; }, "the courier to walk off");
     EXPECT_EQ(residents(), 5);
+
+    skip(10 * MINUTE);
+    waitUntil([&] { return contains(waiting(), courier); }, "the same courier to come again");
+    carryDown(*this);
+    waitUntil([&] { return money().gold == paid + courier->bonus()->parameter; }, "the second pay");
 }
 
 TEST_F(StreetTest, ACancelledRideBringsTheArrivalBackAndTheNextOneHousesThem) {
@@ -109,6 +114,15 @@ TEST_F(StreetTest, AnOfferThatFillsTheFloorLeavesNobodyToMoveInAsTheSixth) {
     waitUntilOut(*this);
     EXPECT_EQ(floor(1).numberOfKeeplings(), 5);
     EXPECT_EQ(queue(*this).numberOfKeeplingsWaitingToFloor(1), 0);
+}
+
+TEST_F(StreetTest, SomeoneSavedOnTheWayToAFloorThatHasFilledDoesNotComeBack) {
+    addArrival(shelter, 1);
+    addCourier(shelter, 1);
+    fillFirstFloor();
+    start(shelter);
+    ASSERT_EQ(waiting().size(), 1U);
+    EXPECT_TRUE(as<Courier>(waiting().front()));
 }
 
 TEST_F(StreetTest, OnlyThoseWhoCannotBeHousedGiveUp) {

@@ -71,6 +71,10 @@ void KeeplingQueueManager::restoreQueue() {
         if (isCourier && !record->bonus && !factory.canCreateCourier()) continue;
         const Ref<Keepling> arrival =
             isCourier ? Ref<Keepling>(getCourierFromPool(record, 0)) : factory.createKeepling(record);
+        if (isBoundForFullFloor(*arrival)) {
+            factory.disposeKeepling(arrival);
+            continue;
+        }
         arrival->setPosition(Street::placeX(count(_waitingKeeplings)), Street::LINE_Y);
         addWaitingKeepling(arrival);
     }

@@ -111,7 +111,8 @@ void ExpertDealer::setTerms() {
 
 // How many other experts of the same kind live higher up.
 int ExpertDealer::rankOf(const Celebrity& expert) const {
-    const int depth = std::max(expert.homeFloor(), expert.desiredFloor());
+    // Once an expert has a home, the desired floor is only where the last lesson was given.
+    const int depth = expert.homeFloor() > 0 ? expert.homeFloor() : expert.desiredFloor();
     return static_cast<int>(std::ranges::count_if(*_floors, [&](const auto& floor) {
         const auto* expertFloor = as<CelebrityFloor>(floor);
         const Celebrity* other = expertFloor ? expertFloor->celebrity() : nullptr;

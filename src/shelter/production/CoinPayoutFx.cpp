@@ -125,7 +125,6 @@ void CoinPayoutFx::showBanner(const Banner& flight) {
 }
 
 void CoinPayoutFx::flyOff(const Ref<SkelSprite>& coin) {
-    _context.soundManager().startSound(SkelSounds::FLYING_GOLD_ON_HUD);
     _context.engine()
         .tween(coin, 0.1, Transitions::EASE_OUT)
         .x(coin->x() - 100 * _context.random().next())
@@ -139,6 +138,7 @@ void CoinPayoutFx::flyOff(const Ref<SkelSprite>& coin) {
                 .alpha(0)
                 .rotation(coin->rotation() - pi / 2);
             engine.tween(coin, 0.5, Transitions::EASE_SIN).scale(3);
+            _context.soundManager().startSound(SkelSounds::FLYING_GOLD_ON_HUD);
         });
 }
 
