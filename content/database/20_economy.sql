@@ -6,7 +6,7 @@
 -- n floors are built already; the first tutorial buys rows 0 and 1.
 WITH waits(n, minutes) AS (SELECT n, min(nice(1.2 * pow(max(n - 1, 1), 1.7)), 24 * 60) FROM Numbers)
 INSERT INTO FloorParameters
-    SELECT n, nice(100 + 100 * n + 9 * pow(n, 2) + 0.5 * pow(n, 3.2)), 0, 0,
+    SELECT n, nice(100 + 100 * n + 9 * pow(n, 2) + 0.8 * pow(n, 3)), 0, 0,
            minutes / 60.0, 1, 1 + round(sqrt(minutes) / 2)
     FROM waits;
 

@@ -17,6 +17,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/windows/Blende.h"
 #include "ui/windows/WindowManager.h"
+#include "vantor/Vantor.h"
 
 namespace skv {
 namespace {
@@ -85,6 +86,12 @@ void DailyRewardFlow::payCurrency(CurrencyType currency, int amount, Point from)
 }
 
 void DailyRewardFlow::onDailyRewardClaimed() {
+    // A tutorial that began while the reward was flying would leave the window with no live button.
+    if (_context.tutorial) {
+        constexpr double RETRY_SECONDS = 0.5;
+        _context.engine().delay(RETRY_SECONDS, this, &DailyRewardFlow::onDailyRewardClaimed);
+        return;
+    }
     if (_bringBackGoldCurrency) _game.topPanel->hideSocialCurrency();
     // The shelter takes taps while the reward flies, and one of them may have started a lesson.
     _game.tutorialManager->whenIdle(weakCall(this, &DailyRewardFlow::showDaysLeft));

@@ -3,6 +3,7 @@
 #include "app/PanelRules.h"
 #include "data/records/TutorialState.h"
 #include "elevators/Elevator.h"
+#include "enums/GameMode.h"
 #include "events/CutsceneEvent.h"
 #include "hud/GUI.h"
 #include "meta/NotificationManager.h"
@@ -46,7 +47,10 @@ void LevelControls::showCallButton() {
 }
 
 void LevelControls::onKeeplingOnFloor() {
-    _game.gui->standardMode(_game.level->queueEmpty());
+    // The passenger of a cancelled ride may step out when the player has gone on to something else.
+    if (_context.gameMode != GameMode::TUNNEL_MODE && _context.gameMode != GameMode::TRAINING_MODE) {
+        _game.gui->standardMode(_game.level->queueEmpty());
+    }
     _game.level->enableTouch();
 }
 

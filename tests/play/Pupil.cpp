@@ -29,8 +29,9 @@ std::optional<Point> pointedAt(const Player& player, const TutorialArrow& arrow)
         const Point point = arrow.target() + Point{way.x * distance, arrow.parent()->globalY() + way.y * distance};
         DisplayObject* hit = player.hitAt(point);
         // Not on its very edge, which a scaled screen would round away.
-        if (isOnButton(hit)) return point + Point{way.x * 2, way.y * 2};
-        if (hit && !first) first = point;
+        const Point within = point + Point{way.x * 2, way.y * 2};
+        if (isOnButton(hit)) return within;
+        if (hit && !first) first = within;
     }
     return first;
 }

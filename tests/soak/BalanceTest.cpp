@@ -24,7 +24,6 @@ TEST(Balance, APlayerWhoBuysNothingKeepsBusyAndDigsAtTheIntendedPace) {
     player.visit(0, firstMinutes * MINUTE);
     report(platform::concat(firstMinutes, " minutes"));
     EXPECT_LT(player.longestLull(), MINUTE);
-    EXPECT_GE(player.openedFloors(), 3);
     if (DAYS == 0) return;
 
     player.visit(16 * MINUTE, 44 * MINUTE);

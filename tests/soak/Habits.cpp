@@ -63,7 +63,8 @@ void stepTowardsRest(Player& player, int look) {
         look < POLITE_LOOKS || look % 4 != 0 ? dismissWindow(player) : tapSomeButton(player, look);
     } else if (player.context().gameMode == GameMode::ELEVATOR_MODE) {
         tapIfWithinReach(player, game.gui->getElevatorButton());
-        if (look % 100 == 99) player.pressBack();
+        // A ride to the depths takes long, and is not given up.
+        if (look % 100 == 99 && player.level().getElevator()->isReadyToStart()) player.pressBack();
     } else if (player.context().gameMode != GameMode::STANDARD_MODE) {
         tapSomeButton(player, look);
     }
