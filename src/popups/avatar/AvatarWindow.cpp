@@ -108,12 +108,12 @@ void AvatarWindow::addFigureChoice() {
     add(_context.windowFactory().getAvatarSlot(), {SLOT_X, FIGURE_ROW});
     addPicture("avatar_backdrop", {82, FIGURE_ROW + 28});
     _figure = addGroup({150, FIGURE_ROW + 64});
-    _sexButtons = {addNew<SexButton>({330, FIGURE_ROW + 30}, SexType::MALE),
-                   addNew<SexButton>({454, FIGURE_ROW + 30}, SexType::FEMALE)};
+    _sexButtons = {addNew<SexButton>({304, FIGURE_ROW + 30}, SexType::MALE),
+                   addNew<SexButton>({428, FIGURE_ROW + 30}, SexType::FEMALE)};
     for (const auto& button : _sexButtons) {
         button->addEventListener(SkelEvents::TOUCH_FAP, this, &AvatarWindow::onSexTapped);
     }
-    _randomButton = addButton("btn_orange", text::AvatarNewLook, {330, FIGURE_ROW + 130})
+    _randomButton = addButton("btn_orange", text::AvatarNewLook, {304, FIGURE_ROW + 130})
                         ->onTap(this, &AvatarWindow::askForNewLook);
 }
 

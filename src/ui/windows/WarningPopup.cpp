@@ -11,7 +11,7 @@ WarningPopup::WarningPopup(IContext& context) : Window(context) {
 }
 
 void WarningPopup::init(const Caption& message) {
-    addLabel(message, FontStyle::WINDOW_TITLE_SMALL, {125, 20, 440, 150});
+    addLabel(message, FontStyle::WINDOW_TITLE_SMALL, {125, 20, 412, 150});
 }
 
 }  // namespace skv
