@@ -11,6 +11,7 @@
 #include "platform/Device.h"
 #include "platform/Loop.h"
 #include "platform/Overlay.h"
+#include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/DesktopStage.h"
@@ -18,7 +19,6 @@
 #include "platform/desktop/SystemClock.h"
 #include "vantor/Vantor.h"
 #include "vantor/display/Sprite.h"
-#include "platform/Platform.h"
 #include "vantor/render/Layer.h"
 
 namespace {
@@ -88,8 +88,8 @@ public:
     Engine() {
         _platform.clock = std::make_shared<platform::SystemClock>();
         _platform.loop = std::make_shared<platform::Loop>(*_platform.clock);
-        _platform.stage = _stage =
-            std::make_shared<platform::DesktopStage>(platform::Device{}, _host, _overlay, *_platform.loop, Screen::Use::MEASURE);
+        _platform.stage = _stage = std::make_shared<platform::DesktopStage>(platform::Device{}, _host, _overlay,
+                                                                            *_platform.loop, Screen::Use::MEASURE);
         _engine = makeRef<Vantor>(_platform);
         _platform.loop->turn();
 

@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     CLI::App options("Skelvane: dig a shelter, fill it with residents and keep them busy.", "skelvane");
     options.set_version_flag("--version", "skelvane " + config.getParam(skv::Config::VERSION_NUMBER).value());
     std::string storage;
-    options.add_option("--data-dir", storage, "Where the game is saved (default: $XDG_DATA_HOME/skelvane)")->type_name("DIR");
+    options.add_option("--data-dir", storage, "Where the game is saved (default: $XDG_DATA_HOME/skelvane)")
+        ->type_name("DIR");
     CLI11_PARSE(options, argc, argv);
 
     try {

@@ -22,7 +22,8 @@ public:
     // Closes the bars on the street, where somebody is about to arrive.
     static Ref<CutsceneEvent> onTheStreet(double screenWidth) {
         const int half = cut(screenWidth / 2);
-        return makeRef<CutsceneEvent>(SkelEvents::CUTSCENE_ON, cut(half + 100 - IContext::GROUND_LEVEL), false, DEFAULT_GAP, half + 200);
+        return makeRef<CutsceneEvent>(SkelEvents::CUTSCENE_ON, cut(half + 100 - IContext::GROUND_LEVEL), false,
+                                      DEFAULT_GAP, half + 200);
     }
 
     // Where the level jumps to as the scene starts.

@@ -37,7 +37,8 @@ public:
     double progresStatus(int counter) const { return (*_state).*STATUS.at(counter - 1); }
     // Never above the requirement.
     void setProgresStatus(int counter, double value) {
- (*_state).*STATUS.at(counter - 1) = std::min(value, requirement(counter).value); }
+        (*_state).*STATUS.at(counter - 1) = std::min(value, requirement(counter).value);
+    }
     const Requirement& requirement(int counter) const { return _requirements.at(counter - 1); }
     void setRequirement(int counter, const Requirement& requirement) { _requirements.at(counter - 1) = requirement; }
     bool isMet(int counter) const { return progresStatus(counter) >= requirement(counter).value; }

@@ -14,7 +14,9 @@ void GiftCodeManager::init(const Ref<FloorList>& floors, std::optional<platform:
     _context.content().getGiftCodes()->then(this, [this](const std::vector<GiftCodeRow>& rows) {
         for (const GiftCodeRow& row : rows) _codes[row.code] = {GiftCodeResult::OK, row.id, row.idFeed};
     });
-    _context.content().getParameter("GiftCodeCountdown")->then(this, [this](double hours) { _waitingHours = cut(hours); });
+    _context.content().getParameter("GiftCodeCountdown")->then(this, [this](double hours) {
+        _waitingHours = cut(hours);
+    });
 }
 
 GiftCodeManager::Check GiftCodeManager::checkCode(std::string_view code) {

@@ -48,7 +48,8 @@ Millis latest(const PlayerState& player, Millis ProductionState::*finishTime) {
 NotificationManager::NotificationManager(IContext& context) : _context(context), _ratePopupLockit(text::Cancel) {
     registerForPush();
     _context.content().getNotifications()->then(this, [this](const std::vector<NotificationRow>& rows) {
-        for (const NotificationRow& row : rows) _infos[NotificationType{row.id}] = {row.nameId, row.textId, row.timeDay};
+        for (const NotificationRow& row : rows)
+            _infos[NotificationType{row.id}] = {row.nameId, row.textId, row.timeDay};
     });
     _context.content()
         .getParameters({FIRST_RATE, SECOND_RATE, THIRD_RATE, ASK_SECONDS, ASK_SESSIONS, MARKETING_PUBLISHER,

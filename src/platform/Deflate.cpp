@@ -33,7 +33,8 @@ std::optional<std::string> pump(z_stream& stream, int (*step)(z_streamp, int), s
 
 std::string deflateRaw(std::string_view bytes) {
     z_stream stream{};
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, RAW_STREAM, MEMORY_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, RAW_STREAM, MEMORY_LEVEL, Z_DEFAULT_STRATEGY) !=
+        Z_OK) {
         throw std::bad_alloc();
     }
     const auto packed = pump(stream, deflate, bytes, Z_FINISH, std::string::npos);

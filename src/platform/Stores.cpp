@@ -18,7 +18,8 @@ void PlayBilling::startService(std::function<void()> onReady) {
 }
 
 void PlayBilling::loadInventory(std::function<void(const ProductIds&)> onLoaded) {
-    if (_account.reachable) _loop.post([onLoaded = std::move(onLoaded), owned = _account.undelivered] { onLoaded(owned); });
+    if (_account.reachable)
+        _loop.post([onLoaded = std::move(onLoaded), owned = _account.undelivered] { onLoaded(owned); });
 }
 
 void PlayBilling::buy(const std::string& productId, Done done) {

@@ -10,8 +10,8 @@
 #include "popups/production/ProductionWindow.h"
 #include "popups/shop/ShopWindows.h"
 #include "popups/system/SystemPrompts.h"
-#include "ui/windows/WindowFactory.h"
 #include "popups/tutorial/TutorialWindows.h"
+#include "ui/windows/WindowFactory.h"
 
 namespace skv {
 

@@ -177,8 +177,8 @@ void GroundLevel::startAvatarWindow(const std::string& nickname, bool firstStart
     window->addEventListener(SkelEvents::CHANGE_AVATAR, this, &GroundLevel::onAvatarChanged);
     // A window that is taken away unanswered must give the street back too.
     window->addEventListener(SkelEvents::WINDOW_DISPOSED, this, &GroundLevel::onCancelled);
-    window->init(getHouseType(), _paralax->currentFlag(), *_playerAnimation->avatar(), _playerAnimation->sex(), nickname,
-                 *_playerNameHud, firstStart);
+    window->init(getHouseType(), _paralax->currentFlag(), *_playerAnimation->avatar(), _playerAnimation->sex(),
+                 nickname, *_playerNameHud, firstStart);
 
     prepareNextFigure(SexType::MALE);
     prepareNextFigure(SexType::FEMALE);

@@ -27,8 +27,8 @@ class SkelSound;
 struct FlagRow;
 
 // The surface above the shelter: the scenery, its flag and the player's own figure, all chosen in the avatar window.
-// It sends the scenery's touches, SET_LEVEL_Y with the camera's top limit, KEEPLING_REMOVED_FROM_FLOOR for a figure that
-// it no longer needs, NEW_WINDOW, CHANGE_AVATAR and WINDOW_DISPOSED.
+// It sends the scenery's touches, SET_LEVEL_Y with the camera's top limit, KEEPLING_REMOVED_FROM_FLOOR for a figure
+// that it no longer needs, NEW_WINDOW, CHANGE_AVATAR and WINDOW_DISPOSED.
 class GroundLevel : public EventDispatcher {
 public:
     explicit GroundLevel(IContext& context);

@@ -44,7 +44,9 @@ private:
     static constexpr int STAGES = 5;
 
     Ref<SkelSprite> picture(std::string_view name) const;
-    std::array<SkelSprite*, 5> streetPieces() const { return {_street, _streetMask, _streetTop, _streetBot, _entrance}; }
+    std::array<SkelSprite*, 5> streetPieces() const {
+        return {_street, _streetMask, _streetTop, _streetBot, _entrance};
+    }
     void layStreet();
     void carryStreet();
     void cropStages();

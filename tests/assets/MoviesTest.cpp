@@ -59,9 +59,10 @@ TEST_F(Movies, AreShownAsSpritesAndRasterisedIntoSheets) {
     const auto sheet = SpritesheetGenerator::generate(platform, registry->getAnimation("hopper"), "hop").value();
     EXPECT_EQ(sheet.frames.size(), 3U);
     EXPECT_EQ(Bitmap::decodePng(readFile(storage.path() + "/hop.png"))->at(0, 0), WHITE);
-    EXPECT_TRUE(readFile(storage.path() + "/hop.xml")
-                    .starts_with(R"(<animation><frame index="0"><dimension x="0" y="0" width="9" height="6"></dimension>)"
-                                 R"(<offset x="-4" y="0"></offset></frame>)"));
+    EXPECT_TRUE(
+        readFile(storage.path() + "/hop.xml")
+            .starts_with(R"(<animation><frame index="0"><dimension x="0" y="0" width="9" height="6"></dimension>)"
+                         R"(<offset x="-4" y="0"></offset></frame>)"));
 }
 
 TEST(Spritesheet, GrowsUntilEveryFrameHasAPlaceOfItsOwn) {
@@ -70,7 +71,8 @@ TEST(Spritesheet, GrowsUntilEveryFrameHasAPlaceOfItsOwn) {
     EXPECT_EQ(std::pair(single.width(), single.height()), std::pair(128, 64));
 
     platform::Random dice(7);
-    for (std::uint8_t i = 1; i < 40; ++i) inputs.push_back({Bitmap(1 + dice.below(70), 1 + dice.below(70), {i, 0, 0, 255})});
+    for (std::uint8_t i = 1; i < 40; ++i)
+        inputs.push_back({Bitmap(1 + dice.below(70), 1 + dice.below(70), {i, 0, 0, 255})});
     const Spritesheet sheet = Spritesheet::generate(inputs);
     ASSERT_EQ(sheet.frames.size(), inputs.size());
     for (const auto& [index, box, offset] : sheet.frames) {

@@ -81,7 +81,8 @@ TEST(Desktop, ReadsTheLanguageFromTheFirstLocaleVariableThatIsSet) {
         {"ko:fr_FR", "de_DE", "", {"ko", "fr-FR"}},
     };
     for (const auto& [language, all, lang, expected] : cases) {
-        const ScopedVariable variables[] = {{"LANGUAGE", language}, {"LC_ALL", all}, {"LC_MESSAGES", ""}, {"LANG", lang}};
+        const ScopedVariable variables[] = {
+            {"LANGUAGE", language}, {"LC_ALL", all}, {"LC_MESSAGES", ""}, {"LANG", lang}};
         EXPECT_EQ(preferredLanguages(), expected);
     }
 }

@@ -15,7 +15,8 @@ TEST_F(Markers, TheTwoMostUrgentShowAndChoresHideBehindGoods) {
         std::vector<void (M::*)()> added;
         std::vector<Which> shown;
     } cases[] = {
-        {{&M::addHireMarker, &M::addFreeMarker, &M::addGoodsMarker, &M::addSellMarker}, {&M::sellMarker, &M::goodsMarker}},
+        {{&M::addHireMarker, &M::addFreeMarker, &M::addGoodsMarker, &M::addSellMarker},
+         {&M::sellMarker, &M::goodsMarker}},
         {{&M::addHireMarker, &M::addFreeMarker, &M::addSellMarker}, {&M::sellMarker}},
         {{&M::addGoodsMarker, &M::addFreeMarker, &M::addGoodsMarker}, {&M::goodsMarker}},
         {{&M::addHireMarker, &M::addFreeMarker}, {&M::freeMarker, &M::hireMarker}},

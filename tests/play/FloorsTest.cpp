@@ -165,7 +165,8 @@ TEST_F(Floors, ShelterDesignsRepeatWhileOthersGiveWayToPremiumOnesAndThenSellOut
     for (int i = 0; i < 8; ++i) {
         for (const FloorType type : {FloorType::SHELTER, FloorType::FOOD, FloorType::CULTURE}) shelter.addFloor(type);
     }
-    for (const std::string& id : contentColumn(concat("SELECT id FROM FloorPremium WHERE Type = ", FloorType::CULTURE))) {
+    for (const std::string& id :
+         contentColumn(concat("SELECT id FROM FloorPremium WHERE Type = ", FloorType::CULTURE))) {
         FloorState& premium = shelter.addFloor(FloorType::CULTURE);
         premium.isPremium = true;
         premium.id = std::stoi(id);

@@ -13,7 +13,8 @@ protected:
     const auto& scheduled() const { return platform().localNotifications->scheduled(); }
     // Whether a prompt comes at the number of floors that the parameter names. It is answered with the button.
     bool promptsAt(const std::string& parameter, int button) {
-        game().notificationManager->onFloorBuilt(contentNumber("SELECT Value FROM Parameters WHERE Name = '" + parameter + "'"));
+        game().notificationManager->onFloorBuilt(
+            contentNumber("SELECT Value FROM Parameters WHERE Name = '" + parameter + "'"));
         if (!windows().getWindowAtTop()) return false;
         window(windows().getWindowAtTopType());
         tapText(button);
@@ -31,7 +32,8 @@ TEST_F(NotificationsTest, LeavingSchedulesWhatIsUnderWayAndComingBackCancelsIt) 
     start(shelter);
     platform().host->onDeactivate();
     ASSERT_EQ(scheduled().size(), 3u);
-    EXPECT_EQ(scheduled()[0].fireTime, context().now() + DAY * contentNumber("SELECT TimeDay FROM Notifications WHERE id = 1"));
+    EXPECT_EQ(scheduled()[0].fireTime,
+              context().now() + DAY * contentNumber("SELECT TimeDay FROM Notifications WHERE id = 1"));
     EXPECT_EQ(scheduled()[2].fireTime, START + 3 * HOUR);
     EXPECT_NE(scheduled()[2].body.find(context().language().getText(site.name)), std::string::npos);
 
@@ -45,8 +47,8 @@ TEST_F(NotificationsTest, LeavingSchedulesWhatIsUnderWayAndComingBackCancelsIt) 
         ASSERT_EQ(scheduled().size(), 5u);
         EXPECT_EQ(scheduled()[3].fireTime, START + 2 * HOUR);
         EXPECT_EQ(scheduled()[4].fireTime, START + 5 * HOUR);
-        EXPECT_EQ(scheduled()[4].body,
-                  context().language().getText(contentNumber(concat("SELECT TextId FROM Notifications WHERE id = ", row))));
+        EXPECT_EQ(scheduled()[4].body, context().language().getText(
+                                           contentNumber(concat("SELECT TextId FROM Notifications WHERE id = ", row))));
     }
 
     platform().host->onActivate();

@@ -6,10 +6,10 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "platform/Overlay.h"
 #include "platform/Extensions.h"
-#include "platform/Stores.h"
 #include "platform/Notifications.h"
+#include "platform/Overlay.h"
+#include "platform/Stores.h"
 #include "platform/desktop/FreeTypeGlyphs.h"
 #include "platform/desktop/Sqlite.h"
 #include "vantor/Ref.h"

@@ -46,16 +46,15 @@ TEST_F(Fronts, CallTheLibraryByNameWithTheirArgumentsInOrder) {
     gathery.Destroy();
     EXPECT_TRUE(library.contexts[1]->scriptData.isNone());
 
-    EXPECT_EQ(library.calls, (Lines{"xpromo Initialize(client, [KD_APP_PATH=/app, KD_DATA_PATH=/data])",
-                                    "xpromo report_game_quantum_end(axis, 3, true, 40, , 0, 0)",
-                                    "xpromo report_item_buy_for_resource(hat, 1, gold, 50)",
-                                    "xpromo ShowMessage(Title, Text, [OK], null)",
-                                    "xpromo GetDynamicString(name, default)", "xpromo GetProductDetails([], pack)",
-                                    "xpromo Flush(now)", "xpromo Shutdown()", "xpromo disposed",
-                                    "gthy::IGathery DrawAvatar(p, 1, 2, 0, 0)",
-                                    "gthy::IGathery SendVisitActions(p, [a, b], function)",
-                                    "gthy::IGathery GetFacebookAPI()", "gthy::IFacebookAPI Edge(edge, {}, null)",
-                                    "gthy::IGathery Destroy()", "gthy::IGathery disposed"}));
+    EXPECT_EQ(
+        library.calls,
+        (Lines{"xpromo Initialize(client, [KD_APP_PATH=/app, KD_DATA_PATH=/data])",
+               "xpromo report_game_quantum_end(axis, 3, true, 40, , 0, 0)",
+               "xpromo report_item_buy_for_resource(hat, 1, gold, 50)", "xpromo ShowMessage(Title, Text, [OK], null)",
+               "xpromo GetDynamicString(name, default)", "xpromo GetProductDetails([], pack)", "xpromo Flush(now)",
+               "xpromo Shutdown()", "xpromo disposed", "gthy::IGathery DrawAvatar(p, 1, 2, 0, 0)",
+               "gthy::IGathery SendVisitActions(p, [a, b], function)", "gthy::IGathery GetFacebookAPI()",
+               "gthy::IFacebookAPI Edge(edge, {}, null)", "gthy::IGathery Destroy()", "gthy::IGathery disposed"}));
 }
 
 TEST_F(Fronts, ReadRecordsAndRefuseThoseOfAnotherKind) {
@@ -98,7 +97,9 @@ struct Page : platform::Extensions, platform::HostingPage {
         called.push_back(arguments[1].text());
         return script ? script(arguments[2].object()->items) : 0;
     }
-    ScriptValue operator()(const std::string& name, const ScriptValues& arguments) { return callbacks.at(name)(arguments); }
+    ScriptValue operator()(const std::string& name, const ScriptValues& arguments) {
+        return callbacks.at(name)(arguments);
+    }
 
     static constexpr int CONTEXT = 5;
     std::map<std::string, ScriptFunction> callbacks;

@@ -41,7 +41,8 @@ struct Statistics : testing::Test {
             if (request.method != "POST") continue;
             EXPECT_TRUE(request.body.ends_with("&name=skelvane"));
             std::string data = request.body.substr(5, request.body.find('&') - 5);
-            for (const char* c : {"+", "/", "="}) data = platform::join(platform::split(data, platform::urlEncode(c)), c);
+            for (const char* c : {"+", "/", "="})
+                data = platform::join(platform::split(data, platform::urlEncode(c)), c);
             packages.push_back(json::parse(Base64::decode(data)));
         }
         return packages;

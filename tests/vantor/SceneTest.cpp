@@ -112,7 +112,8 @@ TEST_F(Scene, ReducedTexturesReportLogicalSizes) {
 
     using Sizes = std::array<double, 4>;
     const auto sizes = [](const VantorTexture* texture) {
-        return Sizes{1.0 * texture->width(), 1.0 * texture->height(), texture->textureWidth(), texture->textureHeight()};
+        return Sizes{1.0 * texture->width(), 1.0 * texture->height(), texture->textureWidth(),
+                     texture->textureHeight()};
     };
     EXPECT_EQ(sizes(reduced), (Sizes{300, 200, 512, 256}));
     EXPECT_EQ(sizes(thin), (Sizes{1, 64, 1, 64}));

@@ -147,7 +147,8 @@ void CharacterClips::build(GPUMovieClip& clip, Category& category) {
         if (const auto motion = bodyMotions.find(key); motion != bodyMotions.end()) {
             placePart(clip.list, makePart(sprite, sheet, motion->second), motion->second.index);
         } else if (const auto own = ownMotions.find(key); own != ownMotions.end()) {
-            placePart(clip.list, makePart(sprite, sheet, own->second), courier ? COURIER_PROP_PLACE : own->second.index);
+            placePart(clip.list, makePart(sprite, sheet, own->second),
+                      courier ? COURIER_PROP_PLACE : own->second.index);
         }
     }
     std::erase_if(clip.list, [](const Ref<GPUMovieClip>& part) { return !part; });

@@ -85,7 +85,8 @@ void FrameAnimations::cutAvatar(std::string_view name, const Animation& animatio
     const auto frame = std::ranges::find(animation.frames, AVATAR_FRAME, &AnimationFrame::index);
     if (frame == animation.frames.end() || getAvatar(name)->loaded()) return;
     const Rectangle& region = frame->dimension;
-    Bitmap picture(std::clamp(cut(region.width), 1, Bitmap::MAX_SIDE), std::clamp(cut(region.height), 1, Bitmap::MAX_SIDE));
+    Bitmap picture(std::clamp(cut(region.width), 1, Bitmap::MAX_SIDE),
+                   std::clamp(cut(region.height), 1, Bitmap::MAX_SIDE));
     picture.draw(animation.bitmap, cut(-region.x), cut(-region.y));
     getAvatar(name)->setBitmap(makeRef<Frame>(_context.engine().createTexture(picture)));
 }

@@ -92,7 +92,9 @@ Rectangle findSize(std::span<const Spritesheet::Input> inputs) {
         heights += bitmap.height();
         areas += bitmap.width() * bitmap.height();
     }
-    const auto exponent = [&](double sum) { return std::max(roundNearest(std::log2(sum / std::sqrt(inputs.size()))), 0); };
+    const auto exponent = [&](double sum) {
+        return std::max(roundNearest(std::log2(sum / std::sqrt(inputs.size()))), 0);
+    };
     int across = exponent(widths);
     int down = exponent(heights);
     if (const int shift = (across - down) / 2; shift != 0) {

@@ -42,7 +42,8 @@ void SwfLoader::fill(DisplayObject& holder) {
         if (box.width == 0 || box.height == 0 || (box.width == 1 && box.height == 1)) continue;
         Ref<VantorTexture>& texture = _textures[child.className];
         if (!texture) {
-            texture = _context.engine().createTexture(_rasteriser.draw(child.pictures, cut(box.width), cut(box.height)));
+            texture =
+                _context.engine().createTexture(_rasteriser.draw(child.pictures, cut(box.width), cut(box.height)));
         }
         const auto sprite = makeRef<SkelSprite>(_context);
         sprite->setPosition(child.matrix.tx, child.matrix.ty);

@@ -41,8 +41,8 @@ private:
 }  // namespace
 
 bool isOpenableUrl(std::string_view url) {
-    static constexpr std::string_view SCHEMES[] = {"http://", "https://",  "market://",
-                                                   "amzn://", "itms://", "itms-apps://"};
+    static constexpr std::string_view SCHEMES[] = {"http://", "https://", "market://",
+                                                   "amzn://", "itms://",  "itms-apps://"};
     const std::string lower = asciiLower(url);
     return std::ranges::any_of(SCHEMES, [&](std::string_view scheme) { return lower.starts_with(scheme); }) &&
            std::ranges::none_of(url, [](unsigned char letter) { return letter < ' '; });

@@ -20,7 +20,6 @@ public:
     void tick(double elapsedMillis) override;
 
 private:
-
     // Only for a list that does not fit.
     Ref<ScrollContainer> _scroller;
 };

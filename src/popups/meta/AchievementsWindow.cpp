@@ -1,9 +1,9 @@
 #include "popups/meta/AchievementsWindow.h"
 
+#include "popups/menu/FullPage.h"
 #include "popups/meta/AchievementSlot.h"
 #include "popups/meta/EdgeFade.h"
 #include "ui/ScrollContainer.h"
-#include "popups/menu/FullPage.h"
 #include "ui/windows/WindowFactory.h"
 #include "vantor/display/Quad.h"
 

@@ -4,7 +4,8 @@
 
 namespace skv {
 
-// Tells how many days are left until the resident. OK also sends DAILY_REWARD_INFO_WINDOW_DISPOSED on the window manager.
+// Tells how many days are left until the resident. OK also sends DAILY_REWARD_INFO_WINDOW_DISPOSED on the window
+// manager.
 class DailyRewardInfoWindow : public DailyRewardWindow {
 public:
     static constexpr WindowName NAME = SkelWindows::DAILY_REWARD_INFO_WINDOW;

@@ -1,9 +1,9 @@
 #include "popups/meta/GiftCodeWindow.h"
 
 #include "events/GiftCodeEvent.h"
+#include "popups/menu/FullPage.h"
 #include "popups/meta/Teaser.h"
 #include "ui/InputTextField.h"
-#include "popups/menu/FullPage.h"
 #include "ui/windows/WindowFactory.h"
 
 namespace skv {
@@ -28,7 +28,8 @@ GiftCodeWindow::GiftCodeWindow(IContext& context) : Window(context) {
 void GiftCodeWindow::init(int hoursLeft) {
     if (hoursLeft > 0) {
         const double width = 2 * CODE_FRAME.x + CODE_FRAME.width;
-        addLabel(translate(text::GiftCodeWait, hoursLeft), FontStyle::WINDOW_TITLE_SMALL, {0, CODE.y, width, CODE.height});
+        addLabel(translate(text::GiftCodeWait, hoursLeft), FontStyle::WINDOW_TITLE_SMALL,
+                 {0, CODE.y, width, CODE.height});
         addLabel(translate(hoursLeft == 1 ? text::GiftCodeWaitHour : text::GiftCodeWaitHours, hoursLeft),
                  FontStyle::WINDOW_TITLE_SMALL, {SLOT_X, BELOW_CODE, width - 2 * SLOT_X, 68});
     } else {

@@ -1,6 +1,5 @@
 #include "popups/meta/Prompt.h"
 
-
 namespace skv {
 
 void Prompt::addFrame(double height, WindowType buttons) {

@@ -40,9 +40,11 @@ std::string Teaser::host() const {
 void Teaser::load() {
     auto request = platform::HttpRequest::get(host() + "/crosspromotion2.php", {{"language", _context.languageName()}});
     request.maxBytes = LONGEST_ANSWER;
-    _context.platform().http->send(std::move(request), [teaser = Weak<Teaser>(this)](const platform::HttpResponse& answer) {
-        if (teaser && !teaser->destroyed() && answer.ok()) teaser->show(platform::split(answer.body, "\n"));
-    });
+    _context.platform().http->send(std::move(request),
+                                   [teaser = Weak<Teaser>(this)](const platform::HttpResponse& answer) {
+                                       if (teaser && !teaser->destroyed() && answer.ok())
+                                           teaser->show(platform::split(answer.body, "\n"));
+                                   });
 }
 
 void Teaser::show(const std::vector<std::string>& lines) {
@@ -54,9 +56,10 @@ void Teaser::show(const std::vector<std::string>& lines) {
 
     if (!isPlainRelativePath(line(0))) return logInfo("the teaser's picture is not a plain relative path");
     _throbber->show();
-    _context.imageManager().getSpriteFromUrl(host() + '/' + line(0), [teaser = Weak<Teaser>(this)](SkelSprite& picture) {
-        if (teaser && !teaser->destroyed()) teaser->showPicture(picture);
-    });
+    _context.imageManager().getSpriteFromUrl(host() + '/' + line(0),
+                                             [teaser = Weak<Teaser>(this)](SkelSprite& picture) {
+                                                 if (teaser && !teaser->destroyed()) teaser->showPicture(picture);
+                                             });
 }
 
 void Teaser::showPicture(SkelSprite& picture) {

@@ -47,14 +47,17 @@ void BuildingFloor::playEntry(double floorY) {
     showTexts(false);
 
     const auto trail = makeRef<SkelSprite>(_context);
-    for (const double x : {240, 248, 256}) trail->addLabel(text::UnderConstruction, FontStyle::BUTTON, {x, 50, 200, 50});
+    for (const double x : {240, 248, 256})
+        trail->addLabel(text::UnderConstruction, FontStyle::BUTTON, {x, 50, 200, 50});
     _context.layers().place(trail, {_context.bounds().width - _context.offset(), floorY}, LayerId::FLOOR_CANVAS);
 
     if (_speedUpButton) {
         const double shrunk = (1 - BUTTON_ENTRY_SCALE) / 2;
         _speedUpButton->setScale(BUTTON_ENTRY_SCALE);
         _speedUpButton->setPosition(BUTTON_PLACE.x + shrunk * 215, BUTTON_PLACE.y + shrunk * 20);
-        engine.tween(_speedUpButton, 0.7, Transitions::EASE_IN_OUT_BACK).moveTo(BUTTON_PLACE.x, BUTTON_PLACE.y).scale(1);
+        engine.tween(_speedUpButton, 0.7, Transitions::EASE_IN_OUT_BACK)
+            .moveTo(BUTTON_PLACE.x, BUTTON_PLACE.y)
+            .scale(1);
     }
 
     const auto flash =

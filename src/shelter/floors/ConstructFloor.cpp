@@ -39,8 +39,8 @@ ConstructFloor::ConstructFloor(IContext& context)
     _goldSlot = front.addNew<PriceSlot>(GOLD_PLACE, CurrencyType::GOLD);
     _suppliesSlot = front.addNew<PriceSlot>({}, CurrencyType::SOCIAL);
     _premiumSlot = front.addNew<PriceSlot>({}, CurrencyType::PREMIUM);
-    _newFloorText = front.addLabel(text::NewFloor, FontStyle::WINDOW_TITLE_SMALL, {LABEL_PLACE.x, LABEL_PLACE.y, 280, 50},
-                                   HAlign::CENTER, VAlign::TOP);
+    _newFloorText = front.addLabel(text::NewFloor, FontStyle::WINDOW_TITLE_SMALL,
+                                   {LABEL_PLACE.x, LABEL_PLACE.y, 280, 50}, HAlign::CENTER, VAlign::TOP);
     _suppliesSlot->setVisible(false);
     _premiumSlot->setVisible(false);
     _newFloorText->setVisible(false);

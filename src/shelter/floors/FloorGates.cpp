@@ -37,8 +37,8 @@ double FloorGates::rightOpenX() const {
 }
 
 void FloorGates::makeButton() {
-    _openButton =
-        makeRef<SkelButton>(_context, ButtonArt::threePieces("btn_orange"), _context.language().getText(text::OpenFloor));
+    _openButton = makeRef<SkelButton>(_context, ButtonArt::threePieces("btn_orange"),
+                                      _context.language().getText(text::OpenFloor));
     _openButton->setPosition(BUTTON_PLACE.x, _floorY + BUTTON_PLACE.y);
     _openButton->setIndex(_right->index() + 1);
 
@@ -54,10 +54,13 @@ void FloorGates::slideShut(std::function<void()> onShut) {
     _left->setX(leftOpenX());
     _right->setX(rightOpenX());
     _context.engine().tween(_left, SLIDE_SECONDS, Transitions::EASE_IN).x(LEFT_SHUT_X);
-    _context.engine().tween(_right, SLIDE_SECONDS, Transitions::EASE_IN).x(RIGHT_SHUT_X).onComplete(this, [this, onShut] {
-        _context.layers().addToLayer(_openButton, LayerId::FLOOR_GATES);
-        onShut();
-    });
+    _context.engine()
+        .tween(_right, SLIDE_SECONDS, Transitions::EASE_IN)
+        .x(RIGHT_SHUT_X)
+        .onComplete(this, [this, onShut] {
+            _context.layers().addToLayer(_openButton, LayerId::FLOOR_GATES);
+            onShut();
+        });
 }
 
 void FloorGates::slideOpen() {

@@ -75,7 +75,8 @@ void ResidentialFloorManager::advanceSchedule(ResidentialFloor& floor) {
         if (static_cast<double>(_context.now()) < arrival->time) return;
         // He leaves the schedule first, so that a save made as he joins the queue holds him once.
         const Ref<Keepling> keepling = arrival->keepling;
-        std::erase_if(_residentialFloorKeeplingsTimes, [&](const Arrival& entry) { return entry.keepling == keepling; });
+        std::erase_if(_residentialFloorKeeplingsTimes,
+                      [&](const Arrival& entry) { return entry.keepling == keepling; });
         if (keepling->speededUpMovingIn()) {
             queue.addSpeededUpKeepling(keepling);
         } else {

@@ -54,7 +54,10 @@ void AmbientSound::startJingle() {
     _timeSinceLastJingle = 0;
     stop();
     const double draw = _context.random().next();
-    _backgroundSound = _context.soundManager().startMusic(JINGLES[draw < 0.33 ? 0 : draw < 0.66 ? 1 : 2], SoundManager::ONCE);
+    _backgroundSound = _context.soundManager().startMusic(JINGLES[draw < 0.33   ? 0
+                                                                  : draw < 0.66 ? 1
+                                                                                : 2],
+                                                          SoundManager::ONCE);
     _backgroundSound->addEventListenerOnce(SkelEvents::SOUND_FINISHED, this, &AmbientSound::onJingleFinished);
 }
 

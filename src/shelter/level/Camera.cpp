@@ -158,7 +158,10 @@ void Camera::onRestoreLevelY() {
 }
 
 void Camera::onToDoJump(SetLevelYEvent& event) {
-    _context.engine().tween(&_level, 0.3, Transitions::EASE_OUT_BACK).y(event.newY()).onComplete(this, &Camera::onToDoReached);
+    _context.engine()
+        .tween(&_level, 0.3, Transitions::EASE_OUT_BACK)
+        .y(event.newY())
+        .onComplete(this, &Camera::onToDoReached);
 }
 
 void Camera::onToDoReached() {

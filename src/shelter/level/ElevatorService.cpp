@@ -119,7 +119,8 @@ void ElevatorService::elevatorModeOff() {
     if (car.isReadyToStart()) {
         checkIfThereIsKeeplingInQueue();
     } else {
-        car.addEventListener(SkelEvents::ELEVATOR_READY_TO_START, this, &ElevatorService::checkIfThereIsKeeplingInQueue);
+        car.addEventListener(SkelEvents::ELEVATOR_READY_TO_START, this,
+                             &ElevatorService::checkIfThereIsKeeplingInQueue);
     }
     _level.dispatch(SkelEvents::KEEPLING_ON_FLOOR);
 }

@@ -59,8 +59,8 @@ bool FloorTaps::awaitsPassenger(const Floor& floor) const {
 bool FloorTaps::makeWayFor(WindowName window) const {
     WindowManager& windows = _context.windowManager();
     if (windows.isWindowUpByType(window)) return false;
-    for (const WindowName other : {SkelWindows::PRODUCTION_WINDOW, SkelWindows::RESIDENTIAL_FLOOR_WINDOW,
-                                   SkelWindows::CELEBRITY_FLOOR_WINDOW}) {
+    for (const WindowName other :
+         {SkelWindows::PRODUCTION_WINDOW, SkelWindows::RESIDENTIAL_FLOOR_WINDOW, SkelWindows::CELEBRITY_FLOOR_WINDOW}) {
         windows.removeWindowByType(other);
     }
     return true;

@@ -156,8 +156,8 @@ void ShelterSetUp::makeCelebrityManager() {
 }
 
 void ShelterSetUp::makeResidentialManager(const PlayerState& saved) {
-    _shelter.residentialManager = makeRef<ResidentialFloorManager>(_context, _shelter.keeplings, _shelter.floors,
-                                                                   _shelter.queue, saved.residentialFloorKeeplingsTimes);
+    _shelter.residentialManager = makeRef<ResidentialFloorManager>(
+        _context, _shelter.keeplings, _shelter.floors, _shelter.queue, saved.residentialFloorKeeplingsTimes);
     ResidentialFloorManager& manager = *_shelter.residentialManager;
     removeOn(Events::MOVE_OUT_KEEPLING, manager);
     allowJumps(manager);
@@ -170,7 +170,8 @@ void ShelterSetUp::makeResidentialManager(const PlayerState& saved) {
 void ShelterSetUp::makeAssessmentManager() {
     _shelter.assessmentManager = makeRef<ExpertAssessmentManager>(_context);
     _shelter.assessmentManager->init(_shelter.floors);
-    wire(*_shelter.assessmentManager, Event::COMPLETE, _shelter.floorBuilder, &FloorBuilder::showFloorsLeftToAssessment);
+    wire(*_shelter.assessmentManager, Event::COMPLETE, _shelter.floorBuilder,
+         &FloorBuilder::showFloorsLeftToAssessment);
 }
 
 void ShelterSetUp::startQueue() {
@@ -187,8 +188,8 @@ void ShelterSetUp::makeProductionManager() {
     _shelter.productionManager = makeRef<ProductionManager>(_context, _shelter.keeplings, _shelter.floors, &_level);
     ProductionManager& manager = *_shelter.productionManager;
     forward(manager, {Events::GOLD, Events::PREMIUM_CURRENCY, Events::SOCIAL_CURRENCY, Events::NOT_ENOUGH_FUNDS,
-                      Events::START_PRODUCTION_PROMOTION, Events::START_SELLING_PROMOTION, Events::START_UNLOCK_PROMOTION,
-                      Events::SHOW_SOCIAL_TOP_PANEL, Events::SHOW_GOLD_TOP_PANEL});
+                      Events::START_PRODUCTION_PROMOTION, Events::START_SELLING_PROMOTION,
+                      Events::START_UNLOCK_PROMOTION, Events::SHOW_SOCIAL_TOP_PANEL, Events::SHOW_GOLD_TOP_PANEL});
     allowJumps(manager);
     allowCutscenes(manager);
     wire(manager, Events::CENTER_FLOOR, _shelter.camera, &Camera::onCenterFloor);
@@ -201,7 +202,8 @@ void ShelterSetUp::makePromotionManager(const PlayerState& saved) {
         makeRef<PromotionManager>(_context, _shelter.floors, saved.promotionsState, _shelter.floorFactory);
     _context.setPromotionManager(_shelter.promotionManager);
     forward(*_shelter.promotionManager, {Events::NOT_ENOUGH_FUNDS, Events::PREMIUM_CURRENCY, Events::PURCHASE});
-    wire(*_shelter.promotionManager, Events::PROMOTION_BOUGHT, _shelter.offerDelivery, &OfferDelivery::onPromotionBought);
+    wire(*_shelter.promotionManager, Events::PROMOTION_BOUGHT, _shelter.offerDelivery,
+         &OfferDelivery::onPromotionBought);
 }
 
 void ShelterSetUp::allowCutscenes(EventDispatcher& source) const {

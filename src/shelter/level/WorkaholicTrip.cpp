@@ -10,7 +10,8 @@
 namespace skv {
 
 void WorkaholicTrip::onTeleportWorkaholicToProductionFloor(TeleportKeeplingEvent& event) {
-    _shelter.elevatorService->whenFree([this, worker = event.keepling(), number = event.floorNumber()] { fetch(worker, number); });
+    _shelter.elevatorService->whenFree(
+        [this, worker = event.keepling(), number = event.floorNumber()] { fetch(worker, number); });
 }
 
 void WorkaholicTrip::fetch(const Ref<Keepling>& worker, int floorNumber) {
@@ -27,9 +28,10 @@ void WorkaholicTrip::fetch(const Ref<Keepling>& worker, int floorNumber) {
 
 void WorkaholicTrip::carry(Keepling& worker, int floorNumber) {
     Floor* floor = _shelter.floor(floorNumber);
-    _shelter.elevatorService->board(worker, {.steering = ElevatorState::MANUAL_STEERING,
-                                             .onInside = [this] { _level.elevatorButtonState(true); },
-                                             .onOut = [floor](KeeplingOnFloorEvent& event) { floor->addKeepling(event.keepling()); }});
+    _shelter.elevatorService->board(
+        worker, {.steering = ElevatorState::MANUAL_STEERING,
+                 .onInside = [this] { _level.elevatorButtonState(true); },
+                 .onOut = [floor](KeeplingOnFloorEvent& event) { floor->addKeepling(event.keepling()); }});
 }
 
 }  // namespace skv

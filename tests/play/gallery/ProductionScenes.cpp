@@ -105,3 +105,17 @@ GALLERY_SCENE(productionEffects) {
     player.wait(1800);
     player.shot("production_instant");
 }
+
+// The pictures at the top of the README.
+GALLERY_SCENE(showcase) {
+    const SavedShelter shelter = busyShelter();
+    stock(*shelter->floors[1], {PRODUCTION, SELL, FREE});
+    stock(*shelter->floors[2], {SELL, FREE, FREE}, 2);
+    player.start(shelter);
+    player.wait(5 * SECOND);
+    player.level().setY(-640);
+    player.wait(100);
+    player.shot("showcase-shelter");
+    openProduction(player, 2);
+    player.shot("showcase-production");
+}
