@@ -1,6 +1,8 @@
 #include "play/Avatar.h"
 
+#include "popups/avatar/SceneryCarousel.h"
 #include "popups/avatar/SexButton.h"
+#include "shelter/Paralax.h"
 #include "ui/SkelButton.h"
 
 namespace {
@@ -42,6 +44,18 @@ TEST_F(AvatarTest, TheSceneriesGoRoundInBothDirections) {
         waitForNoWindow();
         EXPECT_EQ(level().getHouseType(), expected);
     }
+}
+
+TEST_F(AvatarTest, ACarouselLeftExactlyBetweenTwoSceneriesSettlesOnTheFirst) {
+    start(SavedShelter::small());
+    const auto centred = makeRef<SceneryCarousel>(context(), HouseTypes::HOUSE);
+    const auto carousel = makeRef<SceneryCarousel>(context(), HouseTypes::DESERT);
+    // The desert's left edge half a scenery right of the screen's, the house's half a scenery left of it.
+    const double desertLeft = (context().viewportWidth() / context().scale() - Paralax::PICTURE_WIDTH) / 4;
+    carousel->setX(Paralax::PICTURE_WIDTH / 2 - desertLeft);
+    for (int frame = 0; frame < 200; ++frame) carousel->tick();
+    EXPECT_EQ(carousel->chosen(), HouseTypes::HOUSE);
+    EXPECT_EQ(carousel->x(), centred->x());
 }
 
 TEST_F(AvatarTest, TheBackKeyPutsEverythingBack) {

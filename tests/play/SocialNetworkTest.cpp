@@ -200,6 +200,21 @@ TEST_F(SocialNetworkTest, APostAsksForTheLoginFirst) {
     openMenu(*this);
 }
 
+TEST_F(SocialNetworkTest, AnsweredRequestsAreDeletedEachAndNoIdsSendNothing) {
+    startWithGold(*this, 1);
+    const auto deletions = [&] {
+        return std::ranges::count_if(platform().testHttp().requests, [](const platform::HttpRequest& request) {
+            return request.url.find("/delete/") != std::string::npos;
+        });
+    };
+    network().deleteRequests({}, [] {});
+    wait(100);
+    EXPECT_EQ(deletions(), 0);
+    network().deleteRequests({"41", "42"}, [] {});
+    wait(100);
+    EXPECT_EQ(deletions(), 2);
+}
+
 TEST_F(SocialNetworkTest, APictureIsCroppedToItsSizeUnlessTheCropIsEmpty) {
     startWithGold(*this, 1);
     std::vector<double> sides;

@@ -37,9 +37,13 @@ void SceneryCarousel::addSeam(double x) {
     for (int i = 0; i < BLOCKS; ++i) column->addPicture("transition_block", {0, 60.0 * i})->setIndex(ABOVE_SKYLINES);
 }
 
+// Exactly between two, the first of them counts, so that the carousel still comes to rest.
 Paralax* SceneryCarousel::middleSkyline() const {
-    for (const auto& skyline : _skylines) {
-        if (std::abs(x() + skyline->x()) < SPAN / 2) return skyline;
+    for (const bool edgeToo : {false, true}) {
+        for (const auto& skyline : _skylines) {
+            const double distance = std::abs(x() + skyline->x());
+            if (distance < SPAN / 2 || (edgeToo && distance == SPAN / 2)) return skyline;
+        }
     }
     return nullptr;
 }

@@ -29,7 +29,6 @@ public:
 
 private:
     void addSeam(double x);
-    // None while the screen's middle is exactly between two.
     Paralax* middleSkyline() const;
     // The carousel's x that centres the skyline.
     double restingX(const Paralax& skyline) const;
