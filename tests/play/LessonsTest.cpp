@@ -382,8 +382,10 @@ TEST_F(Lessons, AGoodThatIsDoneJustAfterEndsThePromotionAndTheGiftIsKept) {
         const int price = good(*this, 0).speedCost();
         takeGift();
         lesson == &PRODUCTION ? floor(WORK).finishProduction() : floor(WORK).finishSelling();
-        wait(2 * SECOND);
+        // Well before the arrow would have been shown.
+        wait(300);
         EXPECT_FALSE(running(*this));
+        wait(2 * SECOND);
         EXPECT_EQ(saved()->currencies->premium, price);
         quit();
     }

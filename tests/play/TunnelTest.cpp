@@ -124,8 +124,11 @@ TEST_F(TunnelTest, OpensWithTheBuiltInFriendsWhateverIsWrongWithTheServer) {
     for (const auto& [name, fault] : faults) {
         SCOPED_TRACE(name);
         fault(platform().testHttp());
+        const Millis walkStart = platform().clock->monotonicMillis();
         enter(*this);
         EXPECT_EQ(shafts(), builtIn);
+        // A server that answers, however badly, is not waited for.
+        if (!platform().testHttp().holding) EXPECT_LT(platform().clock->monotonicMillis() - walkStart, 10 * SECOND);
 
         // However long the walk was, there is dirt behind the whole row.
         double dirtEnd = 0;
