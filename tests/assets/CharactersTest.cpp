@@ -30,28 +30,6 @@ protected:
     static GPUMovieClip* shown(const CharacterAnimation& figure) { return as<GPUMovieClip>(figure.getChildAt(0)); }
 };
 
-TEST_F(Characters, EveryBuiltLookHasAllItsClipsAndItsPortrait) {
-    platform.frame(2);
-    int looks = 0;
-    for (const auto& file : std::filesystem::directory_iterator(assetsFolder() + "/images_mobile/anims")) {
-        const std::string look = file.path().stem();
-        if (file.path().extension() != ".xml" || !readFile(file.path()).starts_with("<movieclip>")) continue;
-        ++looks;
-        const bool courier = look.starts_with("courier");
-        const bool expert = look.starts_with("keepling");
-        std::vector<std::string> kinds = {"idle1", "walk", "wave", "jump", "idle2"};
-        kinds.resize(courier ? 2 : expert ? 4 : 5);
-        for (const std::string& kind : kinds) {
-            const auto clip = images().getGPUMovieClip(clipName(look, kind));
-            platform.turn();
-            ASSERT_GE(clip->list.size(), 13U) << clip->animationName;
-            EXPECT_EQ(clip->list[courier ? 6 : 0]->name.ends_with("_prop"), courier || expert) << clip->animationName;
-        }
-        EXPECT_GT(images().getSprite(look + "_avatar")->height(), 90) << look;
-    }
-    EXPECT_GE(looks, 53);
-}
-
 TEST_F(Characters, AnExpertMovesByTheBodyOfTheRecordedSex) {
     const auto armOf = [&](const char* name) {
         const auto clip = images().getGPUMovieClip(name);

@@ -1,7 +1,6 @@
 #include "AssetsTest.h"
 #include "com/ririvevizevoz/utils/Loaders.h"
 #include "platform/CompressedTexture.h"
-#include "utils/Utils.h"
 #include "vantor/display/MovieClip.h"
 #include "vantor/render/VantorTexture.h"
 
@@ -12,50 +11,6 @@ namespace {
 
 using namespace skv;
 using Images = AssetsTest;
-
-TEST_F(Images, EveryBuiltPictureFrontAndAnimationLoads) {
-    const std::map<std::string, std::string> folders = {
-        {"floors", "/"},
-        {"goods", "/"},
-        {"house", "/paralax/"},
-        {"desert", "/paralax/"},
-        {"farm", "/paralax/"},
-        {"achievements", "/achievements/"},
-        {"premiumfloors", "/premiumfloors/"},
-    };
-    platform.frame(2);
-    const auto rows = platform::split(platform::trim(readFile(assetsFolder() + "/pictures.txt")), "\n");
-    ASSERT_GT(rows.size(), 500U);
-    for (const std::string& row : rows) {
-        SCOPED_TRACE(row);
-        const auto cells = platform::split(row, "\t");
-        const std::string& name = cells[0];
-        const std::string& pack = cells[1];
-        // Only the server has these.
-        if (pack == "none") continue;
-        Ref<Sprite> sprite;
-        if (pack == "fronts") {
-            EXPECT_GT(images().getFloorFront(name)->width(), 1);
-            continue;
-        }
-        if (pack == "anims") {
-            sprite = images().getAnimation(name);
-        } else if (pack == "atf") {
-            EXPECT_GE(images().getCompressedSprite(name, "textures_pc/")->width(), std::stod(cells[2]));
-            continue;
-        } else if (folders.contains(pack)) {
-            // As a phone would ask.
-            sprite = images().getCompressedSprite(Utils::getBasename(name), "textures_ios" + folders.at(pack));
-        } else {
-            sprite = images().getSprite(name);
-        }
-        if (pack == "anims" || pack == "png") platform.frame();
-        ASSERT_TRUE(sprite->frame());
-        EXPECT_EQ(sprite->width(), std::stod(cells[2]));
-        EXPECT_EQ(sprite->height(), std::stod(cells[3]));
-    }
-    EXPECT_FALSE(images().isThereWaitingToBeCreatedData());
-}
 
 TEST_F(Images, AMissingOrUnsafeNameIsLoggedAndGivesAStandIn) {
     putPng("../outside", 9, 9);

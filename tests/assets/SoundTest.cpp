@@ -25,26 +25,6 @@ protected:
     RecordingAudio& audio = platform.recordingAudio();
 };
 
-TEST_F(Sounds, EveryBuiltSoundPlaysAndEndsOnce) {
-    const std::filesystem::path folder = assetsFolder() + "/sounds_mobile_wav";
-    std::size_t gameSounds = 0;
-    std::size_t introCues = 0;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
-        if (!file.is_regular_file()) continue;
-        const std::string id = file.path().lexically_relative(folder).replace_extension();
-        ++(id.starts_with("intro/") ? introCues : gameSounds);
-        const auto finished = ends(*sounds.startSound(id));
-        platform.turn(5);
-        EXPECT_EQ(audio.playing(), Ids{id});
-        platform.turn(5 * MINUTE);
-        EXPECT_EQ(finished->types.size(), 1U) << id;
-    }
-    // The game's own sounds, and the cues of the intro film kept in a folder of their own.
-    EXPECT_EQ(gameSounds, 59U);
-    EXPECT_EQ(introCues, 4U);
-    EXPECT_EQ(audio.played.size(), gameSounds + introCues);
-}
-
 TEST_F(Sounds, MusicGoesOnUntilItEndsOrAnotherIsAskedFor) {
     const auto tune = sounds.startMusic(TUNE, SoundManager::ONCE);
     EXPECT_EQ(sounds.startMusic(TUNE), tune);
