@@ -1,11 +1,14 @@
 #include "enums/SkelSounds.h"
 #include "support/UiTest.h"
+#include "ui/AnimatedSlot.h"
 #include "ui/InputTextField.h"
 #include "ui/LoaderProgressBar.h"
 #include "ui/ScrollContainer.h"
 #include "ui/SkelSpritePool.h"
+#include "ui/StyledTextField.h"
 #include "vantor/display/Quad.h"
 #include "vantor/events/TouchEvent.h"
+#include "vantor/text/FontManager.h"
 
 using namespace skv;
 using namespace test;
@@ -82,6 +85,50 @@ TEST_F(Widgets, TheLoadingBarCallsBackOnceWhenItIsComplete) {
     EXPECT_EQ(calls, 1);
     bar->finish([&] { ++calls; });
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Widgets, ADistributedFontTakesItsGlyphsFromTheAtlasesUnlessTheLanguageHasItsOwnFont) {
+    const auto glyphsIn = [&](std::string_view language) {
+        context.changeLanguage(language, false);
+        context.engine().fonts().setLanguage(language);
+        const auto field =
+            root->addNew<StyledTextField>({}, 300, 60, FontStyle::INSTANT_KEPL, "AB", FontFormat::DIST_XML_FORMAT);
+        platform.frame(2);
+        Texts glyphs;
+        for (const auto& child : field->children()) {
+            if (const auto* glyph = as<SkelSprite>(child.get())) glyphs.push_back(glyph->asset());
+        }
+        EXPECT_GT(field->getRowWidth(0), 0) << language;
+        field->destroy();
+        return glyphs;
+    };
+    EXPECT_EQ(glyphsIn("EN_EN"), (Texts{"fonts_instant_kepl_65.png", "fonts_instant_kepl_66.png"}));
+    EXPECT_EQ(glyphsIn("RU_RU"), Texts{});
+    EXPECT_EQ(glyphsIn("KO_KO"), Texts{}) << "a Korean headline is drawn in its own font";
+}
+
+TEST_F(Widgets, AnAnimatedSlotRunsItsStripesOnlyWhileItIsAnimated) {
+    auto* slot = root->addNew<AnimatedSlot>({});
+    platform.frame(2);
+    DisplayObject& stripesAndFades = *slot->getChildAt(0)->getChildAt(slot->getChildAt(0)->numChildren() - 1);
+    auto* stripes = as<SkelSprite>(stripesAndFades.getChildAt(0));
+    ASSERT_TRUE(stripes && stripes->frame());
+    EXPECT_EQ(stripes->width(), 510);
+    const auto shift = [&] {
+        const double before = stripes->frame()->uLeft;
+        const double width = stripes->frame()->uRight - before;
+        slot->tick();
+        EXPECT_DOUBLE_EQ(stripes->frame()->uRight - stripes->frame()->uLeft, width);
+        return stripes->frame()->uLeft - before;
+    };
+    slot->speed = 2;
+    EXPECT_NEAR(shift(), 0.04, 1e-9);
+    slot->setAnimate(false);
+    EXPECT_FALSE(stripesAndFades.visible());
+    EXPECT_EQ(shift(), 0);
+    slot->setAnimate(true);
+    slot->speed = 1;
+    EXPECT_NEAR(shift(), 0.02, 1e-9);
 }
 
 TEST_F(Widgets, AGameTimerNoticesReactivationsAndStopsAtOneReload) {
