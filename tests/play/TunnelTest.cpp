@@ -218,6 +218,45 @@ TEST(TunnelWithServerTest, TwoFriendsCollectInEachOthersShaft) {
     }
 }
 
+TEST(TunnelWithServerTest, AFriendFromTheServerComesToVisitAndBringsHisGift) {
+    TestServer server;
+    Player ben;
+    ben.server = &server;
+    ben.start(shelter());
+    ben.state().nickname = "Ben";
+    ben.level().dispatch(SkelEvents::SAVE_GAME);
+    ben.wait(SECOND);
+
+    Player ann;
+    ann.server = &server;
+    ann.start(shelter());
+    ann.context().friendManager().addFriend(ben.state().getFriendState());
+    TunnelFloor& door = ann.floor<TunnelFloor>(FLOOR);
+    TunnelState& schedule = *door.state()->tunnelState;
+    schedule.nextKeeplingDrawTime = 0;
+    ann.skip(61 * SECOND);
+    // Each of the three friends in turn.
+    schedule.numberOfKeeplingsLeftToArrive = 3;
+    for (const Millis pause : {2 * HOUR, 2 * MINUTE, 2 * MINUTE}) ann.skip(pause);
+    ASSERT_EQ(door.nrOfKeeplingsInQueue(), 3);
+
+    Elevator& elevator = *ann.level().getElevator();
+    bool benCame = false;
+    while (!door.empty()) {
+        const FriendState& visitor = *door.peekKeeplingFromQueue()->friendState();
+        benCame = benCame || (visitor.deviceId == *ben.device.uid && visitor.nickname == "Ben");
+        const int waiting = door.nrOfKeeplingsInQueue();
+        ann.tapFloor(FLOOR);
+        ann.window<AddFriendWindow>();
+        ann.tapText(text::Ok);
+        ann.waitForNoWindow();
+        ann.waitUntil([&] { return elevator.keeplingInside(); }, "the visitor to board");
+        ann.tapAt(ELEVATOR_ARROW);
+        ann.waitUntil([&] { return door.nrOfKeeplingsInQueue() < waiting && !elevator.keeplingInside(); }, "the gift");
+    }
+    EXPECT_TRUE(benCame);
+}
+
 TEST_F(TunnelTest, VisitorsComeOnScheduleAndLeaveWithTheirCycle) {
     start(shelter());
     TunnelState& schedule = *tunnelFloor().state()->tunnelState;
