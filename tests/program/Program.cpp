@@ -110,6 +110,13 @@ int Program::end(int signal) {
     return status;
 }
 
+int Program::awaitEnd() {
+    int status = 0;
+    waitFor([&] { return waitpid(_id, &status, WNOHANG) == _id; }, "the game to end");
+    _id = 0;
+    return status;
+}
+
 std::string Program::log() const {
     return readFile(_output.path() + "/log");
 }

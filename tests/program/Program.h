@@ -37,6 +37,8 @@ public:
     bool hasOpen(const std::string& fileName) const;
     // Sends the signal, and answers with the wait status.
     int end(int signal);
+    // Waits for the program to end by itself, and answers with the wait status.
+    int awaitEnd();
     std::string log() const;
 
 private:

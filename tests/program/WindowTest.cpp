@@ -5,6 +5,7 @@
 #include "desktop/VirtualDisplay.h"
 #include "play/FullShelter.h"
 #include "program/Program.h"
+#include "program/WindowControls.h"
 
 namespace test {
 namespace {
@@ -57,6 +58,28 @@ TEST_F(InAWindow, ClicksAndEscapeReachTheGameAndClosingSavesIt) {
 
     EXPECT_EQ(program->end(SIGTERM), 0) << program->log();
     EXPECT_GT(data.saved()->currencies->gold, shelter->currencies->gold);
+}
+
+TEST_F(InAWindow, MinimisingSavesAndClosingTheWindowSavesAndEnds) {
+    const SavedShelter shelter = fullShelter(3, std::time(nullptr) * SECOND);
+    data.save(shelter);
+    start();
+    waitFor([&] { return coloursShown() > 5; }, "a picture");
+    const auto savedGold = [&] { return data.saved()->currencies->gold; };
+
+    // Gold that is collected saves only when the game is left, even while it is still flying to the counter.
+    WindowControls controls(display.name);
+    xdotool("mousemove 278 296 click 1");
+    controls.minimise();
+    waitFor([&] { return savedGold() > shelter->currencies->gold; }, "the save on minimising");
+    const int minimised = savedGold();
+
+    controls.restore();
+    xdotool("sleep 0.5 mousemove 278 391 click 1 sleep 2");
+    EXPECT_EQ(savedGold(), minimised);
+    controls.askToClose();
+    EXPECT_EQ(program->awaitEnd(), 0) << program->log();
+    EXPECT_GT(savedGold(), minimised);
 }
 
 }  // namespace
