@@ -121,6 +121,10 @@ TEST_F(Hiring, TakingAWorkerOffARunningProductionCostsItsHurryPrice) {
     EXPECT_EQ(resident(0).workFloor(), 3);
     EXPECT_EQ(money().premium, 0);
     EXPECT_TRUE(floor<ProductionFloor>(2).isReadyToSell());
+    kill();
+    start();
+    EXPECT_EQ(money().premium, 0);
+    EXPECT_TRUE(floor<ProductionFloor>(2).isReadyToSell()) << "the save that holds the charge holds the finished good";
 }
 
 TEST_F(Hiring, AProductionThatEndsWhileTheQuestionIsOpenIsNotChargedFor) {

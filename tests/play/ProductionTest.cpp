@@ -167,6 +167,29 @@ TEST_F(Production, AFloorDeeperThanTheTableUsesItsLastRowAndAPremiumOneItsOwnVal
               contentNumber("SELECT Value FROM Parameters WHERE Name = 'PremiumFloorGood2Gold'"));
 }
 
+TEST_F(Production, OnlyASpecialistOfTheFloorGetsTheColouredSkillSlot) {
+    shelter->keeplings[0]->speciality = savedFloor().name;
+    // A speciality that equals the floor's type id, and so would pass a comparison with the type.
+    shelter.addResident(1, 2).speciality = static_cast<int>(FloorType::FOOD);
+    start(shelter);
+    auto& opened = openProduction(*this, 2);
+
+    // Which work place's bookmark each slot of that picture rides on.
+    const auto placesWith = [&](std::string_view name) {
+        std::vector<int> places;
+        for (SkelSprite* sprite : findAll<SkelSprite>(opened)) {
+            bool shown = true;
+            for (const DisplayObject* node = sprite; node; node = node->parent()) shown = shown && node->visible();
+            if (shown && sprite->asset() == concat(name, ".png")) {
+                places.push_back(roundDown((sprite->globalX() - opened.globalX() - 40) / 110));
+            }
+        }
+        return places;
+    };
+    EXPECT_EQ(placesWith("bookmark_orange_slot"), std::vector{1});
+    EXPECT_EQ(placesWith("bookmark_grey_slot"), std::vector{2});
+}
+
 TEST_F(Production, TabsFollowAFlickOrALongDragButNotAShortSlowOne) {
     start(shelter);
     auto& opened = openProduction(*this, 2, 1);
