@@ -93,12 +93,13 @@ void CelebrityFloorManager::onHurry() {
     if (!_context.currencyManager().canAfford(CurrencyType::PREMIUM, cost)) {
         return dispatch<NotEnoughFundsEvent>(SkelEvents::NOT_ENOUGH_FUNDS, CurrencyType::PREMIUM, cost);
     }
+    // The charge saves the game, so the rest is over before it.
+    _floor->hurryPrepparation();
     dispatch<ResourceEvent>(SkelEvents::PREMIUM_CURRENCY, -cost, std::nullopt, StatisticSource::SPEED_UP_CELEBRITY);
     _context.statistics().sendPaymentStatistics(StatisticSource::SPEED_UP_CELEBRITY, 1, toString(CurrencyType::PREMIUM),
                                                 0, 0, {{"promotion", 0}, {"cost", cost}, {"level", count(*_floors)}});
     dispatch(SkelEvents::RESTORE_LEVEL_Y);
     _floorWindow->closeWindow();
-    _floor->hurryPrepparation();
 }
 
 template <class Notice>

@@ -141,9 +141,10 @@ TEST_F(ExpertsTest, HurryingTakesTheExactPriceOrNothing) {
     window<CelebrityFloorWindow>();
     ++money().premium;
     tapText(text::SpeedUp);
-    waitForNoWindow();
+    kill();
+    start();
     EXPECT_EQ(money().premium, 0);
-    EXPECT_EQ(study(*this).trainingState(), TrainingStateType::READY_TO_TRAIN);
+    EXPECT_EQ(study(*this).trainingState(), TrainingStateType::READY_TO_TRAIN) << "the save that holds the charge";
 }
 
 TEST_F(ExpertsTest, ARestThatEndsUnderItsWindowCanNoLongerBePaidFor) {
