@@ -116,6 +116,20 @@ TEST_F(StreetTest, AnOfferThatFillsTheFloorLeavesNobodyToMoveInAsTheSixth) {
     EXPECT_EQ(queue(*this).numberOfKeeplingsWaitingToFloor(1), 0);
 }
 
+TEST_F(StreetTest, AnOfferThatFillsTheFloorSendsThoseQueuedForItAwayAtOnce) {
+    addArrival(shelter, 1);
+    addCourier(shelter, 1);
+    addArrival(shelter, 1);
+    start(shelter);
+    const auto offer = makeRef<Promotion>(PromotionTypes::FILL_RESIDENTIAL_FLOOR);
+    for (int i = 0; i < 2; ++i) offer->newKeeplings.push_back(context().keeplingFactory().createRandomKeepling(0));
+    level().promotionManager()->dispatch<PromotionEvent>(offer);
+    EXPECT_EQ(floor(1).numberOfKeeplings(), 5);
+    EXPECT_EQ(queue(*this).numberOfKeeplingsWaitingToFloor(1), 0);
+    ASSERT_EQ(waiting().size(), 1U);
+    EXPECT_TRUE(as<Courier>(waiting().front()));
+}
+
 TEST_F(StreetTest, SomeoneSavedOnTheWayToAFloorThatHasFilledDoesNotComeBack) {
     addArrival(shelter, 1);
     addCourier(shelter, 1);
