@@ -41,6 +41,10 @@ TEST(Desktop, KeepsItsIdInAPrivateFolderThatOneGameHoldsAtATime) {
 
 TEST(Desktop, SaysInOneLineWhyItCannotStart) {
     EXPECT_EQ(startError("/dev/null/saves"), "Skelvane cannot save in /dev/null/saves: Not a directory");
+    // Nobody may make a folder there, not even root: the reason is that, not the folder's absence.
+    const std::string refused = startError("/sys/skelvane/saves");
+    EXPECT_TRUE(refused.starts_with("Skelvane cannot save in /sys/skelvane/saves: ")) << refused;
+    EXPECT_FALSE(refused.ends_with("No such file or directory")) << refused;
     const test::TempFolder folder;
     const ScopedVariable noGl("SDL_VIDEODRIVER", "dummy");
     EXPECT_TRUE(startError(folder.path()).starts_with("Skelvane needs OpenGL ES 2"));

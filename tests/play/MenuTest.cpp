@@ -53,6 +53,7 @@ TEST_F(MenuTest, EachButtonOpensItsWindowAndSoundsReturnAfterwards) {
     MenuWindow& menu = openMenu();
     EXPECT_FALSE(context().soundManager().soundEnabled());
     EXPECT_EQ(menu.buttonFor(CHEAT_WINDOW), nullptr);
+    EXPECT_FALSE(context().cheatManager().checkForCheater("")) << "no cheat user is set, and that matches nobody";
     context().gameMode = GameMode::ELEVATOR_MODE;
     tap(menu.buttonFor(ABOUT_WINDOW));
     EXPECT_EQ(windows().getWindowAtTop(), &menu);
