@@ -40,6 +40,8 @@ TEST_P(FirstRun, LeadsFromAnEmptyFolderToASavedShelter) {
 
     followTutorial(player, GetParam().temper, [&](int step) { EXPECT_FALSE(player.saved()) << step; });
     ASSERT_TRUE(player.saved());
+    // The staged scene's workers were never among the jobless, and both residents now have work.
+    EXPECT_EQ(player.context().numberOfFreeKeeplings, 0);
     const int diamonds = contentNumber("SELECT Value FROM Parameters WHERE Name = 'StartDiamondValue'") + 5;
     EXPECT_EQ(player.money().premium, diamonds);
 

@@ -270,6 +270,23 @@ TEST_F(Lessons, TheCourierSpeaksOnThreeDays) {
     }
 }
 
+// One lesson at a time: a request that comes in the middle of one is left for later, not lost.
+TEST_F(Lessons, ARequestDuringALessonWaitsForTheNextOccasion) {
+    SavedShelter shelter = FRIENDS.shelter();
+    shelter->tutorialState->hireSpecialistPromotionCompleted = false;
+    start(shelter);
+    begin(*this, FRIENDS);
+    level().dispatch(SkelEvents::START_HIRE_PROMOTION);
+    EXPECT_EQ(running(*this)->type(), TutorialType::FRIENDS_TUTORIAL);
+
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(FRIENDS.learnt(*this));
+    EXPECT_FALSE(context().tutorial);
+    level().dispatch(SkelEvents::START_HIRE_PROMOTION);
+    ASSERT_TRUE(running(*this));
+    EXPECT_EQ(running(*this)->type(), TutorialType::PROMOTION_HIRE_SPECIALIST);
+}
+
 TEST_F(Lessons, FriendsWaitForAFloorWithAHireRow) {
     SavedShelter shelter = FRIENDS.shelter();
     lockSecondGood(shelter->floors[WORK - 1]->productions);
