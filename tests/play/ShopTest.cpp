@@ -147,6 +147,36 @@ TEST_F(ShopTest, AShortfallOffersTheSmallestPackThatCoversItAndLeadsToTheShop) {
     EXPECT_TRUE(game().topPanel->isSocialCurrentVisible());
 }
 
+// Without gold packs the shortage window offers none, even once a late answer of the store comes in after it has gone,
+// and the shop leaves out what it cannot sell, however few tiles remain.
+TEST_F(ShopTest, WindowsDoWithoutThePacksThatAreMissing) {
+    start(SavedShelter::small());
+    PurchaseManager& store = context().purchaseManager();
+    waitUntil([&] { return store.inited(); });
+    const auto goldPacks = store.getProductsByCurrency(CurrencyType::GOLD);
+    for (PurchaseItem* pack : goldPacks) pack->currencyType.reset();
+
+    game().purchases->showNotEnoughFunds(CurrencyType::GOLD, 20000);
+    EXPECT_EQ(findAll<SkelButton>(window<NotEnoughFundsWindow>()).size(), 2U);
+    windows().removeAll();
+    waitForNoWindow();
+    store.dispatch(SkelEvents::INIT);
+    wait(SECOND / 4);
+
+    const auto packs = store.getProductsVisibleInShop();
+    std::vector<Ref<PurchaseItem>> sellable;
+    std::ranges::copy_if(packs, std::back_inserter(sellable),
+                         [](const auto& item) { return item->currencyType.has_value(); });
+    for (const std::size_t tiles : {sellable.size(), 3UL, 1UL}) {
+        std::vector<Ref<PurchaseItem>> items = {goldPacks.front()};
+        items.insert(items.end(), sellable.begin(), sellable.begin() + static_cast<std::ptrdiff_t>(tiles));
+        windows().open<CashShopWindow>()->init(items, CurrencyType::SOCIAL);
+        EXPECT_EQ(findAll<ShopSlot>(window<CashShopWindow>()).size(), tiles);
+        windows().removeAll();
+        waitForNoWindow();
+    }
+}
+
 TEST(PriceList, ReadsWhatASpreadsheetSavesAndSkipsTheRest) {
     const GoogleCSV list(
         "header\r\n"
