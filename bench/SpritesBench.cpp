@@ -5,7 +5,10 @@
 #include <SDL.h>
 
 #include <array>
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "Measure.h"
 #include "platform/Device.h"
@@ -20,6 +23,21 @@
 #include "vantor/Vantor.h"
 #include "vantor/display/Sprite.h"
 #include "vantor/render/Layer.h"
+
+// Every allocation of the program's own code, so that a steady frame can show that it makes none.
+std::atomic<long> allocations;
+
+void* operator new(std::size_t bytes) {
+    ++allocations;
+    if (void* memory = std::malloc(bytes ? bytes : 1)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace {
 
@@ -198,6 +216,7 @@ struct Entry {
     std::string name;
     Contender& contender;
     std::vector<bench::Times> frames;
+    long allocations = 0;
 };
 
 void reportAll(std::span<const Entry> entries, const std::string& suffix, double bench::Times::*clock) {
@@ -226,10 +245,16 @@ int main() {
     std::array<Entry, 3> entries{{{"engine", engine}, {"raw_gl", rawGl}, {"sdl_renderer", sdlRenderer}}};
     for (int round = -WARM_UP_ROUNDS; round < ROUNDS; ++round) {
         for (Entry& entry : entries) {
+            const long before = allocations;
             const bench::Times frame = entry.contender.timeFrame();
-            if (round >= 0) entry.frames.push_back(frame);
+            const long made = allocations - before;
+            if (round >= 0) {
+                entry.frames.push_back(frame);
+                entry.allocations += made;
+            }
         }
     }
     reportAll(entries, "", &bench::Times::wall);
     reportAll(entries, "_cpu", &bench::Times::cpu);
+    bench::report("sprites_engine_allocations_per_frame", double(entries.front().allocations) / ROUNDS);
 }
