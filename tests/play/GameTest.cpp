@@ -1,10 +1,9 @@
-#include <filesystem>
-
 #include "app/CurrencyFlow.h"
 #include "assets/SoundManager.h"
 #include "events/WindowEvents.h"
 #include "hud/GUI.h"
 #include "platform/Stage.h"
+#include "play/AlteredAssets.h"
 #include "play/MetaMoves.h"
 #include "play/gallery/Gallery.h"
 #include "shelter/floors/Floor.h"
@@ -22,23 +21,6 @@ using namespace test;
 namespace {
 
 using GameTest = PlayTest;
-
-// Has the game run from a folder of links to all of its files but one.
-auto withoutAsset(const char* name, const TempFolder& folder) {
-    return [name, &folder](TestPlatform& platform) {
-        namespace fs = std::filesystem;
-        const fs::path assets = platform.files->folder(platform::Folder::APPLICATION);
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
-            const fs::path place = entry.path().lexically_relative(assets);
-            if (entry.is_directory()) {
-                fs::create_directory(folder.path() / place);
-            } else if (place != name) {
-                fs::create_symlink(entry, folder.path() / place);
-            }
-        }
-        *platform.files = platform::Files(folder.path(), platform.files->folder(platform::Folder::STORAGE));
-    };
-}
 
 TEST_F(GameTest, ClosingAndMinimisingSaveAndDeadlinesRunOnMeanwhile) {
     SavedShelter shelter = SavedShelter::small();

@@ -3,6 +3,7 @@
 #include "enums/GameMode.h"
 #include "enums/SkelSounds.h"
 #include "events/PromotionEvent.h"
+#include "play/AlteredAssets.h"
 #include "popups/arrivals/KeeplingFamilyWindow.h"
 #include "popups/arrivals/MoveInPremiumKeeplingFromQueueWindow.h"
 #include "popups/arrivals/NoRoomInShelterWindow.h"
@@ -66,6 +67,17 @@ TEST_F(StreetTest, ACourierComesByCarRidesDownAndPays) {
     waitUntil([&] { return contains(waiting(), courier); }, "the same courier to come again");
     carryDown(*this);
     waitUntil([&] { return money().gold == paid + courier->bonus()->parameter; }, "the second pay");
+}
+
+TEST_F(StreetTest, NoCourierIsSentWhileNoKindCanBeDrawn) {
+    fillFirstFloor();
+    const TempFolder assets;
+    prepare = withContentChange("UPDATE Couriers SET Frequency = 0", assets);
+    start(shelter);
+    skip(MINUTE);
+    wait(10 * SECOND);
+    EXPECT_TRUE(queue(*this).allArrivals().empty());
+    quit();
 }
 
 TEST_F(StreetTest, ACancelledRideBringsTheArrivalBackAndTheNextOneHousesThem) {
