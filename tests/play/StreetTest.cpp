@@ -244,6 +244,14 @@ TEST_F(StreetTest, APremiumResidentIsDueAtOnceAndRidesDownWhenPaidFor) {
     EXPECT_EQ(statistics({"move_in_keepling", "bought_premium_keepling"}).size(), 1U);
 }
 
+// The premium resident's car sets off while the game starts, before the camera has said how far away the street is.
+TEST_F(StreetTest, AVehicleThatSetsOffAtTheStartSoundsAtFullVolume) {
+    start(SavedShelter::small());
+    const RecordingAudio& audio = platform().recordingAudio();
+    waitUntil([&] { return audio.heard(SkelSounds::CAR_HONK); }, "the horn");
+    EXPECT_EQ(audio.volumeOf(SkelSounds::CAR_HONK), 1);
+}
+
 TEST_F(StreetTest, APremiumResidentIsNotPaidForAgainAfterARestart) {
     start(SavedShelter::small());
     buyPremiumArrival();
