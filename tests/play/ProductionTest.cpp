@@ -190,6 +190,32 @@ TEST_F(Production, OnlyASpecialistOfTheFloorGetsTheColouredSkillSlot) {
     EXPECT_EQ(placesWith("bookmark_grey_slot"), std::vector{2});
 }
 
+TEST_F(Production, NumbersOutOfRangeInASaveAreKeptInBounds) {
+    stock(savedFloor(), {FREE, FREE, FREE});
+    savedFloor().productions[0]->slot = 7;
+    savedFloor().productions[1]->floor = -4;
+    KeeplingState& worker = *shelter->keeplings[0];
+    worker.tab = 9;
+    shelter.addResident(1, 2).tab = 1;
+    (*worker.skills)[FloorType::FOOD] = 50;
+    (*worker.skills)[FloorType::SCIENCE] = -3;
+    shelter.addResident(77);
+    shelter.addResident(1, 40).tab = -2;
+    start(shelter);
+    EXPECT_EQ(count(*level().keeplings()), 3);
+    EXPECT_EQ(level().keeplings()->at(2)->workFloor(), NO_FLOOR);
+
+    openProduction(*this, 2, 2);
+    EXPECT_EQ(level().keeplings()->at(0)->tab(), 2);
+    EXPECT_EQ(level().keeplings()->at(0)->getSkill(FloorType::FOOD), Keepling::MAX_SKILL);
+    EXPECT_EQ(level().keeplings()->at(0)->getSkill(FloorType::SCIENCE), 0);
+    EXPECT_EQ(slot(1).reward(),
+              contentNumber("SELECT Reward FROM GoodsParameters WHERE FloorNumber = 1 AND SlotNumber = 2"));
+    press(0);
+    wait(SECOND);
+    EXPECT_EQ(slot().state(), PRODUCTION);
+}
+
 TEST_F(Production, TabsFollowAFlickOrALongDragButNotAShortSlowOne) {
     start(shelter);
     auto& opened = openProduction(*this, 2, 1);

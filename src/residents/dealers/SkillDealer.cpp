@@ -68,6 +68,10 @@ void SkillDealer::give(Keepling& keepling) {
             keepling.setSkills(stored->second.skills);
         }
     }
+    // A save or a friend's record may hold any number, where bars, bonuses and lessons count from 0 to the top.
+    if (const Ref<SkillTable>& levels = keepling.skills()) {
+        for (auto& [type, level] : *levels) level = std::clamp(level, 0, Keepling::MAX_SKILL);
+    }
     if (keepling.speciality() != KeeplingState::NO_SPECIALITY) return;
     if (_ready) {
         drawNow(keepling);

@@ -70,6 +70,10 @@ void ProductionFloor::onGoods(const std::vector<int>& goods) {
 
 void ProductionFloor::makeSlots() {
     for (int i = 0; i < std::min(count(_state->productions), MAX_SLOTS); ++i) {
+        // No table row answers a number out of range, and the floor would wait for that good for ever.
+        ProductionState& record = *_state->productions[i];
+        if (record.slot < 1 || record.slot > MAX_SLOTS) record.slot = i + 1;
+        if (record.floor < 1) record.floor = _numberOfProductionFloors;
         _productions.push_back(makeRef<ProductionInfo>(_context, _state->productions[i], isPremium()));
         _productions.back()->addEventListener(SkelEvents::READY, this, &ProductionFloor::onSlotReady);
     }
