@@ -301,6 +301,14 @@ TEST_F(Lessons, FriendsWaitForAFloorWithAHireRow) {
     begin(*this, FRIENDS);
 }
 
+TEST_F(Lessons, FriendsAreIntroducedWhenTheServerAnswersWithAnError) {
+    start(FRIENDS.shelter());
+    platform().testHttp().answer("127.0.0.1", R"({"action":"friendInfo","status":"error"})");
+    begin(*this, FRIENDS);
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(FRIENDS.learnt(*this));
+}
+
 TEST_F(Lessons, FriendsWhoAllLiveHereNeedNoIntroduction) {
     SavedShelter shelter = FRIENDS.shelter();
     knowBuiltInFriends(shelter, 3, HOME, 0);
