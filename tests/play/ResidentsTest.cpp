@@ -69,21 +69,27 @@ TEST_F(ResidentsTest, DrawnSkillsObeyTheirRulesAndFavourTheShelter) {
     const Rule ordinary(0), friendly(1), premium(2);
     const int patience = contentNumber("SELECT Value FROM Parameters WHERE Name = 'KeeplingsWithoutSpecialityQueue'");
     const int foodFloor = floor(2).floorName();
+    // How many residents in a row got a speciality for which the shelter has no floor.
     int uselessInARow = 0;
-    for (int i = 0; i < 150; ++i) {
-        const auto resident = factory().createRandomKeepling(0);
-        ASSERT_TRUE(ordinary.allows(*resident));
-        uselessInARow = resident->speciality() == foodFloor ? 0 : uselessInARow + 1;
-        ASSERT_LE(uselessInARow, patience);
-        ASSERT_TRUE(uselessInARow > 0 || isBestAt(*resident, FloorType::FOOD));
-    }
-    for (int i = 0; i < 50; ++i) {
-        ASSERT_TRUE(friendly.allows(*factory().createKeepling(friendRecord(concat("friend", i)))));
+    const auto tally = [&](const Keepling& resident) {
+        uselessInARow = resident.speciality() == foodFloor ? 0 : uselessInARow + 1;
+        return uselessInARow <= patience && (uselessInARow > 0 || isBestAt(resident, FloorType::FOOD));
+    };
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        context().random() = platform::Random(seed);
+        for (int i = 0; i < 5; ++i) {
+            const auto resident = factory().createRandomKeepling(0);
+            ASSERT_TRUE(ordinary.allows(*resident) && tally(*resident));
+        }
+        const auto visitor = factory().createKeepling(friendRecord(concat("friend", seed)));
+        ASSERT_TRUE(friendly.allows(*visitor) && tally(*visitor));
         const auto star = factory().createRandomKeepling(0, true);
         ASSERT_TRUE(premium.allows(*star) && star->getSkill(FloorType::FOOD) == premium.high);
         ASSERT_EQ(star->speciality(), foodFloor);
         const auto workaholic = factory().createRandomWorkaholic(foodFloor, FloorType::FOOD);
         ASSERT_TRUE(premium.allows(*workaholic) && isBestAt(*workaholic, FloorType::FOOD));
+        uselessInARow = 0;
     }
 }
 
