@@ -183,6 +183,18 @@ TEST_F(Homes, AThirdRowOfFriendsCanBeScrolledTo) {
     quit();
 }
 
+TEST_F(Homes, AResidentsCardShowsTheBarsThoughTheFloorTablesDoNotKnowWhereHeWorks) {
+    SavedShelter shelter = SavedShelter::small();
+    // A design that has left the content, under a name that no design has.
+    shelter->floors[1]->id = 9999;
+    shelter->floors[1]->name = text::SkillFood;
+    start(shelter);
+    visit(1);
+    showPlace(0);
+    ASSERT_TRUE(sees(text::ResidentWork));
+    EXPECT_TRUE(sees(text::SkillScience));
+}
+
 TEST_F(Homes, AnEvictionIsFreeAndGoesThroughAlthoughTheWindowIsRefilledMeanwhile) {
     start(SavedShelter::small());
     visit(1);
