@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include "Device.h"
 #include "platform/Digest.h"
 #include "support/LogCapture.h"
@@ -34,6 +36,8 @@ TEST(Connector, SignsWithTheSecretThatRegistrationBrought) {
     Device device;
     startRegistered(device);
     EXPECT_EQ(device.stored("random.txt"), std::string("\0\6secret", 8));
+    EXPECT_EQ(std::filesystem::status(device.storedPath("random.txt")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 
     device.start();
     device.http().connectedWithPartner = true;

@@ -1,5 +1,6 @@
 #include "play/Avatar.h"
 
+#include "platform/desktop/Sqlite.h"
 #include "popups/avatar/SceneryCarousel.h"
 #include "popups/avatar/SexButton.h"
 #include "shelter/Paralax.h"
@@ -31,6 +32,21 @@ TEST_F(AvatarTest, TheChoicesAreSavedAtOnce) {
     EXPECT_EQ(level().getFlagType(), contentNumber("SELECT max(id) FROM Avatar"));
     EXPECT_EQ(level().getPlayerKeepling()->sex(), SexType::MALE);
     EXPECT_EQ(state().nickname, "Robinett");
+}
+
+TEST_F(AvatarTest, WithoutFlagsInTheContentTheSavedFlagIsKept) {
+    prepare = [](TestPlatform& device) {
+        const std::string path = *device.files->path(platform::Folder::STORAGE, "content.s3db");
+        writeFile(path, readFile(assetsFolder() + "/content.s3db"));
+        platform::Sqlite().open(path, platform::SqlMode::READ_WRITE)->execute("DELETE FROM Avatar");
+        device.files->write("contentVersion", *Config().getParam(Config::CONTENT_VERSION));
+    };
+    SavedShelter shelter = SavedShelter::small();
+    shelter->flagType = 3;
+    start(shelter);
+    EXPECT_EQ(level().getFlagType(), 3);
+    quit();
+    EXPECT_EQ(saved()->flagType, 3);
 }
 
 TEST_F(AvatarTest, TheSceneriesGoRoundInBothDirections) {
