@@ -76,7 +76,11 @@ void prepareScores() {
     // With no driver registered, FluidSynth leaves the machine's sound devices alone.
     const char* drivers[] = {nullptr};
     fluid_audio_driver_register(drivers);
-    delete_fluid_settings(new_fluid_settings());
+    // The first synthesizer fills FluidSynth's shared tables, and one made at the same time on another thread would
+    // play from half-filled ones: make it here, before the scores are rendered side by side.
+    fluid_settings_t* settings = new_fluid_settings();
+    delete_fluid_synth(new_fluid_synth(settings));
+    delete_fluid_settings(settings);
 }
 
 Samples playScore(const std::vector<RecipeLine>& parts, double stepSeconds) {

@@ -11,7 +11,7 @@ namespace tools {
 namespace {
 
 // Part of the cache key: raise it when the same recipe should sound different.
-constexpr const char* RENDERER_VERSION = "sound 1\n";
+constexpr const char* RENDERER_VERSION = "sound 2\n";
 constexpr double USUAL_LEVEL = -22;
 constexpr double USUAL_STEP = 0.1;
 
