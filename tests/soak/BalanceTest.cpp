@@ -4,7 +4,7 @@
 namespace test {
 namespace {
 
-// How long he plays: by default the first minutes alone. scripts/soak asks for 30 days.
+// How long he plays: by default the first quarter of an hour alone. scripts/soak asks for 30 days.
 const int DAYS = setting("SKELVANE_SOAK_DAYS", 0);
 
 constexpr Millis VISIT = 6 * MINUTE;
@@ -20,9 +20,8 @@ TEST(Balance, APlayerWhoBuysNothingKeepsBusyAndDigsAtTheIntendedPace) {
         std::fflush(stdout);
     };
 
-    const int firstMinutes = DAYS == 0 ? 4 : 15;
-    player.visit(0, firstMinutes * MINUTE);
-    report(platform::concat(firstMinutes, " minutes"));
+    player.visit(0, 15 * MINUTE);
+    report("15 minutes");
     EXPECT_LT(player.longestLull(), MINUTE);
     if (DAYS == 0) return;
 
