@@ -341,8 +341,9 @@ void RandomPlayer::checkControls() {
 }
 
 void RandomPlayer::checkLiveObjects() {
-    // Pictures and clips are kept once they have been used.
-    constexpr int CACHES = 2500;
+    // Pictures and clips are kept once they have been used. They level off below this however long he plays: the most
+    // seen is about 2,850, by a player who went through the whole shop.
+    constexpr int CACHES = 3500;
     if (const int growth = spareObjects() - _spareObjectsAtStart; growth > CACHES) {
         throw std::runtime_error(concat(growth, " more objects are alive than at the start"));
     }
