@@ -1,6 +1,7 @@
 #include "platform/Stores.h"
 #include "play/Pupil.h"
 #include "play/gallery/Gallery.h"
+#include "presentation/IntroManager.h"
 #include "shelter/floors/Floor.h"
 #include "support/TestServer.h"
 #include "tutorial/Tutorial.h"
@@ -67,6 +68,30 @@ TEST(Reinstalling, APennilessPupilGetsThroughAndThenGetsWhatWasPaidForBefore) {
 
     player.wait(SECOND / 2);
     EXPECT_EQ(player.saved()->floors.size(), 3U);
+}
+
+// A first lesson broken off just before its reward leaves nothing behind: the next start is a first run again.
+TEST(BrokenOff, AFirstLessonLeftBeforeItsEndStartsAgainFromTheFilm) {
+    Player player;
+    player.start();
+    skipIntro(player);
+    struct Left {};
+    EXPECT_THROW(followTutorial(player, Temper::CALM,
+                                [](int step) {
+                                    if (step == 33) throw Left{};
+                                }),
+                 Left);
+    player.quit();
+    EXPECT_FALSE(player.saved());
+
+    player.start();
+    EXPECT_TRUE(player.game().introManager->playing());
+    skipIntro(player);
+    followTutorial(player, Temper::HASTY);
+    ASSERT_TRUE(player.saved());
+    EXPECT_EQ(player.saved()->floors.size(), 2U);
+    EXPECT_EQ(player.saved()->currencies->premium,
+              contentNumber("SELECT Value FROM Parameters WHERE Name = 'StartDiamondValue'") + 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Newcomers, FirstRun,
