@@ -101,6 +101,9 @@ TEST_F(Hiring, PoachingAsksFirstAndACancelLeavesTheWorkersPlaceAlone) {
     EXPECT_EQ(floor(2).numberOfKeeplings(), 1);
     EXPECT_EQ(context().numberOfFreeKeeplings, 1);
     EXPECT_EQ(spent(), 0);
+    restart();
+    EXPECT_EQ(std::pair(resident(1).workFloor(), resident(1).tab()), std::pair(3, 1));
+    EXPECT_EQ(floor(2).numberOfKeeplings(), 1);
 }
 
 TEST_F(Hiring, TakingAWorkerOffARunningProductionCostsItsHurryPrice) {
