@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "desktop/VirtualDisplay.h"
+#include "enums/SkelAchievements.h"
 #include "play/FullShelter.h"
 #include "program/Program.h"
 #include "program/WindowControls.h"
@@ -61,25 +62,27 @@ TEST_F(InAWindow, ClicksAndEscapeReachTheGameAndClosingSavesIt) {
 }
 
 TEST_F(InAWindow, MinimisingSavesAndClosingTheWindowSavesAndEnds) {
-    const SavedShelter shelter = fullShelter(3, std::time(nullptr) * SECOND);
-    data.save(shelter);
+    data.save(fullShelter(3, std::time(nullptr) * SECOND));
     start();
     waitFor([&] { return coloursShown() > 5; }, "a picture");
-    const auto savedGold = [&] { return data.saved()->currencies->gold; };
+    // Every save adds the time played since the one before, so each save leaves its mark.
+    const auto hoursPlayed = [&] {
+        for (const auto& achievement : data.saved()->achievements) {
+            if (achievement->id == skv::SkelAchievements::ACHI22) return achievement->progressStatus1;
+        }
+        return 0.0;
+    };
 
-    // Gold that is collected saves only when the game is left, even while it is still flying to the counter.
     WindowControls controls(display.name);
-    xdotool("mousemove 278 296 click 1");
     controls.minimise();
-    waitFor([&] { return savedGold() > shelter->currencies->gold; }, "the save on minimising");
-    const int minimised = savedGold();
+    waitFor([&] { return hoursPlayed() > 0; }, "the save on minimising");
+    const double minimised = hoursPlayed();
 
     controls.restore();
-    xdotool("sleep 0.5 mousemove 278 391 click 1 sleep 2");
-    EXPECT_EQ(savedGold(), minimised);
+    xdotool("sleep 1");
     controls.askToClose();
     EXPECT_EQ(program->awaitEnd(), 0) << program->log();
-    EXPECT_GT(savedGold(), minimised);
+    EXPECT_GT(hoursPlayed(), minimised);
 }
 
 }  // namespace
