@@ -2,6 +2,7 @@
 
 #include "core/Build.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@ constexpr int SAMPLE_RATE = 44100;
 using Samples = std::vector<float>;
 
 inline std::size_t samplesIn(double seconds) {
-    return seconds > 0 ? static_cast<std::size_t>(seconds * SAMPLE_RATE + 0.5) : 0;
+    return seconds > 0 ? static_cast<std::size_t>(std::llround(seconds * SAMPLE_RATE)) : 0;
 }
 
 // Values spread evenly over a layer's time, written "200>800>400".

@@ -98,7 +98,7 @@ private:
         const Traits& traits = flags & 1 ? newTraits(flags) : entry(_traits, flags >> 1);
         node.alias = traits.alias;
         for (const std::string& name : traits.names) {
-            spend(sizeof(name) + name.size());
+            spend(sizeof(std::string) + name.size());
             node.members.emplace_back(name, value());
         }
         if (traits.dynamic) namedValues(node);

@@ -69,8 +69,9 @@ GLenum toGl(BlendFactor factor) {
     return FACTORS[static_cast<int>(factor)];
 }
 
+// GL takes an offset into the bound buffer in the place of a pointer.
 const void* bufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ constexpr double BOB_DISTANCE = 40;
 constexpr double BOB_SECONDS = 0.5;
 
 // On the screen, inside the name bubble.
-constexpr Box NAME_FIELD{314 - 182 / 2, 236, 182, 50};
+constexpr Box NAME_FIELD{314 - 182 / 2.0, 236, 182, 50};
 constexpr int NAME_FONT_SIZE = 28;
 constexpr int LONGEST_NAME = 8;
 constexpr std::string_view DEFAULT_NAME = "Player";

@@ -130,13 +130,11 @@ void CoinPayoutFx::flyOff(const Ref<SkelSprite>& coin) {
         .x(coin->x() - 100 * _context.random().next())
         .onComplete(this, [this, coin] {
             Vantor& engine = _context.engine();
+            const double fallTo = _payout.flyOffY;
             engine.tween(coin, 0.6, Transitions::EASE_OUT_BACK)
                 .x(_context.offset() - 20)
                 .onComplete(this, &CoinPayoutFx::remove, coin);
-            engine.tween(coin, 0.5, Transitions::EASE_IN)
-                .y(_payout.flyOffY)
-                .alpha(0)
-                .rotation(coin->rotation() - pi / 2);
+            engine.tween(coin, 0.5, Transitions::EASE_IN).y(fallTo).alpha(0).rotation(coin->rotation() - pi / 2);
             engine.tween(coin, 0.5, Transitions::EASE_SIN).scale(3);
             _context.soundManager().startSound(SkelSounds::FLYING_GOLD_ON_HUD);
         });

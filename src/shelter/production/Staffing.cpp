@@ -235,7 +235,7 @@ void Staffing::welcome() {
 // Firing
 
 void Staffing::onFireKeepling(KeeplingEvent& event) {
-    const Ref<Keepling> worker = event.keepling();
+    const Ref<Keepling>& worker = event.keepling();
     const Ref<ProductionFloor> floor = workFloorOf(*worker);
     if (!floor || _justFired) return;
     if (floor->inProduction()) {
