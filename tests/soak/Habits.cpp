@@ -43,6 +43,16 @@ void tapIfWithinReach(Player& player, DisplayObject* object) {
     if (const auto spot = object ? player.reach(*object) : std::nullopt) player.tapAt(*spot);
 }
 
+// The panel shows one of its arrows at a time, in the same place: a ride up, such as a visitor's from a deep floor,
+// is steered by the up arrow, and the down arrow is hidden meanwhile.
+DisplayObject* shownArrow(const Player& player) {
+    SkelSprite* down = player.game().gui->getElevatorButton();
+    for (const auto& arrow : down->parent()->children()) {
+        if (arrow->visible() && !as<SkelButton>(arrow.get())) return arrow.get();
+    }
+    return down;
+}
+
 // `look` varies the answer, so that a question which comes back is answered the other way in the end.
 void tapSomeButton(Player& player, int look) {
     const auto spots = buttonSpots(player);
@@ -62,7 +72,7 @@ void stepTowardsRest(Player& player, int look) {
         if (!player.windows().areAnyOfWindowsUp({player.windows().getWindowAtTopType()})) return;
         look < POLITE_LOOKS || look % 4 != 0 ? dismissWindow(player) : tapSomeButton(player, look);
     } else if (player.context().gameMode == GameMode::ELEVATOR_MODE) {
-        tapIfWithinReach(player, game.gui->getElevatorButton());
+        tapIfWithinReach(player, shownArrow(player));
         // A ride to the depths takes long, and is not given up.
         if (look % 100 == 99 && player.level().getElevator()->isReadyToStart()) player.pressBack();
     } else if (player.context().gameMode != GameMode::STANDARD_MODE) {
@@ -73,10 +83,11 @@ void stepTowardsRest(Player& player, int look) {
 std::string describeGame(const Player& player) {
     const Game& game = player.game();
     const Tutorial* tutorial = game.tutorialManager->running();
+    const Keepling* passenger = player.level().getElevator()->keepling();
     return concat(
         "mode ", static_cast<int>(player.context().gameMode), game.cutscene->isOn() ? ", cut-scene" : "",
         game.tunnel->visible() ? concat(", tunnel state ", static_cast<int>(game.tunnel->state())) : "",
-        player.level().getElevator()->keepling() ? ", passenger" : "",
+        passenger ? concat(", passenger from ", passenger->startingFloor(), " to ", passenger->desiredFloor()) : "",
         player.level().getCelebrityFloorManager()->isTraining() ? ", lesson" : "",
         player.context().tutorial ? ", tutorial" : "",
         tutorial ? concat(' ', static_cast<int>(tutorial->type()), " step ", tutorial->currentState() + 1) : "",
