@@ -309,6 +309,32 @@ TEST_F(Lessons, FriendsAreIntroducedWhenTheServerAnswersWithAnError) {
     EXPECT_TRUE(FRIENDS.learnt(*this));
 }
 
+// Another request is lost while the friends are looked up: the built-in friends fill the grid, and then the server's
+// answer fills it again with tiles of its own. The first of those is the one to tap.
+TEST_F(Lessons, FriendsCanBePickedWhenTheirGridIsFilledTwice) {
+    constexpr int PICK_FRIEND = 4;
+    start(FRIENDS.shelter());
+    TestHttp& http = platform().testHttp();
+    http.holding = true;
+    // Someone else's look-up, which goes ahead of the grid's and which the network loses.
+    context().friendManager().getFriendInfo({}, {});
+    begin(*this, FRIENDS);
+    while (running(*this)->currentState() + 1 < PICK_FRIEND) {
+        std::optional<Point> spot;
+        waitUntil([&] { return (spot = promptedSpot(*this)).has_value(); }, "something to tap");
+        tapAt(*spot);
+        wait(SECOND);
+    }
+    ASSERT_EQ(http.held(), 1);
+    http.release({.failure = platform::HttpFailure::IO, .error = "timed out"});
+    waitUntil([&] { return http.held() == 1; }, "the look-up");
+    http.holding = false;
+    http.release(platform::HttpResponse::withStatus(200, R"({"action":"friendInfo","status":"ok","data":{}})"));
+
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(FRIENDS.learnt(*this));
+}
+
 TEST_F(Lessons, FriendsWhoAllLiveHereNeedNoIntroduction) {
     SavedShelter shelter = FRIENDS.shelter();
     knowBuiltInFriends(shelter, 3, HOME, 0);

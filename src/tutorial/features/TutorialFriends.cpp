@@ -72,11 +72,16 @@ void pickFriend(State& step, ResidentialFloor& home, ProductionFloor& workplace)
     ResidentialFloorWindow& window = homeWindow(step);
     step.talk();
     holdTabs(step, window);
-    step.when(window.friendsLoaded(), window, SkelEvents::FRIENDS_LOADED, [&] {
-        SkelSprite& tile = *window.getFriend();
-        step.lightAll(tile);
-        step.pointAt(tile, {100, 50}, ArrowSide::RIGHT);
-    });
+    const auto pointAtFirst = [&step, &window] {
+        SkelSprite* tile = window.getFriend();
+        if (!tile) return;
+        step.lightAll(*tile);
+        step.pointAt(*tile, {100, 50}, ArrowSide::RIGHT);
+    };
+    // The grid may be filled twice, with new tiles: by the built-in friends when a request is lost, then by the
+    // server's late answer. Each filling needs its first tile lit, or nothing could be tapped.
+    if (window.friendsLoaded()) pointAtFirst();
+    step.onEach(window, SkelEvents::FRIENDS_LOADED, [pointAtFirst](Event&) { pointAtFirst(); });
     step.on(step.level(), SkelEvents::MOVED_IN_SKILLED_KEEPLING, [&] {
         step.scene().keeplings.emplace_back(home.getLastKeepling())->setSpeciality(workplace.floorName());
         step.complete();
