@@ -1,5 +1,8 @@
 #include "presentation/IntroManager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "enums/LanguageType.h"
 #include "enums/SkelSounds.h"
 #include "lang/Language.h"
@@ -47,7 +50,11 @@ constexpr std::array<SpeechBox, 6> SPEECH_BOXES = {{
     {855, 956, text::IntroCaption6, {182, 252}, 305},
 }};
 
-SpeechBox speechBox(int index, std::string_view language) {
+// A caption keeps this far inside the sides of the stage, so that its bubble, which is 12 pixels wider on each side and
+// outlined, stays on the stage too.
+constexpr double STAGE_MARGIN = 22;
+
+SpeechBox speechBox(int index, std::string_view language, double stageWidth) {
     SpeechBox box = SPEECH_BOXES.at(index);
     const bool portuguese = language == LanguageType::PT_PT || language == LanguageType::PT_BR;
     if (portuguese && box.textId == text::IntroCaption1) box.width = 200;
@@ -56,8 +63,15 @@ SpeechBox speechBox(int index, std::string_view language) {
         box.width = 240;
         box.centre.y = 586;
     }
-    box.width = cut(box.width * 1.25);
+    // A box near a side is narrowed about its centre rather than let past it.
+    const double room = std::min(box.centre.x, stageWidth - box.centre.x) - STAGE_MARGIN;
+    box.width = std::min(cut(box.width * 1.25), cut(2 * room));
     return box;
+}
+
+// The face of a speech bubble is opaque and nearly white; its outline and shadow are dark.
+bool onFace(platform::Pixel pixel) {
+    return pixel.a == 255 && std::min({pixel.r, pixel.g, pixel.b}) >= 0xe0;
 }
 
 }  // namespace
@@ -113,24 +127,68 @@ void IntroManager::stopScore() {
 }
 
 void IntroManager::showTextBox(int index) {
-    const SpeechBox box = speechBox(index, _context.languageName());
-    std::vector<platform::Bitmap> lines;
+    const SpeechBox box = speechBox(index, _context.languageName(), _movie->width());
+    const std::vector<platform::Bitmap> lines = wrap(_context.language().getText(box.textId), box.width);
     double height = -LINE_GAP;
-    for (const std::string& row : platform::split(_context.language().getText(box.textId), "\n")) {
-        for (const std::string& line : platform::split(row, "\\n")) {
-            height += lines.emplace_back(letter(line, CAPTION_SIZE, 0x000000)).height() + LINE_GAP;
-        }
-    }
+    for (const platform::Bitmap& line : lines) height += line.height() + LINE_GAP;
 
     _captionFits = true;
     double top = box.centre.y - height / 2;
     for (const platform::Bitmap& line : lines) {
-        const double half = line.width() / 2.0;
-        _captionFits &= line.width() <= box.width && box.centre.x - half >= 0 && box.centre.x + half <= _movie->width();
-        _caption.push_back(
-            {line, Matrix::translation(roundDown(box.centre.x - half), roundDown(top)).then(movieToScreen())});
+        _captionFits &= line.width() <= box.width;
+        _caption.push_back({line, Matrix::translation(roundDown(box.centre.x - line.width() / 2.0), roundDown(top))});
         top += line.height() + LINE_GAP;
     }
+    _captionFits &= fitsBubble(_caption);
+    for (Line& line : _caption) line.place = line.place.then(movieToScreen());
+}
+
+// The caption's rows, each broken at its spaces where it would be wider than the box.
+std::vector<platform::Bitmap> IntroManager::wrap(std::string_view text, int width) const {
+    const auto lettered = [&](std::string_view words) { return letter(words, CAPTION_SIZE, 0x000000); };
+    std::vector<platform::Bitmap> lines;
+    for (const std::string& paragraph : platform::split(text, "\n")) {
+        for (const std::string& row : platform::split(paragraph, "\\n")) {
+            std::string line;
+            for (const std::string& word : platform::split(row, " ")) {
+                const std::string longer = line.empty() ? word : concat(line, ' ', word);
+                if (!line.empty() && lettered(longer).width() > width) {
+                    lines.push_back(lettered(std::exchange(line, word)));
+                } else {
+                    line = longer;
+                }
+            }
+            lines.push_back(lettered(line));
+        }
+    }
+    return lines;
+}
+
+// Whether the film's speech bubble on show lies wholly on the stage, with every inked pixel of the lines, placed in the
+// film's pixels, on its face.
+bool IntroManager::fitsBubble(const std::vector<Line>& lines) {
+    std::vector<PlacedPicture> bubble = _movie->poseAt(_frame);
+    std::erase_if(bubble, [](const PlacedPicture& placed) { return !placed.picture.starts_with("intro/speech"); });
+    if (bubble.size() != 1) return false;
+    const Rectangle bounds = _pictures->bounds(bubble);
+    const Point corner{std::floor(bounds.x), std::floor(bounds.y)};
+    const platform::Bitmap drawn = _pictures->draw(bubble, cut(bounds.width) + 2, cut(bounds.height) + 2,
+                                                   Matrix::translation(-corner.x, -corner.y));
+    const Rectangle stage{0, 0, _movie->width(), _movie->height()};
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.at(x, y).a > 0 && !stage.contains(corner.x + x + 0.5, corner.y + y + 0.5)) return false;
+        }
+    }
+    for (const Line& line : lines) {
+        for (int y = 0; y < line.picture.height(); ++y) {
+            for (int x = 0; x < line.picture.width(); ++x) {
+                const Point at = line.place.apply({x + 0.5, y + 0.5}) - corner;
+                if (line.picture.at(x, y).a > 0 && !onFace(drawn.at(roundDown(at.x), roundDown(at.y)))) return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool IntroManager::onPointer(const platform::PointerEvent& event) {

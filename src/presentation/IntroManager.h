@@ -32,8 +32,8 @@ public:
     int frame() const { return _frame; }
     // Whether the hint shows, and so a tap would skip.
     bool hintsAtSkipping() const;
-    // Whether the caption on show keeps within its speech box.
-    bool captionFits() const { return _captionFits; }
+    // Whether the caption on show keeps to the face of its speech bubble, and the bubble to the stage.
+    bool captionFits() const { return _caption.empty() || _captionFits; }
 
 private:
     // A line of text, placed in device pixels.
@@ -51,6 +51,8 @@ private:
     void playCue(std::string_view sound);
     void stopScore();
     void showTextBox(int index);
+    std::vector<platform::Bitmap> wrap(std::string_view text, int width) const;
+    bool fitsBubble(const std::vector<Line>& lines);
     void onSkipInput();
     void end();
     void onCurtainsGone();
