@@ -36,7 +36,7 @@ void FontLoader::finishLoading() {
     if (destroyed()) return;
     _loaded = readFiles();
     if (_loaded) {
-        dispatch(Event::COMPLETE);
+        dispatch(COMPLETE);
     } else {
         platform::logError("Cannot read font", _name);
     }

@@ -19,6 +19,8 @@ class FontLoader : public EventDispatcher {
 public:
     // Asks the text fields that use the font to lay out again.
     static constexpr EventType CHANGE = "change";
+    // The font has become usable.
+    static constexpr EventType COMPLETE = "complete";
 
     explicit FontLoader(Context& context);
 

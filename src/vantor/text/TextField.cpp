@@ -47,7 +47,7 @@ void TextField::setFont() {
     releaseFont();
     _font = _fonts->getFont(_fontStyle, _format);
     _font->addEventListener(FontLoader::CHANGE, this, &TextField::onFontChanged);
-    if (!_font->loaded()) _font->addEventListenerOnce(Event::COMPLETE, this, &TextField::onFontLoaded);
+    if (!_font->loaded()) _font->addEventListenerOnce(FontLoader::COMPLETE, this, &TextField::onFontLoaded);
 }
 
 void TextField::releaseFont() {
