@@ -2,11 +2,26 @@
 
 #include "data/content/Content.h"
 #include "lang/Language.h"
+#include "tutorial/TutorialArrow.h"
+#include "ui/Layout.h"
+#include "ui/SkelButton.h"
 #include "ui/StyledTextField.h"
 #include "usage_stats/statistics/MobileStatisticsManager.h"
 #include "vantor/Vantor.h"
 
 namespace skv {
+namespace {
+
+// What the player sees of a thing: of a button its art, not the wider area that may take its taps.
+Box seenOnScreen(const DisplayObject& object) {
+    const auto* button = dynamic_cast<const SkelButton*>(&object);
+    if (!button) return screenBoxOf(object);
+    const Box face = button->face();
+    return {object.globalX() + face.x * object.scaleX(), object.globalY() + face.y * object.scaleY(),
+            face.width * object.scaleX(), face.height * object.scaleY()};
+}
+
+}  // namespace
 
 // Lets a lambda listen, until the step lets go of it.
 class State::Wait : public RefCounted {
@@ -107,6 +122,22 @@ void State::pointAt(Point point, ArrowSide side, LayerId layer) {
 
 void State::pointAt(const DisplayObject& object, Point offset, ArrowSide side) {
     pointAt(Point{object.globalX(), object.globalY()} + offset, side);
+}
+
+void State::pointAt(const DisplayObject& object, ArrowSide side) {
+    // So that the tip is seen to rest on the thing, clear of its rounded corners and outline.
+    constexpr double WITHIN = 10;
+    const Box box = seenOnScreen(object);
+    const Point middle = box.centre();
+    // Buttons stand side by side with narrow gaps, so an arrow from the side rests so far in that its bob never
+    // carries it onto the neighbour.
+    const double across = std::min(WITHIN + TutorialArrow::BOB, box.width / 2);
+    switch (side) {
+        case ArrowSide::ABOVE: return pointAt({middle.x, box.y + WITHIN}, side);
+        case ArrowSide::BELOW: return pointAt({middle.x, box.bottom() - WITHIN}, side);
+        case ArrowSide::RIGHT: return pointAt({box.right() - across, middle.y}, side);
+        case ArrowSide::LEFT: return pointAt({box.x + across, middle.y}, side);
+    }
 }
 
 State::Wait* State::addWait(std::function<void(Event&)> action) {

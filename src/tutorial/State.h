@@ -91,6 +91,8 @@ public:
 
     void pointAt(Point point, ArrowSide side = ArrowSide::ABOVE, LayerId layer = LayerId::TEXT);
     void pointAt(const DisplayObject& object, Point offset, ArrowSide side = ArrowSide::ABOVE);
+    // Just within the middle of the thing's edge that faces the arrow, wherever the thing has been laid out.
+    void pointAt(const DisplayObject& object, ArrowSide side);
     void hideArrow() { dispatch(SkelEvents::HIDE_TUTORIAL_ARROW); }
 
     // Waiting: for the next such event, for each of them, or for a time.

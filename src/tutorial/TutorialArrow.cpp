@@ -6,9 +6,11 @@
 namespace skv {
 namespace {
 
-constexpr double BOB = 50;
+constexpr double BOB = TutorialArrow::BOB;
 constexpr double BOB_SECONDS = 0.5;
 
+// The picture points down from the middle of its bottom edge, and turns about its centre. At the near end of its bob
+// the tip rests on the point.
 struct Stance {
     double rotation;
     // From the point to the unturned picture's corner.
@@ -21,7 +23,7 @@ Stance stanceOn(ArrowSide side) {
     constexpr double H = TutorialArrow::ARROW_HEIGHT;
     switch (side) {
         case ArrowSide::BELOW: return {M_PI, {-W / 2, BOB}, {0, -BOB}};
-        case ArrowSide::RIGHT: return {-M_PI / 2, {W / 2, -H / 2}, {BOB, 0}};
+        case ArrowSide::RIGHT: return {-M_PI / 2, {H / 2 - W / 2, -H / 2}, {BOB, 0}};
         case ArrowSide::LEFT: return {M_PI / 2, {-W / 2 - H / 2 - BOB, -H / 2}, {BOB, 0}};
         default: return {0, {-W / 2, -H}, {0, -BOB}};
     }

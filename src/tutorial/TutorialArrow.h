@@ -10,6 +10,8 @@ class TutorialArrow : public SkelSprite {
 public:
     static constexpr double ARROW_WIDTH = 103;
     static constexpr double ARROW_HEIGHT = 181;
+    // How far it bobs away from the point and back.
+    static constexpr double BOB = 50;
 
     explicit TutorialArrow(IContext& context);
 

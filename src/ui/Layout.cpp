@@ -45,6 +45,14 @@ Box boxOf(const DisplayObject& object) {
     return extent(object).value_or(Box{object.x(), object.y()});
 }
 
+Box screenBoxOf(const DisplayObject& object) {
+    const Box box = boxOf(object);
+    const DisplayObject* parent = object.parent();
+    if (!parent) return box;
+    return {parent->globalX() + box.x * parent->scaleX(), parent->globalY() + box.y * parent->scaleY(),
+            box.width * parent->scaleX(), box.height * parent->scaleY()};
+}
+
 double rightOf(const DisplayObject& object) {
     return boxOf(object).right();
 }

@@ -39,6 +39,8 @@ void centreAcross(DisplayObject& object, double width);
 // Flips a thing left to right where it stands.
 void mirror(DisplayObject& object);
 Box boxOf(const DisplayObject& object);
+// The same, on the screen.
+Box screenBoxOf(const DisplayObject& object);
 double rightOf(const DisplayObject& object);
 double bottomOf(const DisplayObject& object);
 // Takes a thing off its parent, if it has one.

@@ -66,11 +66,10 @@ public:
     // Greys the label and stops the pressed look, but not the taps.
     void setEnabled(bool enabled) override;
     void destroy() override;
-
-protected:
-    // The size of the art.
+    // The size of the art, which may be less than the area that takes taps.
     Box face() const;
 
+protected:
     IContext& _context;
 
 private:

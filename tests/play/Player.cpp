@@ -22,14 +22,6 @@ bool isWithin(const DisplayObject* part, const DisplayObject& whole) {
     return part && (part == &whole || isWithin(part->parent(), whole));
 }
 
-Box onScreen(const DisplayObject& object) {
-    const Box box = boxOf(object);
-    const DisplayObject* parent = object.parent();
-    if (!parent) return box;
-    return {parent->globalX() + box.x * parent->scaleX(), parent->globalY() + box.y * parent->scaleY(),
-            box.width * parent->scaleX(), box.height * parent->scaleY()};
-}
-
 Point centreOf(const TextField& field) {
     const Point centre = field.textBounds().centre();
     return {field.globalX() + centre.x * field.scaleX(), field.globalY() + centre.y * field.scaleY()};
@@ -201,7 +193,7 @@ DisplayObject* Player::hitAt(Point point) const {
 std::optional<Point> Player::reach(DisplayObject& object) const {
     const Box screen{0, 0, context().bounds().width, context().bounds().height};
     // A resident's body stands above its position, and has no picture of its own to be measured by.
-    for (const Box& box : {onScreen(object), Box{object.globalX() - 25, object.globalY() - 90, 50, 90}}) {
+    for (const Box& box : {screenBoxOf(object), Box{object.globalX() - 25, object.globalY() - 90, 50, 90}}) {
         for (const double down : {0.5, 0.3, 0.7, 0.1, 0.9}) {
             for (const double across : {0.5, 0.3, 0.7, 0.1, 0.9}) {
                 const Point point{box.x + box.width * across, box.y + box.height * down};

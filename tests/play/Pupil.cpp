@@ -10,6 +10,9 @@ using namespace skv;
 
 namespace {
 
+// How near the arrow's tip must come to what it points at, for the rounded corners of a button.
+constexpr double TIP_SLACK = 6;
+
 bool isOnButton(DisplayObject* part) {
     return part && (as<SkelButton>(part) || isOnButton(part->parent()));
 }
@@ -47,6 +50,22 @@ std::optional<Point> askedFor(const Player& player) {
     return std::nullopt;
 }
 
+// Where the arrow's tip rests, on the screen.
+Point tipOf(const TutorialArrow& arrow) {
+    return arrow.target() + Point{0, arrow.parent()->globalY()};
+}
+
+// Whether the arrow's tip lies on something that may be touched, or within a few pixels of it: an arrow that stops
+// short or rests on a dimmed neighbour tells a newcomer one thing and shows another.
+bool tipTouchesTarget(const Player& player, const TutorialArrow& arrow) {
+    for (const double dx : {0.0, -TIP_SLACK, TIP_SLACK}) {
+        for (const double dy : {0.0, -TIP_SLACK, TIP_SLACK}) {
+            if (player.hitAt(tipOf(arrow) + Point{dx, dy})) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::optional<Point> promptedSpot(const Player& player) {
@@ -74,6 +93,12 @@ void followTutorial(Player& player, Temper temper, const std::function<void(int)
         if (temper != Temper::HASTY && !stepOver()) player.wait(SECOND / 2);
         if (!prompted() || stepOver()) continue;
         if (onPrompt) onPrompt(step);
+        const TutorialArrow& arrow = tutorial->arrow();
+        if (arrow.visible()) {
+            const Point tip = tipOf(arrow);
+            EXPECT_TRUE(tipTouchesTarget(player, arrow))
+                << "step " << step << ": the arrow's tip at " << tip.x << ", " << tip.y << " touches nothing to tap";
+        }
 
         player.tapAt(*spot);
         if (temper == Temper::HASTY) player.tapAt(*spot);

@@ -134,14 +134,12 @@ void chooseAvatar(State& step, EventDispatcher& introEnd) {
     step.topPanel().setVisible(false);
 
     const Ref<AvatarWindow> window = step.windows().find<AvatarWindow>();
-    constexpr Point BESIDE{200, 40};
-    step.on(introEnd, SkelEvents::INTRO_FINISHED, [&step, window, BESIDE] {
+    step.on(introEnd, SkelEvents::INTRO_FINISHED, [&step, window] {
         window->onIntroFinished();
-        step.pointAt(*window->getRandomButton(), BESIDE, ArrowSide::RIGHT);
+        step.pointAt(*window->getRandomButton(), ArrowSide::RIGHT);
     });
-    step.onEach(*window->getRandomButton(), SkelEvents::TOUCH_FAP, [&step, window, BESIDE](Event&) {
-        step.pointAt(*window->getConfirmButton(), BESIDE, ArrowSide::RIGHT);
-    });
+    step.onEach(*window->getRandomButton(), SkelEvents::TOUCH_FAP,
+                [&step, window](Event&) { step.pointAt(*window->getConfirmButton(), ArrowSide::RIGHT); });
     step.on(*window, SkelEvents::WINDOW_DISPOSED, [&step] {
         step.topPanel().setVisible(true);
         step.complete();

@@ -51,9 +51,7 @@ void callElevator(State& step, int resident) {
     step.light(*step.level().getElevator());
     step.talk();
     // The button comes only once somebody stands at the head of the queue.
-    step.when(button.parent(), button, Event::ADDED_TO_STAGE, [&] {
-        step.pointAt(button, {103, 50}, ArrowSide::RIGHT);
-    });
+    step.when(button.parent(), button, Event::ADDED_TO_STAGE, [&] { step.pointAt(button, ArrowSide::RIGHT); });
     step.completeOn(step.level(), SkelEvents::ELEVATOR_MODE);
 }
 
@@ -66,9 +64,9 @@ void rideElevator(State& step, int resident) {
     rider.highlight();
     if (resident == SECOND_RESIDENT) floorAt(step, HOME_FLOOR).highlight();
 
-    step.on(step.gui(), SkelEvents::ELEVATOR_BUTTON_SHOWED, [&, resident] {
+    step.on(step.gui(), SkelEvents::ELEVATOR_BUTTON_SHOWED, [&step, &button] {
         step.talk();
-        step.pointAt(button, {103, resident == TUTOR ? 70.0 : 50.0}, ArrowSide::RIGHT);
+        step.pointAt(button, ArrowSide::RIGHT);
     });
     step.on(step.gui(), SkelEvents::ELEVATOR_BUTTON_PRESSED, [&step, resident] {
         step.hideArrow();

@@ -76,7 +76,7 @@ void pickFriend(State& step, ResidentialFloor& home, ProductionFloor& workplace)
         SkelSprite* tile = window.getFriend();
         if (!tile) return;
         step.lightAll(*tile);
-        step.pointAt(*tile, {100, 50}, ArrowSide::RIGHT);
+        step.pointAt(*tile, ArrowSide::RIGHT);
     };
     // The grid may be filled twice, with new tiles: by the built-in friends when a request is lost, then by the
     // server's late answer. Each filling needs its first tile lit, or nothing could be tapped.

@@ -53,7 +53,7 @@ void confirmWorkaholic(State& step) {
         DeviceInfo::log("Workaholic3 onWindowAdded");
         SkelButton& hire = *step.windows().find<Confirmation>()->getOkBtn();
         step.lightAll(hire);
-        step.pointAt(hire, {50, -40});
+        step.pointAt(hire, ArrowSide::ABOVE);
         step.completeOn(hire, SkelEvents::TOUCH_FAP);
     });
 }
@@ -153,7 +153,7 @@ void PromotionWorkaholic::pointerStep(State& step) {
     explain(step, text::GuidedWorkaholic, 0, [&] {
         HireTabSlot& row = *window.getHireSlotWithWorkaholic();
         step.lightAll(row);
-        step.pointAt(row, {100, -40});
+        step.pointAt(row, ArrowSide::ABOVE);
         step.on(row, SkelEvents::TOUCH_FAP, [&] {
             step.release();
             // The stack shows it again when the confirmation has gone.
