@@ -1,3 +1,4 @@
+#include "enums/SkelSounds.h"
 #include "play/Producing.h"
 #include "popups/production/WorkaholicHireConfirmationWindow.h"
 #include "residents/Workaholic.h"
@@ -60,6 +61,63 @@ TEST_F(Hiring, ADoubleClickHiresOnceAndFiresOnceAndTheMarkersFollowTheJobless) {
     EXPECT_EQ(resident(0).workFloor(), NO_FLOOR);
     EXPECT_EQ(std::pair(resident(1).tab(), resident(2).tab()), std::pair(1, 2));
     EXPECT_EQ(context().numberOfFreeKeeplings, 1);
+}
+
+// Each row's moves start after the game has loaded; every group must be heard, one sound of each.
+TEST_F(Hiring, EachMoveIsHeard) {
+    using Heard = std::vector<std::vector<std::string_view>>;
+    const std::vector<std::string_view> hireVoices{SkelSounds::KEEPLING_HIRE_1, SkelSounds::KEEPLING_HIRE_2,
+                                                   SkelSounds::KEEPLING_HIRE_3};
+    const struct {
+        std::string_view move;
+        std::function<void(Player&)> play;
+        Heard sounds;
+    } rows[] = {
+        {"opening a floor's window", [](Player& p) { openProduction(p, 2); }, {{SkelSounds::FLOOR_FOOD}}},
+        {"changing tab",
+         [](Player& p) {
+             openProduction(p, 2);
+             p.platform().recordingAudio().played.clear();
+             showTab(p, 1);
+         },
+         {{SkelSounds::SWIPE}}},
+        {"firing a worker with a button",
+         [](Player& p) {
+             openProduction(p, 2, 1);
+             p.platform().recordingAudio().played.clear();
+             p.tapText(text::Fire);
+             p.wait(SECOND);
+         },
+         {{SkelSounds::BUTTON_BEGAN}, {SkelSounds::BUTTON_ENDED}, {SkelSounds::KEEPLING_FIRE}}},
+        {"hiring the jobless",
+         [](Player& p) {
+             openProduction(p, 3);
+             HireTabSlot& row = findCandidate(p, p.level().keeplings()->at(2));
+             p.platform().recordingAudio().played.clear();
+             p.tap(row);
+             p.wait(SECOND);
+         },
+         {hireVoices}},
+        {"asking before poaching",
+         [](Player& p) {
+             openProduction(p, 3);
+             p.tap(findCandidate(p, p.level().keeplings()->at(1)));
+             p.window(SkelWindows::CONFIRMATION_WINDOW);
+         },
+         {{SkelSounds::POPUP}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.move);
+        Player player;
+        player.start(shelter);
+        player.platform().recordingAudio().played.clear();
+        row.play(player);
+        const auto& played = player.platform().recordingAudio().played;
+        for (const auto& group : row.sounds) {
+            const auto inGroup = [&](const std::string& id) { return std::ranges::find(group, id) != group.end(); };
+            EXPECT_EQ(std::ranges::count_if(played, inGroup), 1) << group.front();
+        }
+    }
 }
 
 TEST_F(Hiring, SpecialistsAreListedFirstAndThenTheMostSkilled) {
