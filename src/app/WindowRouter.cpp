@@ -1,5 +1,7 @@
 #include "app/WindowRouter.h"
 
+#include <map>
+
 #include "app/CurrencyFlow.h"
 #include "app/ElevatorShop.h"
 #include "app/GameSaver.h"
@@ -7,6 +9,7 @@
 #include "app/PurchaseFlow.h"
 #include "assets/SoundManager.h"
 #include "data/records/PlayerState.h"
+#include "enums/GameMode.h"
 #include "enums/StatisticSource.h"
 #include "events/ChangePlayerAvatarEvent.h"
 #include "events/GiftCodeEvent.h"
@@ -49,6 +52,32 @@ void reportGiftFloor(IContext& context, std::string_view step) {
                                               ZentraStatisticsTypes::FALSE);
 }
 
+// The publisher's name for what the player looks at while this window is on top.
+std::string_view publisherModeOf(WindowName name) {
+    using Modes = ZentraStatisticsTypes;
+    static const std::map<WindowName, std::string_view> modes = {
+        {SkelWindows::CASH_SHOP_WINDOW, Modes::BANK},
+        {SkelWindows::MY_FRIENDS_WINDOW, Modes::FRIENDS},
+        {SkelWindows::ACHIEVEMENTS_WINDOW, Modes::ACHIEVEMENTS},
+        {SkelWindows::AVATAR_WINDOW, Modes::AVATAR},
+        {SkelWindows::BUY_ELEVATOR_WINDOW, Modes::ELEVATOR_BUY},
+        {SkelWindows::SETTINGS_WINDOW, Modes::SETTINGS},
+        {SkelWindows::ABOUT_WINDOW, Modes::ABOUT},
+        {SkelWindows::KEEPLING_CENTRAL_WINDOW, Modes::KEEPLING_CENTRAL},
+        {SkelWindows::GITF_CODE_WINDOW, Modes::GIFT_CODE}};
+    const auto found = modes.find(name);
+    return found == modes.end() ? Modes::UI : found->second;
+}
+
+// With every window gone, the name of what the game is doing.
+std::string_view publisherModeOf(GameMode mode) {
+    switch (mode) {
+        case GameMode::ELEVATOR_MODE: return ZentraStatisticsTypes::ELEVATOR_USE;
+        case GameMode::TUNNEL_MODE: return ZentraStatisticsTypes::FRIENDS_TUNNEL;
+        default: return ZentraStatisticsTypes::GENERAL;
+    }
+}
+
 }  // namespace
 
 void WindowRouter::serve(EventDispatcher& source) {
@@ -63,6 +92,7 @@ void WindowRouter::connect() {
     WindowManager& windows = _context.windowManager();
     windows.addEventListener(SkelEvents::WINDOW_MODE_ON, this, &WindowRouter::onWindowModeOn);
     windows.addEventListener(SkelEvents::WINDOW_MODE_OFF, this, &WindowRouter::onWindowModeOff);
+    windows.addEventListener(SkelEvents::SHOW_WINDOW, this, &WindowRouter::onShowWindow);
     if (windows.getWindowAtTop()) onWindowModeOn();
 }
 
@@ -72,6 +102,11 @@ void WindowRouter::onWindowModeOn() {
 
 void WindowRouter::onWindowModeOff() {
     _game.level->setTouchable(true);
+    _context.zentraIntegrationManager().reportMode(publisherModeOf(_context.gameMode));
+}
+
+void WindowRouter::onShowWindow(ShowWindowEvent& shown) {
+    _context.zentraIntegrationManager().reportMode(publisherModeOf(shown.windowType()));
 }
 
 void WindowRouter::onNewWindow(NewWindowEvent& request) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Game.h"
+#include "events/WindowEvents.h"
 
 namespace skv {
 
@@ -21,6 +22,7 @@ private:
     void onNewWindow(NewWindowEvent& request);
     void onWindowModeOn();
     void onWindowModeOff();
+    void onShowWindow(ShowWindowEvent& shown);
     // Opens a window that takes the panel's place until it closes.
     template <class WindowClass>
     Ref<WindowClass> openOverPanel();

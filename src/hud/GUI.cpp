@@ -8,6 +8,7 @@
 #include "ui/windows/WindowFactory.h"
 #include "ui/windows/WindowManager.h"
 #include "vantor/Vantor.h"
+#include "xpromo/ZentraIntegrationManager.h"
 
 namespace skv {
 namespace {
@@ -100,6 +101,7 @@ void GUI::standardMode(bool queueEmpty) {
     }
     if (!queueEmpty) showCallButton();
     _context.gameMode = GameMode::STANDARD_MODE;
+    _context.zentraIntegrationManager().reportMode(ZentraStatisticsTypes::GENERAL);
     if (windowIsUp()) return;
     _context.engine().removeTweens(_menuBtnBackground);
     _context.engine()
@@ -118,6 +120,7 @@ void GUI::raiseMenuStrip() {
 
 void GUI::elevatorMode() {
     if (std::exchange(_context.gameMode, GameMode::ELEVATOR_MODE) == GameMode::ELEVATOR_MODE) return;
+    _context.zentraIntegrationManager().reportMode(ZentraStatisticsTypes::ELEVATOR_USE);
     setShowElevatorActionMarker(false);
     _todoManager->backToNormal();
     _elevatorPanel->reset();

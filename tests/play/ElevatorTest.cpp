@@ -1,6 +1,7 @@
 #include "enums/SkelSounds.h"
 #include "play/Street.h"
 #include "popups/elevator/BuyElevatorWindow.h"
+#include "xpromo/ZentraIntegrationManager.h"
 
 namespace test {
 namespace {
@@ -85,11 +86,14 @@ TEST_F(ElevatorTest, CancellingWhileThePassengerWalksInLetsThemStraightOut) {
     addArrival(shelter, 1);
     start(shelter);
     tapQueue(*this);
+    const std::string& publisherMode = context().zentraIntegrationManager().mode();
+    EXPECT_EQ(publisherMode, "elevator_use");
     waitUntil([&] { return car().state() == ElevatorState::GET_IN; });
     pressBack();
     waitUntilOut(*this);
     EXPECT_EQ(queue(*this).peekFirstKeeplingFromQueue()->x(), 250);
     EXPECT_EQ(car().calledFloor(), Elevator::NOT_CALLED);
+    EXPECT_EQ(publisherMode, "general");
 }
 
 TEST_F(ElevatorTest, ACallMadeAfterARefusedCancelOutlivesTheDelivery) {

@@ -11,6 +11,7 @@
 #include "shelter/floors/Floor.h"
 #include "social/FriendManager.h"
 #include "support/TestServer.h"
+#include "xpromo/ZentraIntegrationManager.h"
 
 namespace test {
 namespace {
@@ -40,12 +41,22 @@ struct MenuTest : PlayTest {
 
 TEST_F(MenuTest, EachButtonOpensItsWindowAndSoundsReturnAfterwards) {
     start(SavedShelter::small());
-    for (const WindowName name :
-         {MY_FRIENDS_WINDOW, ACHIEVEMENTS_WINDOW, AVATAR_WINDOW, BUY_ELEVATOR_WINDOW, CASH_SHOP_WINDOW, SETTINGS_WINDOW,
-          ABOUT_WINDOW, KEEPLING_CENTRAL_WINDOW, GITF_CODE_WINDOW}) {
+    const std::string& mode = context().zentraIntegrationManager().mode();
+    const std::pair<WindowName, std::string_view> windowModes[] = {
+        {MY_FRIENDS_WINDOW, "friends"}, {ACHIEVEMENTS_WINDOW, "achievements"},
+        {AVATAR_WINDOW, "avatar"},      {BUY_ELEVATOR_WINDOW, "elevator_buy"},
+        {CASH_SHOP_WINDOW, "bank"},     {SETTINGS_WINDOW, "settings"},
+        {ABOUT_WINDOW, "about"},        {KEEPLING_CENTRAL_WINDOW, "keepling_central"},
+        {GITF_CODE_WINDOW, "gift_code"}};
+    for (const auto& [name, publisherMode] : windowModes) {
         SCOPED_TRACE(name);
-        openFromMenu(name);
+        MenuWindow& menu = openMenu();
+        EXPECT_EQ(mode, "UI");
+        tap(menu.buttonFor(name));
+        window(name);
+        EXPECT_EQ(mode, publisherMode);
         windows().removeAll();
+        EXPECT_EQ(mode, "general");
         wait(SECOND);
         EXPECT_TRUE(context().soundManager().soundEnabled());
     }
