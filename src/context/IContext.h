@@ -113,6 +113,9 @@ public:
     void setTutorialState(const Ref<TutorialState>& state) { _tutorialState = state; }
     void setCurrencyManager(const Ref<CurrencyManager>& currencies) { _currencyManager = currencies; }
     void setPromotionManager(const Ref<PromotionManager>& manager) { _promotionManager = manager; }
+    void setZentraIntegrationManager(const Ref<ZentraIntegrationManager>& manager) {
+        _zentraIntegrationManager = manager;
+    }
 
     virtual double viewportWidth() const = 0;
     virtual double viewportHeight() const = 0;

@@ -9,6 +9,7 @@
 #include "hud/TopPanel.h"
 #include "support/UiTest.h"
 #include "ui/windows/WarningPopup.h"
+#include "xpromo/ZentraIntegrationManager.h"
 
 using namespace skv;
 using namespace test;
@@ -38,6 +39,12 @@ struct Controls : UiTest {
     }
     Texts sent() { return std::exchange(events->types, {}); }
 
+    // The controls name each mode to the publisher.
+    Ref<ZentraIntegrationManager> publisher = [this] {
+        auto manager = makeRef<ZentraIntegrationManager>(context);
+        context.setZentraIntegrationManager(manager);
+        return manager;
+    }();
     Ref<ToDoManager> todo = makeRef<ToDoManager>(context);
     Ref<EventDispatcher> friends = makeRef<EventDispatcher>();
     Ref<GUI> gui = makeRef<GUI>(context, *todo, *friends);
