@@ -454,6 +454,19 @@ TEST_F(Lessons, AFloorThatIsBuiltFirstStillBringsTheGift) {
     EXPECT_EQ(saved()->currencies->premium, before + level().floors()->back()->state()->floorFinishNowPrice);
 }
 
+// He goes up the shelter while the treasure's reward flies in, and the promotion begins when it has landed.
+TEST_F(Lessons, TheConstructionPromotionBringsBackTheFloorThatThePlayerLeft) {
+    start(CONSTRUCTION.shelter());
+    tap(openFloorChoice(*this).buttonOf(FloorType::FOOD));
+    window(SkelWindows::TREASURE_WINDOW);
+    tapText(text::Ok);
+    scrollToFloor(1);
+    ASSERT_FALSE(running(*this));
+    waitUntil([&] { return running(*this); }, CONSTRUCTION.name);
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(CONSTRUCTION.learnt(*this));
+}
+
 }  // namespace
 
 GALLERY_SCENE(lessons) {

@@ -58,6 +58,16 @@ void confirmWorkaholic(State& step) {
     });
 }
 
+// The player may have scrolled elsewhere, or opened another floor's window, while a treasure was found: the view jumps
+// back to the floor, or the arrow would point off the screen at a button that nobody can reach.
+void bringIntoView(State& step, const Floor& floor) {
+    const double screenHeight = step.context().bounds().height;
+    if (floor.globalY() >= 0 && floor.globalY() + IContext::TILE_SIZE <= screenHeight) return;
+    Level& level = step.level();
+    level.setVelocity(0);
+    level.setY(screenHeight / 2 - floor.y());
+}
+
 }  // namespace
 
 // Construction
@@ -81,6 +91,7 @@ void PromotionConstruction::pointerStep(State& step) {
         SkelButton* button = floor.getSpeedUpButton();
         if (!button) return step.complete();
         button->setVisible(true);
+        bringIntoView(step, floor);
         step.light(floor);
         step.lightAll(*button);
         if (floor.globalY() - 100 < PromotionSecondWindow::TOP + PromotionSecondWindow::HEIGHT) {
