@@ -52,7 +52,9 @@ TEST_F(InAWindow, ClicksAndEscapeReachTheGameAndClosingSavesIt) {
         const std::uint32_t blue = display.colorAt(22, 380) & 0xFF;
         return blue < 0x60;
     };
-    xdotool("mousemove 210 300 click 1 sleep 0.5 mousemove 210 400 click 1");
+    // The splash is a picture too: the earth shows once the shelter is there to take the clicks.
+    waitFor(earthShows, "the shelter");
+    xdotool("sleep 0.5 mousemove 210 300 click 1 sleep 0.5 mousemove 210 400 click 1");
     waitFor([&] { return !earthShows(); }, "the window to open");
     xdotool("key Escape");
     waitFor(earthShows, "the window to close");
@@ -78,8 +80,9 @@ TEST_F(InAWindow, MinimisingSavesAndClosingTheWindowSavesAndEnds) {
     waitFor([&] { return hoursPlayed() > 0; }, "the save on minimising");
     const double minimised = hoursPlayed();
 
+    // Time played counts again only once the game has heard of the restore, which a busy machine can delay.
     controls.restore();
-    xdotool("sleep 1");
+    xdotool("sleep 3");
     controls.askToClose();
     EXPECT_EQ(program->awaitEnd(), 0) << program->log();
     EXPECT_GT(hoursPlayed(), minimised);
