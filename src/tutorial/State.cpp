@@ -15,10 +15,7 @@ namespace {
 // What the player sees of a thing: of a button its art, not the wider area that may take its taps.
 Box seenOnScreen(const DisplayObject& object) {
     const auto* button = dynamic_cast<const SkelButton*>(&object);
-    if (!button) return screenBoxOf(object);
-    const Box face = button->face();
-    return {object.globalX() + face.x * object.scaleX(), object.globalY() + face.y * object.scaleY(),
-            face.width * object.scaleX(), face.height * object.scaleY()};
+    return button ? toScreen(object, button->face()) : screenBoxOf(object);
 }
 
 }  // namespace

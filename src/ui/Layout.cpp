@@ -45,12 +45,14 @@ Box boxOf(const DisplayObject& object) {
     return extent(object).value_or(Box{object.x(), object.y()});
 }
 
+Box toScreen(const DisplayObject& space, const Box& box) {
+    return {space.globalX() + box.x * space.scaleX(), space.globalY() + box.y * space.scaleY(),
+            box.width * space.scaleX(), box.height * space.scaleY()};
+}
+
 Box screenBoxOf(const DisplayObject& object) {
-    const Box box = boxOf(object);
     const DisplayObject* parent = object.parent();
-    if (!parent) return box;
-    return {parent->globalX() + box.x * parent->scaleX(), parent->globalY() + box.y * parent->scaleY(),
-            box.width * parent->scaleX(), box.height * parent->scaleY()};
+    return parent ? toScreen(*parent, boxOf(object)) : boxOf(object);
 }
 
 double rightOf(const DisplayObject& object) {

@@ -41,6 +41,8 @@ void mirror(DisplayObject& object);
 Box boxOf(const DisplayObject& object);
 // The same, on the screen.
 Box screenBoxOf(const DisplayObject& object);
+// A box given in the thing's own frame, on the screen.
+Box toScreen(const DisplayObject& space, const Box& box);
 double rightOf(const DisplayObject& object);
 double bottomOf(const DisplayObject& object);
 // Takes a thing off its parent, if it has one.
