@@ -1,5 +1,7 @@
 #include "soak/RandomPlayer.h"
 
+#include <array>
+
 #include "data/save/SaveManager.h"
 #include "enums/GameMode.h"
 #include "platform/Overlay.h"
@@ -322,22 +324,43 @@ void RandomPlayer::calmDown() {
     checkLiveObjects();
 }
 
-// The shelter can be dragged, and a tap on its first floor opens that floor's window.
+// The shelter can be dragged, and a tap on its first floor opens that floor's window. He goes about it as a person
+// would: he drags the shelter itself, not a banner that stands over it; when a tap meets a friend's picture instead of
+// the floor he taps another spot of it; and he gives a banner the time it needs to go before he calls the shelter
+// stuck.
 void RandomPlayer::checkControls() {
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    // Spots of the first floor, from its top: above the residents' heads, then beside them.
+    constexpr std::array<vantor::Point, 5> SPOTS{{{420, 35}, {250, 35}, {560, 60}, {180, 90}, {480, 110}}};
+    // A banner stays five seconds; the attempts together wait longer than that.
+    constexpr int FRAMES_BETWEEN_ATTEMPTS = 90;
+    for (std::size_t attempt = 0; attempt < SPOTS.size(); ++attempt) {
         scrollToFloor(1);
         const double y = level().y();
-        drag({context().offset() + 420, 400}, {context().offset() + 420, 480}, 4);
+        const std::optional<vantor::Point> grip = partOfLevelAt(context().offset() + 420);
+        if (grip) drag(*grip, {grip->x, grip->y + 80}, 4);
         const bool scrolls = level().y() != y;
         level().setVelocity(0);
-        // Above the residents' heads.
-        tapAt({context().offset() + 420, level().y() + floor(1).y() + 35});
+        tapAt({context().offset() + SPOTS[attempt].x, level().y() + floor(1).y() + SPOTS[attempt].y});
         if (scrolls && (context().tutorial || windows().isWindowUpByType(SkelWindows::RESIDENTIAL_FLOOR_WINDOW))) break;
-        if (attempt == 4) throw std::runtime_error(scrolls ? "the floors take no taps" : "the shelter does not scroll");
+        if (attempt == SPOTS.size() - 1) {
+            throw std::runtime_error(scrolls ? "the floors take no taps" : "the shelter does not scroll");
+        }
         comeToRest(*this);
+        if (exited()) return;
+        idle(FRAMES_BETWEEN_ATTEMPTS);
         if (exited()) return;
     }
     comeToRest(*this);
+}
+
+// A point down the column at x where the finger would hit the shelter, not what stands over it.
+std::optional<vantor::Point> RandomPlayer::partOfLevelAt(double x) const {
+    for (const double y : {400.0, 480.0, 560.0, 640.0, 720.0, 320.0}) {
+        for (const vantor::DisplayObject* part = hitAt({x, y}); part; part = part->parent()) {
+            if (part == &level()) return vantor::Point{x, y};
+        }
+    }
+    return std::nullopt;
 }
 
 void RandomPlayer::checkLiveObjects() {

@@ -62,6 +62,7 @@ private:
     Millis someTime();
     void startGame(Millis away);
     void checkControls();
+    std::optional<vantor::Point> partOfLevelAt(double x) const;
     void checkLiveObjects();
     int spareObjects() const;
 
