@@ -190,6 +190,30 @@ TEST_F(Floors, WhileATreasureShowsTheStoredGameHoldsTheNewFloorExactlyWhenItHold
     }
 }
 
+// The cards peek in at both ends of the strip but stay off the window's frame, whose sides look the same beside the
+// strip as below it.
+TEST_F(Floors, ThePremiumStripLeavesTheWindowFrameUncovered) {
+    // The width of each side of the grey frame, in its art.
+    constexpr int FRAME_SIDE = 14;
+    start(SavedShelter::small());
+    ChooseFloorWindow& choice = openFloorChoice(*this);
+    const auto& strip = *findAll<PremiumFloorStrip>(choice).at(0);
+    platform().testStage().useRealGpu();
+    platform().frame(2);
+    const platform::Bitmap screen = platform().testStage().screenshot();
+    platform().testStage().useNoGpu();
+
+    const int left = cut(choice.globalX());
+    const int right = left + cut(Window::WIDTH) - 1;
+    const int besideTheCards = cut(strip.globalY() + 150);
+    const int belowTheStrip = besideTheCards + 250;
+    for (int x = 0; x < FRAME_SIDE; ++x) {
+        for (const int column : {left + x, right - x}) {
+            EXPECT_EQ(screen.at(column, besideTheCards), screen.at(column, belowTheStrip)) << column;
+        }
+    }
+}
+
 TEST_F(Floors, WithoutTheMoneyTheWayLeadsToTheShopAndNothingIsBuilt) {
     SavedShelter shelter = oneHome();
     shelter->currencies->gold = shelter->currencies->premium = 1;
