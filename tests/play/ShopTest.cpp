@@ -3,12 +3,15 @@
 #include "events/WindowEvents.h"
 #include "hud/TopPanel.h"
 #include "platform/Stores.h"
+#include "play/MetaMoves.h"
 #include "play/gallery/Gallery.h"
+#include "popups/meta/AchievementsWindow.h"
 #include "popups/shop/CashShopWindow.h"
 #include "popups/shop/NotEnoughFundsWindow.h"
 #include "popups/shop/PromotionTeaser.h"
 #include "popups/shop/PromotionWindow.h"
 #include "popups/shop/ShopSlot.h"
+#include "presentation/CheatManager.h"
 #include "residents/Keepling.h"
 #include "shelter/production/ProductionFloor.h"
 #include "shop/PromotionManager.h"
@@ -313,6 +316,22 @@ TEST_F(Offers, ThatHaveLostTheirShopItemOrTheirFloorChargeNothing) {
     waitForNoWindow();
     EXPECT_EQ(money().gold, GOLD);
     EXPECT_EQ(money().premium, 35);
+}
+
+// The cheat menu walks through the offers, starting each as the last one's window closes. The offer that ends has
+// told the banners it is gone before the next one says it is up, so a banner keeps out of the new teaser's way.
+TEST_F(Offers, OneStartedAsTheLastOneEndsKeepsTheBannerBelowItsTeaser) {
+    start(SavedShelter::small());
+    context().cheatManager().showAllPromotions();
+    openOffer(*this);
+    tapText(text::Cancel);
+    PromotionManager& offers = context().promotionManager();
+    waitUntil([&] { return offers.teaser() && offers.teaser()->x() == 0; }, "the next teaser");
+
+    completeAchievement(*this, SkelAchievements::ACHI1);
+    wait(SECOND);
+    tapAt({300, 300});
+    window<AchievementsWindow>();
 }
 
 TEST_F(Offers, PaidForInAnEarlierRunAreStillDelivered) {
