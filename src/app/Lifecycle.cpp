@@ -15,6 +15,7 @@
 #include "hud/GUI.h"
 #include "meta/AchievementManager.h"
 #include "meta/NotificationManager.h"
+#include "platform/Device.h"
 #include "platform/Host.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
@@ -94,7 +95,7 @@ void Lifecycle::activate() {
     _game.tunnel->refreshFriendTimer();
     _context.zentraIntegrationManager().xPromo().onAppActivate();
     _game.dailyReward->offerIfDue();
-    if (!_context.zentraIntegrationManager().isSthUp()) _context.soundManager().resumeHoldedSounds();
+    _context.soundManager().resumeHoldedSounds();
     _game.notificationManager->cancelAll();
     countPlaySession();
     _game.socialStart->reloadFriends();
@@ -127,6 +128,7 @@ void Lifecycle::deactivate() {
     _context.soundManager().holdAllSounds();
     _deactivateTime = _context.getTimeStamp();
     _game.saver->saveBeforeLeaving();
+    // The save pays out what is still on its way, and that is reported: the queue is stored after it.
     _context.statistics().storeStatsQueue();
     _game.notificationManager->reTriggerAllNotifications(_game.level->canAffordNewFloorAfterCollect());
 }
@@ -176,8 +178,12 @@ void Lifecycle::onResize(ResizeEvent& event) {
     logInfo("RESIZE", width, event.height);
     const bool narrow = width > 0 && width < IContext::DESIGN_WIDTH;
     if (!narrow && !ResolutionUtility::exceedsNonScaledResolution(_context)) return;
-    const double scale = narrow ? IContext::DESIGN_WIDTH / width : ResolutionUtility::fullHdScale(_context);
-    _context.engine().setStageSize(roundNearest(width * scale), cut(event.height * scale));
+    // The scale as a fraction, multiplied before it divides: 606 x 640 / 606 is 640, where 606 x (640 / 606) is
+    // a hair less, which the cut would make a pixel short.
+    const double numerator = narrow ? IContext::DESIGN_WIDTH : ResolutionUtility::WIDEST_UNSCALED;
+    const double denominator = narrow ? width : _context.platform().device->screenWidth;
+    const auto scaled = [&](double size) { return cut(size * numerator / denominator); };
+    _context.engine().setStageSize(scaled(width), scaled(event.height));
 }
 
 void Lifecycle::onLanguageChanged() {

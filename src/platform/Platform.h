@@ -6,6 +6,7 @@ namespace platform {
 
 class Audio;
 class Clock;
+class DeviceExtension;
 class Extensions;
 class Files;
 class Glyphs;
@@ -40,6 +41,7 @@ struct Platform {
     std::shared_ptr<Stores> stores;
     std::shared_ptr<Push> push;
     std::shared_ptr<LocalNotifications> localNotifications;
+    std::shared_ptr<DeviceExtension> deviceExtension;
 };
 
 }  // namespace platform

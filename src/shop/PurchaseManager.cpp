@@ -1,11 +1,16 @@
 #include "shop/PurchaseManager.h"
 
+#include <ctime>
+
 #include "context/IContext.h"
 #include "data/content/Content.h"
 #include "data/records/PlayerState.h"
 #include "events/OnPurchaseFailure.h"
 #include "events/OnPurchasedEvent.h"
+#include "lang/Language.h"
+#include "lang/Texts.h"
 #include "platform/Device.h"
+#include "platform/DeviceExtension.h"
 #include "platform/Platform.h"
 #include "platform/UrlMonitor.h"
 #include "shop/stores/Adapters.h"
@@ -16,6 +21,20 @@ namespace skv {
 namespace {
 
 using Level = StoreStatusEvent::Level;
+
+// The purchase log is a part of the game's own.
+template <class... Values>
+void logPurchase(const Values&... values) {
+    logInfo("purchase log:", values...);
+}
+
+std::string utcDateAndTime(platform::Millis epochMillis) {
+    const std::time_t seconds = epochMillis / 1000;
+    std::tm calendar{};
+    gmtime_r(&seconds, &calendar);
+    char text[32];
+    return {text, std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S UTC", &calendar)};
+}
 
 bool mentions(std::string_view text, std::string_view word) {
     return text.find(word) != text.npos;
@@ -78,6 +97,7 @@ PurchaseItem* first(const PurchaseManager::Items& items) {
 
 void PurchaseManager::init() {
     if (_store) return;
+    logPurchase("opened", utcDateAndTime(_context.now()));
     _store = storeOfTheBuild(_context);
     _store->addEventListener(SkelEvents::DESCRIPTION_READY, this, &PurchaseManager::onDescription);
     _store->addEventListener(SkelEvents::PRODUCT_PURCHASED, this, &PurchaseManager::onOutcome);
@@ -101,6 +121,7 @@ void PurchaseManager::onShopItems(const std::vector<ShopItemRow>& rows) {
         _inited = true;
         return dispatch(SkelEvents::INIT);
     }
+    logPurchase("asks the store to describe", count(ids), "products");
     _store->loadProducts(ids);
     creditConfirmed();
 }
@@ -115,7 +136,9 @@ void PurchaseManager::onDescription(StoreStatusEvent& event) {
         item.currencyCode = described->currencyCode;
         if (mentions("$£€¥", described->currencySymbol)) item.currencySymbol = described->currencySymbol;
         item.loaded = true;
+        logPurchase("described", event.code, item.price, item.currencyCode);
     } else {
+        logPurchase("no description of", event.code);
         dispatch<OnPurchaseFailure>(event.code, true);
     }
     _inited = _undescribed.empty();
@@ -147,17 +170,28 @@ PurchaseItem* PurchaseManager::getProductByProductId(std::string_view productId)
 }
 
 bool PurchaseManager::purchase(const std::string& productId, int quantity) {
-    if (!_inited) return false;
+    if (!_inited) {
+        logPurchase("error: refused, as the store has not described every product yet:", productId);
+        return false;
+    }
     const std::string name = reportName(productId);
     _context.zentraIntegrationManager().report(ZentraStatisticsEvents::BUY_ATTEMPT, name, std::nullopt,
                                                ZentraStatisticsTypes::TRUE);
     _context.statistics().sendInterfaceClick(name + "@CashShopWindow", {{"source", name}});
-    return _store->purchase(productId, quantity);
+    const bool started = _store->purchase(productId, quantity);
+    logPurchase(started ? "started" : "not started by the store:", productId);
+    return started;
 }
 
 void PurchaseManager::onOutcome(StoreStatusEvent& event) {
     if (event.level != Level::CONFIRMED) {
         return dispatch<OnPurchaseFailure>(event.code, !_context.internetConnectionMonitor().available());
+    }
+    logPurchase("confirmed", event.code);
+    if (platform::DeviceExtension& device = *_context.platform().deviceExtension; device.isSupported()) {
+        const Language& texts = _context.language();
+        device.showDialog({texts.getText(text::PurchaseConfirmedTitle), texts.getText(text::PurchaseConfirmedMessage),
+                           texts.getText(text::Ok)});
     }
     _confirmed.push_back(event.code);
     creditConfirmed();

@@ -5,9 +5,12 @@
 #include "popups/floors/ChoosePremiumFloorWindow.h"
 #include "popups/floors/PremiumFloorSlot.h"
 #include "popups/floors/PremiumFloorStrip.h"
+#include "popups/meta/TreasureWindow.h"
 #include "popups/shop/CashShopWindow.h"
 #include "popups/shop/NotEnoughFundsWindow.h"
+#include "residents/Celebrity.h"
 #include "residents/Keepling.h"
+#include "residents/arrivals/KeeplingQueueManager.h"
 #include "support/EventRecorder.h"
 
 namespace {
@@ -143,6 +146,72 @@ TEST_F(Floors, APremiumFloorIsPagedToBoughtAndReplacedInTheOffer) {
     const auto after = offer();
     EXPECT_EQ(count(after), 5);
     EXPECT_EQ(std::ranges::count(after, before[1]->id, &FloorPremiumRow::id), 0);
+}
+
+// The save that follows a build waits while the treasure of the third floor is shown. A charge that was saved at
+// once (every booking of diamonds, and an expert floor books its diamonds even at 0) must not stand there alone.
+TEST_F(Floors, WhileATreasureShowsTheStoredGameHoldsTheNewFloorExactlyWhenItHoldsItsCharge) {
+    enum class Kind { ORDINARY, PREMIUM, EXPERT };
+    for (const Kind kind : {Kind::ORDINARY, Kind::PREMIUM, Kind::EXPERT}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        SavedShelter shelter = SavedShelter::small();
+        shelter->currencies->premium = 100;
+        if (kind == Kind::EXPERT) {
+            const auto expert = makeRef<CelebrityState>();
+            expert->speciality = static_cast<int>(FloorType::FOOD);
+            expert->desiredFloor = 3;
+            shelter->keeplingQueue->waitingCelebrityState = expert;
+        }
+        start(shelter);
+        const int gold = money().gold;
+        if (kind == Kind::EXPERT) {
+            scrollToFloor(3);
+            tap(*level().keeplingQueueManager()->waitingCelebrity());
+            window(SkelWindows::CELEBRITY_WINDOW);
+            tapText(text::Ok);
+            waitForNoWindow();
+        }
+        ChooseFloorWindow& choice = openFloorChoice(*this);
+        if (kind == Kind::PREMIUM) {
+            tap(findAll<PremiumFloorSlot>(choice).at(0));
+        } else {
+            tap(choice.buttonOf(kind == Kind::EXPERT ? FloorType::CELEBRITY : FloorType::SCIENCE));
+        }
+        window<TreasureWindow>();
+        ASSERT_EQ(floorCount(), 3);
+
+        const Ref<PlayerState> stored = saved();
+        const bool charged = kind != Kind::ORDINARY;
+        EXPECT_EQ(count(stored->floors), charged ? 3 : 2);
+        EXPECT_EQ(stored->currencies->premium, charged ? money().premium : 100);
+        EXPECT_EQ(stored->currencies->gold, charged ? money().gold : gold);
+        if (kind == Kind::PREMIUM) EXPECT_LT(money().premium, 100);
+        if (kind != Kind::PREMIUM) EXPECT_LT(money().gold, gold);
+    }
+}
+
+// The cards peek in at both ends of the strip but stay off the window's frame, whose sides look the same beside the
+// strip as below it.
+TEST_F(Floors, ThePremiumStripLeavesTheWindowFrameUncovered) {
+    // The width of each side of the grey frame, in its art.
+    constexpr int FRAME_SIDE = 14;
+    start(SavedShelter::small());
+    ChooseFloorWindow& choice = openFloorChoice(*this);
+    const auto& strip = *findAll<PremiumFloorStrip>(choice).at(0);
+    platform().testStage().useRealGpu();
+    platform().frame(2);
+    const platform::Bitmap screen = platform().testStage().screenshot();
+    platform().testStage().useNoGpu();
+
+    const int left = cut(choice.globalX());
+    const int right = left + cut(Window::WIDTH) - 1;
+    const int besideTheCards = cut(strip.globalY() + 150);
+    const int belowTheStrip = besideTheCards + 250;
+    for (int x = 0; x < FRAME_SIDE; ++x) {
+        for (const int column : {left + x, right - x}) {
+            EXPECT_EQ(screen.at(column, besideTheCards), screen.at(column, belowTheStrip)) << column;
+        }
+    }
 }
 
 TEST_F(Floors, WithoutTheMoneyTheWayLeadsToTheShopAndNothingIsBuilt) {

@@ -12,6 +12,8 @@
 #include "usage_stats/statistics/MobileStatisticsManager.h"
 #include "utils/Base64.h"
 #include "vantor/Vantor.h"
+#include "vantor/events/ResizeEvent.h"
+#include "vantor/render/Renderer.h"
 #include "xpromo/Xpromodemo.h"
 #include "xpromo/ZentraIntegrationManager.h"
 
@@ -139,6 +141,26 @@ TEST_F(GameTest, EveryDeviceStartsWithItsOwnGeometry) {
 
         tap(game().gui->menuBtn());
         window(SkelWindows::MENU_WINDOW);
+    }
+}
+
+// A narrow screen is drawn 640 wide, and a very wide device at 800 over its full width; sizes are cut to whole pixels.
+TEST_F(GameTest, AResizeGivesTheVirtualStageItsWholePixels) {
+    struct Case {
+        int screenWidth, width, height, stageWidth, stageHeight;
+    };
+    for (const Case& row :
+         {Case{480, 480, 800, 640, 1066}, Case{480, 606, 909, 640, 960}, Case{1080, 1080, 1920, 800, 1422},
+          Case{1080, 1000, 1500, 740, 1111}, Case{1089, 1089, 1452, 800, 1066}}) {
+        SCOPED_TRACE(concat(row.width, " x ", row.height, " on ", row.screenWidth));
+        device = androidPhone();
+        device.screenWidth = row.screenWidth;
+        settings[Config::STORE_OWNER] = "amazon";
+        start(SavedShelter::small());
+        context().engine().dispatch<ResizeEvent>(Event::RESIZE, row.width, row.height);
+        const auto& projection = context().engine().renderer().getWorldMatrix();
+        EXPECT_EQ(projection[0], 2 / float(row.stageWidth));
+        EXPECT_EQ(projection[5], -2 / float(row.stageHeight));
     }
 }
 

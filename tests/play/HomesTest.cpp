@@ -10,6 +10,7 @@
 #include "shelter/floors/ResidentialFloor.h"
 #include "shelter/floors/ResidentialFloorManager.h"
 #include "shelter/production/ProductionInfo.h"
+#include "social/FriendManager.h"
 #include "support/TestServer.h"
 
 namespace {
@@ -160,6 +161,16 @@ TEST_F(Homes, AFriendIsOfferedOnlyWhileHeLivesElsewhere) {
     for (const auto& owned : state().ownedFriends) EXPECT_EQ(owned->collectTime, collected);
     visit(1);
     EXPECT_EQ(friendsOffered(), 2);
+}
+
+// A cancelled tutorial arms the friends tutorial again, and each start registers its fake friend once more.
+TEST_F(Homes, TheFriendsTutorialsFriendIsOfferedOnceThoughTheTutorialStartsAgain) {
+    start(SavedShelter::small());
+    for (int starts = 0; starts < 2; ++starts) context().friendManager().addTutorialRequiredFriend();
+    ResidentialFloorWindow& home = visit(1);
+    tap(home.getMoveInButton());
+    waitUntil([&] { return home.friendsLoaded(); });
+    EXPECT_EQ(count(findAll<FriendSlot>(home)), 3);
 }
 
 TEST_F(Homes, AThirdRowOfFriendsCanBeScrolledTo) {

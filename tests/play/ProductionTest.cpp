@@ -1,4 +1,6 @@
 #include "play/Producing.h"
+#include "support/TestServer.h"
+#include "utils/Base64.h"
 
 namespace test {
 namespace {
@@ -67,6 +69,32 @@ TEST_F(Production, GoldThatIsStillFlyingIsPaidOnceWhenTheGameIsLeft) {
     EXPECT_EQ(saved()->currencies->gold, expected);
     wait(6 * SECOND);
     EXPECT_EQ(money().gold, expected);
+}
+
+// Leaving pays the flying gold out while it saves, which reports it; that report is stored with the others.
+TEST_F(Production, TheReportOfGoldPaidOutOnLeavingReachesTheNextRun) {
+    stock(savedFloor(), {COLLECT});
+    start(shelter);
+    const std::string amount = concat("\"amount\":", bakery().collectCount(&slot(0)));
+    const auto isTheReport = [&](std::string_view json) {
+        return json.find("\"source\":\"store\"") != json.npos && json.find(amount) != json.npos;
+    };
+    tapFloor(2);
+    wait(SECOND);
+    EXPECT_TRUE(statistics({"\"source\":\"store\""}).empty());
+    quit();
+
+    TestServer host;
+    server = &host;
+    start();
+    waitUntil(
+        [&] {
+            return std::ranges::any_of(host.statistics().packages(), [&](const std::string& package) {
+                return isTheReport(Base64::decode(package));
+            });
+        },
+        "the report of the gold");
+    kill();
 }
 
 TEST_F(Production, AGoodOnItsWayToTheClockKeepsTheFloorBusy) {

@@ -1,3 +1,4 @@
+#include "assets/SoundManager.h"
 #include "play/Player.h"
 #include "support/EventRecorder.h"
 #include "support/TestLibrary.h"
@@ -47,6 +48,21 @@ TEST_F(PublisherScreens, ALandingPageOpensTakesInputAndTakesItselfOff) {
     EXPECT_FALSE(player.windows().getWindowAtTop());
     EXPECT_EQ(library->calls.back(), "xpromo::IMoreGamesUI disposed");
     EXPECT_FALSE(publisher().isSthUp());
+}
+
+TEST_F(PublisherScreens, ComingBackEndsTheSoundHoldAlsoUnderAPublisherScreen) {
+    answer("ShouldCreateLandingPageUI", true);
+    answer("CreateLandingPageUIEx", 1);
+    answer("GetState", 100);
+    publisher().xPromo().showLandingPage();
+    player.platform().frame(2);
+    ASSERT_TRUE(publisher().isSthUp());
+    SoundManager& sounds = player.context().soundManager();
+    ASSERT_TRUE(sounds.getSaveSoundEnabled());
+
+    player.minimise();
+    ASSERT_TRUE(publisher().isSthUp());
+    EXPECT_TRUE(sounds.soundEnabled());
 }
 
 TEST_F(PublisherScreens, TheUpsellScreenWorksInItsOwnViewportAndGoesWithAnyButton) {

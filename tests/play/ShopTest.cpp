@@ -2,18 +2,24 @@
 #include "events/PurchaseEvent.h"
 #include "events/WindowEvents.h"
 #include "hud/TopPanel.h"
+#include "platform/DeviceExtension.h"
 #include "platform/Stores.h"
+#include "play/MetaMoves.h"
 #include "play/gallery/Gallery.h"
+#include "popups/meta/AchievementsWindow.h"
 #include "popups/shop/CashShopWindow.h"
 #include "popups/shop/NotEnoughFundsWindow.h"
 #include "popups/shop/PromotionTeaser.h"
 #include "popups/shop/PromotionWindow.h"
 #include "popups/shop/ShopSlot.h"
+#include "presentation/CheatManager.h"
 #include "residents/Keepling.h"
 #include "shelter/production/ProductionFloor.h"
 #include "shop/PromotionManager.h"
 #include "shop/PurchaseManager.h"
 #include "shop/stores/GoogleCSV.h"
+#include "support/EventRecorder.h"
+#include "support/LogCapture.h"
 #include "support/TestServer.h"
 #include "ui/Layers.h"
 
@@ -100,6 +106,38 @@ INSTANTIATE_TEST_SUITE_P(Shop, EveryStore,
                                                "air.com.zentrae.skelvane.goldpack1"},
                                          Store{"Amazon", kindleFire(), "amazon", "com.zentrae.skelvane.goldpack1"}),
                          [](const auto& info) { return info.param.name; });
+
+// A device whose extension can show a message thanks the player for a confirmed purchase; every device logs it.
+TEST_F(ShopTest, AConfirmedPurchaseIsLoggedAndThankedForWhereTheDeviceShowsMessages) {
+    device = androidPhone();
+    for (const bool canShow : {false, true}) {
+        SCOPED_TRACE(canShow);
+        prepare = [canShow](TestPlatform& platform) { platform.deviceExtension->supported = canShow; };
+        const LogCapture log;
+        start(SavedShelter::small());
+        buyFirstGoldPack();
+        ASSERT_EQ(money().gold, GOLD + FIRST_GOLD_PACK);
+        EXPECT_TRUE(log.hasLine("purchase log: started air.com.zentrae.skelvane.goldpack1"));
+        EXPECT_TRUE(log.hasLine("purchase log: confirmed air.com.zentrae.skelvane.goldpack1"));
+        const auto& shown = platform().deviceExtension->shown();
+        ASSERT_EQ(shown.size(), canShow ? 1U : 0U);
+        if (canShow) {
+            EXPECT_EQ(std::tie(shown[0].title, shown[0].message, shown[0].button),
+                      std::tie("Thank you!", "Your purchase has reached the shelter.", "OK"));
+        }
+    }
+}
+
+TEST_F(ShopTest, APurchaseBeforeTheStoreHasDescribedItsProductsIsRefusedWithAnErrorLine) {
+    start(SavedShelter::small());
+    const LogCapture log;
+    const auto early = makeRef<PurchaseManager>(context());
+    const auto failures = recordEvents(*early, {SkelEvents::ON_PURCHASE_FAILURE, SkelEvents::ON_PURCHASED});
+    EXPECT_FALSE(early->purchase("com.zentrae.skelvane.GoldPack1"));
+    EXPECT_TRUE(log.hasLine("purchase log: error: refused"));
+    wait(SECOND);
+    EXPECT_TRUE(failures->types.empty());
+}
 
 TEST_F(ShopTest, APurchaseThatTheStoreFailedToConsumeIsNotCreditedAgainAtTheNextStart) {
     const std::string pack = "air.com.zentrae.skelvane.goldpack1";
@@ -313,6 +351,22 @@ TEST_F(Offers, ThatHaveLostTheirShopItemOrTheirFloorChargeNothing) {
     waitForNoWindow();
     EXPECT_EQ(money().gold, GOLD);
     EXPECT_EQ(money().premium, 35);
+}
+
+// The cheat menu walks through the offers, starting each as the last one's window closes. The offer that ends has
+// told the banners it is gone before the next one says it is up, so a banner keeps out of the new teaser's way.
+TEST_F(Offers, OneStartedAsTheLastOneEndsKeepsTheBannerBelowItsTeaser) {
+    start(SavedShelter::small());
+    context().cheatManager().showAllPromotions();
+    openOffer(*this);
+    tapText(text::Cancel);
+    PromotionManager& offers = context().promotionManager();
+    waitUntil([&] { return offers.teaser() && offers.teaser()->x() == 0; }, "the next teaser");
+
+    completeAchievement(*this, SkelAchievements::ACHI1);
+    wait(SECOND);
+    tapAt({300, 300});
+    window<AchievementsWindow>();
 }
 
 TEST_F(Offers, PaidForInAnEarlierRunAreStillDelivered) {

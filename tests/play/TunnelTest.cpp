@@ -440,5 +440,18 @@ TEST(TunnelScrollTest, AFlingStopsPastTheBorderAndSpringsBackWhileASlowDragDoesN
     }
 }
 
+// The view stops at the margin of the border it was flung past, wherever it was when the tick began. The fling of a
+// long drag (the mouse is held beyond the window) that turned back just inside the left border crosses it and its
+// margin in one tick.
+TEST(TunnelScrollTest, AFlingThatOvershootsInOneTickStopsAtTheBorderItWasFlungPast) {
+    TunnelScroll scroll(0, -1000);
+    scroll.press();
+    double x = scroll.drag(scroll.drag(-50, 850), 850);
+    x = scroll.drag(x, -250);
+    ASSERT_EQ(x, -50);
+    scroll.release();
+    EXPECT_EQ(scroll.tick(x), 200);
+}
+
 }  // namespace
 }  // namespace test

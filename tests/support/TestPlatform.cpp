@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/DeviceExtension.h"
 #include "platform/Extensions.h"
 #include "platform/Notifications.h"
 #include "platform/Overlay.h"
@@ -58,6 +59,7 @@ TestPlatform::TestPlatform(const std::string& storageFolder, const platform::Dev
     stores = std::make_shared<platform::Stores>(*loop);
     push = std::make_shared<platform::Push>(*loop, *device);
     localNotifications = std::make_shared<platform::LocalNotifications>();
+    deviceExtension = std::make_shared<platform::DeviceExtension>();
     sql = std::make_shared<platform::Sqlite>();
     http = std::make_shared<TestHttp>(*loop);
 }

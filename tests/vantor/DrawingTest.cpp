@@ -74,6 +74,27 @@ TEST_F(Drawing, SpritesTurnMirrorCropAndRepeat) {
     expectPixels({{128, 2, RED}, {214, 1, BLACK}, {215, 1, RED}, {222, 7, WHITE}, {223, 7, BLACK}});
 }
 
+// An atlas frame is cropped within its own region, here the texture's lower half and its right half, however often
+// the crop changes on the way.
+TEST_F(Drawing, ACropStaysWithinTheRegionOfItsFrame) {
+    const auto layer = addLayer();
+    const auto texture = engine->createTexture(quarters());
+    const auto regionOf = [&](Rectangle region) {
+        const auto frame = makeRef<Frame>(texture);
+        frame->setRegion(region);
+        return frame;
+    };
+    const auto lower = add<Sprite>(layer, {0, 0});
+    lower->setTexture(regionOf({0, 8, 16, 8}));
+    const auto right = add<Sprite>(layer, {20, 0});
+    right->setTexture(regionOf({8, 0, 8, 16}));
+    for (const double fraction : {0.75, 0.5}) {
+        lower->setClipTop(fraction);
+        right->setClipLeft(fraction);
+    }
+    expectPixels({{2, 2, BLUE}, {10, 2, WHITE}, {2, 5, BLACK}, {22, 2, GREEN}, {22, 12, WHITE}, {25, 2, BLACK}});
+}
+
 TEST_F(Drawing, NestedMasksIntersectAndEndWithTheirSubtrees) {
     const auto layer = addLayer(LayerType::DISPLAY_LIST);
     const auto outer = add<DisplayObject>(layer, {0, 0});

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/Device.h"
+#include "platform/DeviceExtension.h"
 #include "platform/Digest.h"
 #include "platform/Extensions.h"
 #include "platform/Files.h"
@@ -67,6 +68,7 @@ DesktopPlatform::DesktopPlatform(const std::string& storageFolder) : StorageLock
     stores = std::make_shared<Stores>(*loop);
     push = std::make_shared<Push>(*loop, *device);
     localNotifications = std::make_shared<LocalNotifications>();
+    deviceExtension = std::make_shared<DeviceExtension>();
 }
 
 int DesktopPlatform::run(const std::function<void()>& endOfFrame) {

@@ -131,6 +131,8 @@ void FloorPurchase::onFloorToBuiltChosen(NewFloorEvent& event) {
     const FloorType type = event.floorType();
     const PremiumFloor& premium = event.premiumData();
     if (!premium && type != FloorType::CELEBRITY && !hasDesignsOf(type)) return offerPremiumFloorsOf(type);
+    // A booking in diamonds saves at once, before the floor exists. Expert floors book their diamonds even at 0.
+    const bool savesTheCharge = premium || type == FloorType::CELEBRITY || _shelter.digSlot->premiumPrice != 0;
     if (!(premium ? payForPremiumFloor(*premium) : payForFloor(type))) return;
 
     const Floor& floor = _shelter.floorBuilder->buildFloor(type, premium);
@@ -138,8 +140,9 @@ void FloorPurchase::onFloorToBuiltChosen(NewFloorEvent& event) {
     _context.statistics().sendActionStatistics("create_new_floor", {{"floor_type", static_cast<int>(floor.type())},
                                                                     {"floor_speciality", floor.floorName()},
                                                                     {"number", floor.number()}});
-    // A charge in diamonds has been saved already, without the floor that it paid for.
-    _level.dispatch(SkelEvents::SAVE_GAME);
+    // The save that follows the build waits for a treasure or an assessment; until then the stored game
+    // would hold the charge without the floor.
+    if (savesTheCharge) _level.dispatch(SkelEvents::SAVE_GAME);
 }
 
 bool FloorPurchase::payForPremiumFloor(const FloorPremiumRow& row) const {

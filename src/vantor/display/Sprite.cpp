@@ -33,6 +33,7 @@ void Sprite::setEdge(double Frame::*edge, double value) {
     if (_frame) _frame.get()->*edge = value;
 }
 
+// A crop moves the edge by what the fraction changed, so that a frame in an atlas keeps to its own region.
 void Sprite::setClipTop(double fraction) {
     if (!_frame) return;
     _frame->vTop += (fraction - std::exchange(_clipTop, fraction)) * baseHeight() / textureHeight();
