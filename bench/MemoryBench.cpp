@@ -16,6 +16,8 @@
 
 #include "Measure.h"
 #include "Shelters.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/GlesGpu.h"
 #include "support/TestPlatform.h"
 
 namespace {
@@ -34,6 +36,7 @@ constexpr int DRAG_STEPS = 8;
 // Far more than the shelter is deep: the camera stops at its bottom.
 constexpr int DRAGS = 2 * bench::DEEP * 192 / (DRAG_FROM - DRAG_TO);
 constexpr auto SETTLING = 2s;
+constexpr double FLOORS_A_FRAME = 0.25;
 
 void waitFor(const std::function<bool()>& condition, const std::string& what) {
     for (const auto end = std::chrono::steady_clock::now() + 3min; !condition(); std::this_thread::sleep_for(20ms)) {
@@ -175,9 +178,31 @@ double deepGame(const Display& display, const test::TempFolder& scratch) {
     return game.peakMegabytes();
 }
 
+// What the pictures themselves need on the GPU: the same shelter in this process, looked at floor by floor down to
+// its bottom, and the sizes of all the textures that it uploaded.
+double texturesOfDeepGame(const Display& display) {
+    setenv("DISPLAY", display.name.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    const test::TempFolder data;
+    saveDeepShelter(data.path());
+    platform::DesktopPlatform desktop(data.path());
+    std::optional<skv::Main> main;
+    double floor = 1;
+    const int status = desktop.run([&] {
+        vantor::RefCounted::freeUnreferenced();
+        if (!main) return main.emplace(desktop), void();
+        if (!main->game()->context.gameStarted) return;
+        bench::lookAtFloor(*main->game(), floor += FLOORS_A_FRAME);
+        if (floor >= bench::DEEP) desktop.host->exit();
+    });
+    if (status != 0) throw std::runtime_error("the game in this process failed");
+    return double(platform::GlesGpu::uploadedTextureBytes()) / (1 << 20);
+}
+
 }  // namespace
 
 int main() {
+    const platform::LogRedirect log(bench::showErrors);
     const test::TempFolder scratch;
     const Display display;
     std::vector<double> bare;
@@ -192,4 +217,5 @@ int main() {
     bench::report("memory_game_peak_mb", bench::median(game));
     bench::report("memory_over_bare_window_mb", bench::median(over));
     bench::report("memory_over_bare_window_spread_mb", std::ranges::max(over) - std::ranges::min(over));
+    bench::report("memory_textures_uploaded_mb", texturesOfDeepGame(display));
 }

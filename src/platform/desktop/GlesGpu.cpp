@@ -12,6 +12,8 @@ using Kind = GlObject::Kind;
 
 constexpr GLuint ALL_STENCIL_BITS = 0xFF;
 
+std::size_t uploadedBytes = 0;
+
 struct Texture : GpuTexture {
     explicit Texture(const GlLife& life) : object(life, Kind::TEXTURE) {}
 
@@ -26,6 +28,7 @@ struct Texture : GpuTexture {
             width = source.width();
             height = source.height();
         }
+        uploadedBytes += sizeof(Pixel) * width * height;
         if (source.width() == width && source.height() == height) {
             defineTexture(width, height, source.pixels().data(), GL_NEAREST);
         } else {
@@ -83,6 +86,10 @@ struct GlesGpu::Program : GpuProgram {
     GlObject object;
     ProgramFacts facts;
 };
+
+std::size_t GlesGpu::uploadedTextureBytes() {
+    return uploadedBytes;
+}
 
 GlesGpu::GlesGpu(int width, int height) : _width(width), _height(height) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
