@@ -34,7 +34,8 @@ constexpr int DRAG_FROM = 700;
 constexpr int DRAG_TO = 150;
 constexpr int DRAG_STEPS = 8;
 // Far more than the shelter is deep: the camera stops at its bottom.
-constexpr int DRAGS = 2 * bench::DEEP * 192 / (DRAG_FROM - DRAG_TO);
+constexpr int DRAGS = static_cast<int>(2 * bench::DEEP * skv::IContext::TILE_SIZE) / (DRAG_FROM - DRAG_TO);
+// For the last fling to end and the floors at the bottom to be drawn.
 constexpr auto SETTLING = 2s;
 constexpr double FLOORS_A_FRAME = 0.25;
 
