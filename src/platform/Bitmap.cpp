@@ -118,12 +118,23 @@ std::string Bitmap::encodePng() const {
 
 std::span<const Pixel> Bitmap::pixels() const {
     if (empty()) return {};
-    if (!_store->png.empty()) {
+    if (packaged()) {
         const std::string png = std::exchange(_store->png, {});
         _store->pixels.resize(std::size_t(_width) * _height);
         if (!PngReader(png).read(_store->pixels)) logError("A packaged picture is damaged");
     }
     return _store->pixels;
+}
+
+Bitmap Bitmap::unpacked() const {
+    if (!packaged()) return *this;
+    Bitmap copy(_width, _height);
+    if (!PngReader(_store->png).read(copy._store->pixels)) logError("A packaged picture is damaged");
+    return copy;
+}
+
+bool Bitmap::packaged() const {
+    return _store && !_store->png.empty();
 }
 
 std::span<Pixel> Bitmap::editPixels() {

@@ -45,6 +45,11 @@ public:
     bool empty() const { return !_store; }
 
     std::span<const Pixel> pixels() const;
+    // A copy with pixels of its own. A packaged picture decodes them for the copy alone and goes on holding only its
+    // file, so a picture that is wanted once in a while, such as a texture's source, costs its pixels only meanwhile.
+    Bitmap unpacked() const;
+    // Holds its file, and not yet its pixels.
+    bool packaged() const;
     // The span is good until the bitmap is next copied or drawn.
     std::span<Pixel> editPixels();
     // Transparent outside the picture.

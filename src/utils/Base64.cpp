@@ -19,16 +19,21 @@ constexpr std::array<int, 256> VALUES = [] {
 }  // namespace
 
 std::string encode(std::string_view bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    unsigned pending = 0;
-    int bits = 0;
-    for (const unsigned char byte : bytes) {
-        pending = (pending & 0xFF) << 8 | byte;
-        for (bits += 8; bits >= 6; bits -= 6) text += ALPHABET[pending >> (bits - 6) & 63];
+    std::string text((bytes.size() + 2) / 3 * 4, PAD);
+    char* out = text.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t left = bytes.size();
+    // Three bytes make four characters.
+    for (; left >= 3; left -= 3, in += 3) {
+        const unsigned group = unsigned{in[0]} << 16 | unsigned{in[1]} << 8 | in[2];
+        for (int shift = 18; shift >= 0; shift -= 6) *out++ = ALPHABET[group >> shift & 63];
     }
-    if (bits > 0) text += ALPHABET[pending << (6 - bits) & 63];
-    while (text.size() % 4 != 0) text += PAD;
+    // The one or two bytes left over make two or three, and the padding stays.
+    if (left > 0) {
+        const unsigned group = unsigned{in[0]} << 16 | (left > 1 ? unsigned{in[1]} << 8 : 0);
+        for (int shift = 18; shift >= 18 - 6 * static_cast<int>(left); shift -= 6)
+            *out++ = ALPHABET[group >> shift & 63];
+    }
     return text;
 }
 

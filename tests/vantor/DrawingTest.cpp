@@ -147,9 +147,14 @@ TEST_F(Drawing, TheSamePictureComesBackAfterEachLostContext) {
     addSprite(layer, {0, 0}, engine->createCompressedTexture(platform::CompressedTexture::encode(quarters())));
     addSprite(layer, {20, 0}, engine->createTexture(quarters().resized(20, 12)))->setMask({0, 0, 5, 5});
     for (int i = 0; i < 50; ++i) addQuad(layer, {10.0 * i, 30, 8, 8}, BLUE);
+    // A packaged picture is decoded again for each new context, and keeps only its file meanwhile.
+    const Bitmap packaged = Bitmap::openPng(quarters().encodePng()).value();
+    addSprite(layer, {80, 0}, engine->createTexture(packaged));
     addClip(addLayer(LayerType::MOVIECLIP), {50, 0}, {Matrix{}});
     engine->setStageSize(1280, 1920);
-    expectPixels({{1, 1, RED}, {6, 6, WHITE}, {19, 5, WHITE}, {246, 16, BLUE}, {26, 1, GREEN}});
+    expectPixels(
+        {{1, 1, RED}, {6, 6, WHITE}, {19, 5, WHITE}, {246, 16, BLUE}, {26, 1, GREEN}, {41, 1, RED}, {46, 6, WHITE}});
+    EXPECT_TRUE(packaged.packaged());
 
     const Bitmap before = picture();
     for (int loss = 0; loss < 2; ++loss) {
@@ -157,6 +162,7 @@ TEST_F(Drawing, TheSamePictureComesBackAfterEachLostContext) {
         platform.frame(2);
         stage.restoreGpu();
         EXPECT_TRUE(std::ranges::equal(picture().pixels(), before.pixels()));
+        EXPECT_TRUE(packaged.packaged());
     }
 }
 

@@ -1,5 +1,7 @@
 #include <bit>
-#include <map>
+#include <memory_resource>
+#include <string_view>
+#include <unordered_map>
 
 #include "data/amf/Amf.h"
 
@@ -68,7 +70,7 @@ private:
     // A record is sealed: its member names are written once per class. An anonymous object names each member.
     void object(const Node& node) {
         const bool sealed = !node.alias.empty();
-        if (!referred(_traits, node.alias, 2, 0b01)) {
+        if (!referred(_traits, std::string_view(node.alias), 2, 0b01)) {
             u29(sealed ? node.members.size() << 4 | 0b0011 : 0b1011);
             text(node.alias);
             if (sealed) {
@@ -90,14 +92,14 @@ private:
     }
 
     void text(const std::string& words) {
-        if (!words.empty() && referred(_strings, words, 1, 0)) return;
+        if (!words.empty() && referred(_strings, std::string_view(words), 1, 0)) return;
         length(words.size());
         bytes += words;
     }
 
     // Writes the index of a key that the table knows, above its flag bits; otherwise enters the key.
     template <class Key>
-    bool referred(std::map<Key, std::size_t>& table, const Key& key, int flagBits, unsigned flags) {
+    bool referred(std::pmr::unordered_map<Key, std::size_t>& table, const Key& key, int flagBits, unsigned flags) {
         const auto [entry, isNew] = table.try_emplace(key, table.size());
         if (!isNew) u29(entry->second << flagBits | flags);
         return !isNew;
@@ -125,9 +127,12 @@ private:
     void marker(Marker kind) { byte(static_cast<std::uint8_t>(kind)); }
     void byte(std::uint64_t bits) { bytes += static_cast<char>(bits & 0xff); }
 
-    std::map<std::string, std::size_t> _strings;
-    std::map<std::string, std::size_t> _traits;
-    std::map<const Node*, std::size_t> _nodes;
+    // The tables only grow, and go all at once with the writer.
+    std::pmr::monotonic_buffer_resource _arena;
+    // The keys are views of the nodes' own texts, which outlive the writer.
+    std::pmr::unordered_map<std::string_view, std::size_t> _strings{&_arena};
+    std::pmr::unordered_map<std::string_view, std::size_t> _traits{&_arena};
+    std::pmr::unordered_map<const Node*, std::size_t> _nodes{&_arena};
 };
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory_resource>
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
 
 #include "data/amf/Amf.h"
 #include "data/records/Record.h"
@@ -21,8 +23,12 @@ struct Transfer {
     }
 
     amf::Nodes nodes;
-    std::map<const RefCounted*, amf::Value> written;
+    // The tables only grow, and go all at once with the pass.
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::unordered_map<const RefCounted*, amf::Value> written{&arena};
     std::map<const amf::Node*, Ref<RefCounted>> restored;
+    // How many members the last record of each class had: the next one of its class has as many.
+    std::pmr::unordered_map<std::string_view, std::size_t> membersOfClass{&arena};
 };
 
 // How values of one type are saved: `write(transfer, value)` and `read(transfer, saved)`, which throws amf::Error.
@@ -165,6 +171,7 @@ template <class T, amf::Marker KIND>
 struct ListForm {
     static amf::Value write(Transfer& transfer, const std::vector<T>& list, std::string_view elementAlias = {}) {
         amf::Node& node = transfer.add(KIND, elementAlias);
+        node.items.reserve(list.size());
         for (const T& item : list) node.items.push_back(Form<T>::write(transfer, item));
         return &node;
     }
@@ -180,6 +187,7 @@ template <class Table, class Key, class T>
 struct DictionaryForm {
     static amf::Value write(Transfer& transfer, const Table& table) {
         amf::Node& node = transfer.add(amf::Marker::DICTIONARY);
+        node.items.reserve(2 * table.size());
         for (const auto& [key, value] : table) {
             node.items.push_back(Form<Key>::write(transfer, key));
             node.items.push_back(Form<T>::write(transfer, value));

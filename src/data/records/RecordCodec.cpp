@@ -72,9 +72,12 @@ amf::Value writeRecord(Transfer& transfer, const Record* record) {
     if (isNew) {
         amf::Node& node = transfer.add(amf::Marker::OBJECT, record->alias());
         entry->second = &node;
+        std::size_t& members = transfer.membersOfClass[record->alias()];
+        node.members.reserve(members);
         Fields fields = Fields::writing(transfer, node);
         // The one field list serves reading too, so it cannot be const. Writing changes nothing.
         const_cast<Record*>(record)->describe(fields);
+        members = node.members.size();
     }
     return entry->second;
 }

@@ -12,26 +12,30 @@ using Kind = GlObject::Kind;
 
 constexpr GLuint ALL_STENCIL_BITS = 0xFF;
 
+std::size_t uploadedBytes = 0;
+
 struct Texture : GpuTexture {
     explicit Texture(const GlLife& life) : object(life, Kind::TEXTURE) {}
 
-    // Fills the bound texture from its source, and lets go of that.
+    // Fills the bound texture from its source, and lets go of that. A packaged picture is decoded for the upload
+    // alone: the texture's owner keeps the file to build it again from, not a second copy of its pixels.
     void define(int maxSide) {
+        Bitmap source = std::exchange(bitmap, {}).unpacked();
         if (block) {
             const auto decoded = CompressedTexture::decode(*std::exchange(block, nullptr), maxSide);
             if (!decoded) logError("A compressed texture does not inflate to its size");
-            bitmap = decoded.value_or(Bitmap(1, 1));
-            width = bitmap.width();
-            height = bitmap.height();
+            source = decoded.value_or(Bitmap(1, 1));
+            width = source.width();
+            height = source.height();
         }
-        if (bitmap.width() == width && bitmap.height() == height) {
-            defineTexture(width, height, bitmap.pixels().data(), GL_NEAREST);
+        uploadedBytes += sizeof(Pixel) * width * height;
+        if (source.width() == width && source.height() == height) {
+            defineTexture(width, height, source.pixels().data(), GL_NEAREST);
         } else {
             defineTexture(width, height, Bitmap(width, height).pixels().data(), GL_NEAREST);
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width(), bitmap.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                            bitmap.pixels().data());
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source.width(), source.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            source.pixels().data());
         }
-        bitmap = {};
         defined = true;
     }
 
@@ -82,6 +86,10 @@ struct GlesGpu::Program : GpuProgram {
     GlObject object;
     ProgramFacts facts;
 };
+
+std::size_t GlesGpu::uploadedTextureBytes() {
+    return uploadedBytes;
+}
 
 GlesGpu::GlesGpu(int width, int height) : _width(width), _height(height) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);

@@ -22,6 +22,10 @@ public:
     // Whether a frame was begun since this was last asked.
     bool takeCleared() { return std::exchange(_cleared, false); }
 
+    // The bytes of every texture that any context has been given so far, as a benchmark reports what the pictures
+    // themselves need.
+    static std::size_t uploadedTextureBytes();
+
     bool lost() const override { return !_life; }
     int maxTextureSize() const override { return _maxTextureSize; }
 

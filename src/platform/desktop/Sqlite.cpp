@@ -5,12 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
+
 namespace platform {
 
 namespace {
 
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+constexpr std::size_t MOST_STATEMENTS_KEPT = 16;
 
 int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
     if (const auto* whole = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *whole);
@@ -44,9 +48,12 @@ public:
     }
 
     SqlResult execute(std::string_view text, const std::vector<SqlValue>& values) override {
-        sqlite3_stmt* prepared = nullptr;
-        check(sqlite3_prepare_v2(_database.get(), text.data(), static_cast<int>(text.size()), &prepared, nullptr));
-        const Statement statement(prepared, sqlite3_finalize);
+        sqlite3_stmt* prepared = this->prepared(text);
+        // Left ready for the next run, whatever becomes of this one.
+        const std::unique_ptr<sqlite3_stmt, void (*)(sqlite3_stmt*)> ready(prepared, [](sqlite3_stmt* statement) {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+        });
         int index = 0;
         for (const SqlValue& value : values) check(bindValue(prepared, ++index, value));
 
@@ -61,6 +68,18 @@ public:
     }
 
 private:
+    // A statement that runs again is not compiled again: a save runs the same few each time. The few that a
+    // connection keeps are forgotten all at once when it meets more.
+    sqlite3_stmt* prepared(std::string_view text) {
+        const auto known = _statements.find(text);
+        if (known != _statements.end()) return known->second.get();
+        if (_statements.size() >= MOST_STATEMENTS_KEPT) _statements.clear();
+        sqlite3_stmt* made = nullptr;
+        check(sqlite3_prepare_v2(_database.get(), text.data(), static_cast<int>(text.size()), &made, nullptr));
+        Statement statement(made, sqlite3_finalize);
+        return _statements.emplace(std::string(text), std::move(statement)).first->second.get();
+    }
+
     void rollBack() noexcept override { sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
     int check(int code) const {
@@ -69,6 +88,8 @@ private:
     }
 
     Database _database{nullptr, sqlite3_close};
+    // Finalised before the database closes.
+    std::map<std::string, Statement, std::less<>> _statements;
 };
 
 }  // namespace

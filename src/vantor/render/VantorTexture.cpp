@@ -82,7 +82,7 @@ void VantorTexture::initFromBitmap() {
     platform::Gpu* gpu = _renderer->getGpuContext();
     if (!gpu) return;
     const Bitmap stored =
-        wanted == 1 ? _bitmap : _bitmap.scaled(across.pixels, down.pixels, across.factor, down.factor);
+        wanted == 1 ? _bitmap : _bitmap.unpacked().scaled(across.pixels, down.pixels, across.factor, down.factor);
     _nativeTexture = gpu->createTexture(across.stored, down.stored, stored);
 }
 

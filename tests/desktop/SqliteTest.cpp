@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "platform/desktop/Sqlite.h"
+#include "support/TestPlatform.h"
+
+namespace platform {
+namespace {
+
+// A connection runs each statement text again without compiling it again, so nothing of one run may reach the next.
+TEST(Sqlite, AStatementRunAgainKeepsNothingOfTheRunBefore) {
+    const test::TempFolder folder;
+    const auto database = Sqlite().open(folder.path() + "/test.db", SqlMode::READ_WRITE);
+    database->execute("CREATE TABLE Pairs (Key TEXT UNIQUE, Value TEXT)");
+    const std::string insert = "INSERT INTO Pairs VALUES (?, ?)";
+    const std::string select = "SELECT Value FROM Pairs ORDER BY Key";
+
+    database->execute(insert, {std::string("a"), std::string("first")});
+    // Fewer values than parameters: the rest are null, not what the last run bound.
+    database->execute(insert, {std::string("b")});
+    EXPECT_THROW(database->execute(insert, {std::string("a"), std::string("again")}), SqlError);
+    database->execute(insert, {std::string("c"), std::string("third")});
+    const std::vector<std::vector<SqlValue>> rows = {{std::string("first")}, {SqlValue()}, {std::string("third")}};
+    EXPECT_EQ(database->execute(select).rows, rows);
+
+    // Many other statements in between, and the first ones still run.
+    for (int table = 0; table < 40; ++table) database->execute("CREATE TABLE T" + std::to_string(table) + " (A)");
+    database->execute(insert, {std::string("d"), std::string("fourth")});
+    EXPECT_EQ(database->execute(select).rows.size(), 4);
+    EXPECT_EQ(database->execute("SELECT count(*) FROM sqlite_schema").rows.at(0).at(0), SqlValue(std::int64_t{42}));
+}
+
+}  // namespace
+}  // namespace platform
