@@ -34,7 +34,7 @@ TEST_F(Characters, AnExpertMovesByTheBodyOfTheRecordedSex) {
     const auto armOf = [&](const char* name) {
         const auto clip = images().getGPUMovieClip(name);
         platform.turn();
-        return clip->list.back()->byteArray;
+        return clip->list.back()->frames;
     };
     EXPECT_EQ(armOf("keepling_white_walk_001"), armOf("female_red_walk_000"));
     images().setCelebritySex("keepling_white_walk_001", SexType::MALE);
@@ -72,9 +72,9 @@ TEST_F(Characters, OwnTracksAreLengthenedAndFlattenedAndOffsetsApplied) {
 
     ASSERT_EQ(clip->list.size(), 2U);
     const GPUMovieClip& prop = *clip->list[0];
-    EXPECT_EQ(prop.byteArrayOffsets.size(), 5U);
-    EXPECT_EQ(std::vector(prop.byteArray.end() - 8, prop.byteArray.end()),
-              (std::vector<float>{2, 0, 0, 2, 0, 2, 0, 0}));
+    ASSERT_EQ(prop.frames->count(), 5);
+    const auto last = prop.frames->at(4);
+    EXPECT_EQ(std::vector(last.begin(), last.end()), (std::vector<float>{2, 0, 0, 2, 0, 2, 0, 0}));
     EXPECT_EQ(prop.uvs, (std::array<float, 12>{0.5, 0, 0.5, 0.25, 4, 2, 1, 1}));
     EXPECT_EQ(clip->list[1]->offset, (Point{-1, -2}));
 }

@@ -44,7 +44,7 @@ Ref<GPUMovieClip> makePart(const pugi::xml_node& sprite, const GPUMovieClipDescr
     part->bitmapScaleX = region.width;
     part->bitmapScaleY = region.height;
     if (motion.offset) part->offset = *motion.offset - pointOf(sprite, "offset");
-    for (const Matrix& matrix : motion.matrices) part->addFrameMatrix(matrix);
+    part->frames = motion.frames;
     return part;
 }
 

@@ -35,7 +35,9 @@ struct AnimationNode {
     }
 
     void getLeaves(Motions& leaves) const {
-        if (children.empty()) leaves.emplace(name, PartMotion{tracks, count(leaves)});
+        if (children.empty()) {
+            leaves.emplace(name, PartMotion{std::make_shared<vantor::GPUMovieClipFrames>(tracks), count(leaves)});
+        }
         for (const AnimationNode* child : children) child->getLeaves(leaves);
     }
 
@@ -61,17 +63,19 @@ std::optional<Motions> readMotionTable(std::string_view bytes) {
         bytes.remove_prefix(lineEnd + 1);
 
         std::string key;
-        PartMotion motion{.matrices = {}, .offset = Point{}};
+        PartMotion motion{.frames = {}, .offset = Point{}};
         std::size_t frames = 0;
         float rows[2][4];
         line >> key >> motion.index >> motion.offset->x >> motion.offset->y >> frames;
         if (!line || motion.index < 0 || motion.index >= MOST_PLACES || frames > bytes.size() / sizeof rows) {
             return std::nullopt;
         }
+        auto table = std::make_shared<vantor::GPUMovieClipFrames>();
         for (; frames > 0; --frames, bytes.remove_prefix(sizeof rows)) {
             std::memcpy(rows, bytes.data(), sizeof rows);
-            motion.matrices.push_back({rows[0][0], rows[1][0], rows[0][1], rows[1][1], rows[0][3], rows[1][3]});
+            table->add({rows[0][0], rows[1][0], rows[0][1], rows[1][1], rows[0][3], rows[1][3]});
         }
+        motion.frames = std::move(table);
         motions[key] = std::move(motion);
     }
     return motions;

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "assets/images/Descriptions.h"
+#include "vantor/display/GPUMovieClip.h"
 
 namespace skv {
 
-// How one part of a cut-out character moves.
+// How one part of a cut-out character moves. Every clip that shows the part shares its frames.
 struct PartMotion {
-    std::vector<Matrix> matrices;
+    std::shared_ptr<const vantor::GPUMovieClipFrames> frames;
     // Its drawing place; lower is further back.
     int index = 0;
     // The point of its picture that the matrices were made for.

@@ -24,6 +24,17 @@ bool GPUMovieClipAnimationTrack::isFrameVisible(int frame) const {
     return transform.a != 0 || transform.b != 0 || transform.c != 0 || transform.d != 0;
 }
 
+GPUMovieClipFrames::GPUMovieClipFrames(std::span<const Matrix> matrices) {
+    _floats.reserve(matrices.size() * FLOATS_PER_FRAME);
+    for (const Matrix& matrix : matrices) add(matrix);
+}
+
+void GPUMovieClipFrames::add(const Matrix& matrix) {
+    for (const double value : {matrix.a, matrix.c, 0.0, matrix.tx, matrix.b, matrix.d, 0.0, matrix.ty}) {
+        _floats.push_back(float(value));
+    }
+}
+
 void GPUMovieClipDescription::destroy() {
     if (texture) texture->dispose();
     xml = nullptr;
@@ -37,7 +48,7 @@ void GPUMovieClip::setFrame(int step) {
 void GPUMovieClip::setCurrentFrame(int step) {
     _d += step - _lastFrame;
     _lastFrame = step;
-    const int frames = count(byteArrayOffsets);
+    const int frames = this->frames ? this->frames->count() : 0;
     if (frames == 0) {
         _currentFrame = step;
         return;
@@ -59,10 +70,9 @@ void GPUMovieClip::setScale(double width, double height) {
 }
 
 void GPUMovieClip::addFrameMatrix(const Matrix& matrix) {
-    byteArrayOffsets.push_back(count(byteArray) * int{sizeof(float)});
-    for (const double value : {matrix.a, matrix.c, 0.0, matrix.tx, matrix.b, matrix.d, 0.0, matrix.ty}) {
-        byteArray.push_back(float(value));
-    }
+    auto grown = std::make_shared<GPUMovieClipFrames>(frames ? *frames : GPUMovieClipFrames());
+    grown->add(matrix);
+    frames = std::move(grown);
 }
 
 void GPUMovieClip::setColor(double r, double g, double b) {
@@ -98,15 +108,15 @@ void GPUMovieClip::draw(Renderer& renderer, double x, double y, double scaleX, d
 }
 
 void GPUMovieClip::drawChild(Renderer& renderer, double scaleX, double scaleY) {
-    if (!texture || byteArrayOffsets.empty()) return;
+    if (!texture || !frames || frames->count() == 0) return;
     _lastRenderedFrame = _currentFrame;
-    const int start = byteArrayOffsets[_currentFrame % byteArrayOffsets.size()] / int{sizeof(float)};
-    if (start < 0 || start + FLOATS_PER_FRAME > count(byteArray)) return;
+    const int frame = _currentFrame % frames->count();
+    if (frame < 0) return;
 
     uvs[OFFSET_FLOAT] = float(-offset.x * scaleX);
     uvs[OFFSET_FLOAT + 1] = float(-offset.y * scaleY);
     platform::Gpu& gpu = *renderer.getGpuContext();
-    gpu.setVertexConstants(Programs::PART_MATRIX, std::span(byteArray).subspan(start, FLOATS_PER_FRAME));
+    gpu.setVertexConstants(Programs::PART_MATRIX, frames->at(frame));
     gpu.setVertexConstants(Programs::PART_BLOCK, uvs);
     renderer.drawUnitQuad();
 }

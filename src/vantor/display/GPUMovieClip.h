@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,28 @@ public:
     std::shared_ptr<pugi::xml_document> xml;
 };
 
+// A part's transform for each frame, as the vertex program takes it: a, c, 0, tx, b, d, 0, ty. Parts that move
+// alike, such as one limb of every figure in the same move, share one table.
+class GPUMovieClipFrames {
+public:
+    static constexpr int FLOATS_PER_FRAME = 8;
+
+    explicit GPUMovieClipFrames(std::span<const Matrix> matrices = {});
+
+    int count() const { return static_cast<int>(_floats.size()) / FLOATS_PER_FRAME; }
+    std::span<const float, FLOATS_PER_FRAME> at(int frame) const {
+        return std::span(_floats).subspan(std::size_t(frame) * FLOATS_PER_FRAME).first<FLOATS_PER_FRAME>();
+    }
+    void add(const Matrix& matrix);
+
+private:
+    std::vector<float> _floats;
+};
+
 // A cut-out animation, drawn by a MOVIECLIP layer: rectangles of one sheet, each with a transform per frame.
 // The one class is both the holder, which goes into the display tree, and the parts in the holder's `list`.
 class GPUMovieClip : public DisplayObject {
 public:
-    static constexpr int FLOATS_PER_FRAME = 8;
-    static constexpr int BYTES_PER_FRAME = FLOATS_PER_FRAME * sizeof(float);
-
     // A cut-out clip moves whenever it is drawn, so these two do nothing.
     void play() {}
     void stop() {}
@@ -58,7 +74,7 @@ public:
     // Layer steps per animation frame, for the holder and its parts.
     void setAnimationSpeed(double steps);
 
-    // For building a part: its size in pixels, and one more frame for `byteArray` and `byteArrayOffsets`.
+    // For building a part by hand: its size in pixels, and one more frame, which the part then has to itself.
     using DisplayObject::setScale;
     void setScale(double width, double height);
     void addFrameMatrix(const Matrix& matrix);
@@ -87,9 +103,7 @@ public:
     double bitmapScaleY = 1;
     // u, v, u size, v size; width, height, 1, 1; the scaled offset (written when drawn), 0, 0.
     std::array<float, 12> uvs{0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0};
-    // Per frame a, c, 0, tx, b, d, 0, ty; and where each frame starts, in bytes.
-    std::vector<float> byteArray;
-    std::vector<int> byteArrayOffsets;
+    std::shared_ptr<const GPUMovieClipFrames> frames;
     // The anchor, in sheet pixels.
     Point offset;
 
