@@ -48,6 +48,28 @@ TEST(Atlas, PlacesEveryItemOnceApartAndInsideItsPage) {
     EXPECT_EQ(placed, items.size());
 }
 
+TEST(Atlas, PagesAreNoLargerThanTheirItemsNeed) {
+    struct Case {
+        int count;
+        AtlasItem item;
+        std::vector<std::pair<int, int>> pages;
+    };
+    const Case cases[] = {
+        {1, {100, 20}, {{128, 32}}},
+        // One page of 128 x 128 would hold all ten, two smaller ones hold them in less.
+        {10, {30, 30}, {{64, 128}, {64, 32}}},
+        // No gap is left beyond a page's edges.
+        {16, {30, 30}, {{128, 128}}},
+        {20, {30, 30}, {{128, 128}, {64, 64}}},
+    };
+    for (const Case& test : cases) {
+        const std::vector<AtlasItem> items(test.count, test.item);
+        std::vector<std::pair<int, int>> sizes;
+        for (const AtlasPage& page : packAtlas(items, 128)) sizes.emplace_back(page.width, page.height);
+        EXPECT_EQ(sizes, test.pages) << test.count << " of " << test.item.width << " x " << test.item.height;
+    }
+}
+
 class PictureBuild : public testing::Test {
 protected:
     void TearDown() override { std::filesystem::remove_all(_root); }

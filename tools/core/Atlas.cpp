@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -12,53 +13,162 @@ namespace {
 // One repeated edge pixel for each of two neighbours.
 constexpr int GAP = 2;
 
-struct Row {
-    std::size_t page = 0;
-    int y = 0;
-    int height = 0;
-    int nextX = 0;
-};
+bool holds(const Box& outer, const Box& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
 
-// Opens a row on the first page that has room for it, which may be a new one.
-Row openRow(const std::vector<Row>& rows, const AtlasItem& item, int side) {
-    for (std::size_t page = 0;; ++page) {
-        int y = 0;
-        for (const Row& row : rows) {
-            y = row.page == page ? row.y + row.height + GAP : y;
+bool overlap(const Box& a, const Box& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The empty space of a page, as every largest empty rectangle in it; they may overlap. Each item takes its size and a
+// gap to the right and below, and the page has room for one gap beyond its edges, so that no gap is spent there.
+class FreeSpace {
+public:
+    FreeSpace(int width, int height) : _free{{0, 0, width + GAP, height + GAP}} {}
+
+    // The place that leaves the least on its shorter side, for an item that fits.
+    std::optional<Box> find(const AtlasItem& item) const {
+        std::optional<Box> best;
+        std::tuple<int, int, int, int> bestScore;
+        for (const Box& space : _free) {
+            const int spareX = space.width - item.width - GAP;
+            const int spareY = space.height - item.height - GAP;
+            if (spareX < 0 || spareY < 0 || (item.atTop && space.y != 0)) continue;
+            const auto score = std::tuple(std::min(spareX, spareY), std::max(spareX, spareY), space.y, space.x);
+            if (!best || score < bestScore) {
+                best = Box{space.x, space.y, item.width, item.height};
+                bestScore = score;
+            }
         }
-        if (y == 0 || (!item.atTop && y + item.height <= side)) {
-            return {page, y, item.height, 0};
+        return best;
+    }
+
+    void take(const Box& item) {
+        const Box used{item.x, item.y, item.width + GAP, item.height + GAP};
+        std::vector<Box> kept;
+        for (const Box& space : _free) {
+            if (!overlap(space, used)) {
+                kept.push_back(space);
+                continue;
+            }
+            const int right = space.x + space.width;
+            const int bottom = space.y + space.height;
+            if (used.x > space.x) kept.push_back({space.x, space.y, used.x - space.x, space.height});
+            if (used.x + used.width < right) {
+                kept.push_back({used.x + used.width, space.y, right - used.x - used.width, space.height});
+            }
+            if (used.y > space.y) kept.push_back({space.x, space.y, space.width, used.y - space.y});
+            if (used.y + used.height < bottom) {
+                kept.push_back({space.x, used.y + used.height, space.width, bottom - used.y - used.height});
+            }
+        }
+        _free.clear();
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const auto within = [&](std::size_t j) {
+                return j != i && holds(kept[j], kept[i]) && (!holds(kept[i], kept[j]) || j < i);
+            };
+            bool contained = false;
+            for (std::size_t j = 0; j < kept.size() && !contained; ++j) contained = within(j);
+            if (!contained) _free.push_back(kept[i]);
         }
     }
+
+private:
+    std::vector<Box> _free;
+};
+
+// A page of at most the given size, with as many of the items as it holds, in their order; and the items left over.
+std::pair<AtlasPage, std::vector<std::size_t>> fill(std::span<const AtlasItem> items,
+                                                    std::span<const std::size_t> order, int width, int height) {
+    AtlasPage page;
+    std::vector<std::size_t> rest;
+    FreeSpace space(width, height);
+    for (const std::size_t index : order) {
+        const std::optional<Box> box = space.find(items[index]);
+        if (!box) {
+            rest.push_back(index);
+            continue;
+        }
+        space.take(*box);
+        page.places.push_back({index, *box});
+        page.width = std::max(page.width, powerOfTwo(box->x + box->width));
+        page.height = std::max(page.height, powerOfTwo(box->y + box->height));
+    }
+    return {page, rest};
+}
+
+int area(const AtlasPage& page) {
+    return page.width * page.height;
+}
+
+// The smallest page that holds all the items, if one of at most side x side does.
+std::optional<AtlasPage> smallestPage(std::span<const AtlasItem> items, std::span<const std::size_t> order, int side) {
+    std::vector<std::pair<int, int>> sizes;
+    for (int width = 1; width <= side; width *= 2) {
+        for (int height = 1; height <= side; height *= 2) sizes.emplace_back(width, height);
+    }
+    std::ranges::sort(sizes, [](auto a, auto b) {
+        return std::tuple(a.first * a.second, std::max(a.first, a.second), a.first) <
+               std::tuple(b.first * b.second, std::max(b.first, b.second), b.first);
+    });
+    const long needed = std::accumulate(order.begin(), order.end(), 0L, [&](long sum, std::size_t index) {
+        return sum + long{items[index].width + GAP} * (items[index].height + GAP);
+    });
+    for (const auto& [width, height] : sizes) {
+        if (long{width + GAP} * (height + GAP) < needed) continue;
+        if (auto [page, rest] = fill(items, order, width, height); rest.empty()) return page;
+    }
+    return std::nullopt;
+}
+
+// Fills whole pages while the items need more than one. The rest goes on the smallest page that holds it, or on a
+// page of half that size and whatever the items left over need, when those two come to less.
+std::vector<AtlasPage> packOrdered(std::span<const AtlasItem> items, std::span<const std::size_t> order, int side) {
+    if (order.empty()) return {};
+    const std::optional<AtlasPage> whole = smallestPage(items, order, side);
+    if (!whole) {
+        auto [page, rest] = fill(items, order, side, side);
+        if (page.places.empty()) throw std::runtime_error("an item is larger than a page");
+        std::vector<AtlasPage> pages = {page};
+        std::ranges::move(packOrdered(items, rest, side), std::back_inserter(pages));
+        return pages;
+    }
+    std::vector<AtlasPage> best = {*whole};
+    int bestArea = area(*whole);
+    for (const auto& [width, height] :
+         {std::pair(whole->width / 2, whole->height), std::pair(whole->width, whole->height / 2)}) {
+        if (width < 1 || height < 1) continue;
+        auto [page, rest] = fill(items, order, width, height);
+        if (page.places.empty()) continue;
+        std::vector<AtlasPage> split = {page};
+        std::ranges::move(packOrdered(items, rest, side), std::back_inserter(split));
+        const int splitArea = std::accumulate(split.begin(), split.end(), 0,
+                                              [](int sum, const AtlasPage& part) { return sum + area(part); });
+        if (splitArea < bestArea) {
+            best = std::move(split);
+            bestArea = splitArea;
+        }
+    }
+    return best;
+}
+
+// Items that must touch the top go first, then the tallest and widest.
+std::vector<std::size_t> packingOrder(std::span<const AtlasItem> items) {
+    std::vector<std::size_t> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, [&](std::size_t a, std::size_t b) {
+        return std::tuple(!items[a].atTop, -items[a].height, -items[a].width, a) <
+               std::tuple(!items[b].atTop, -items[b].height, -items[b].width, b);
+    });
+    return order;
 }
 
 }  // namespace
 
 std::vector<AtlasPage> packAtlas(std::span<const AtlasItem> items, int side) {
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return std::tie(items[b].atTop, items[b].height, a) < std::tie(items[a].atTop, items[a].height, b);
-    });
-
-    std::vector<AtlasPage> pages;
-    std::vector<Row> rows;
-    for (const std::size_t index : order) {
-        const AtlasItem& item = items[index];
-        auto row = std::find_if(rows.begin(), rows.end(), [&](const Row& candidate) {
-            return item.height <= candidate.height && candidate.nextX + item.width <= side;
-        });
-        if (row == rows.end()) {
-            row = rows.insert(rows.end(), openRow(rows, item, side));
-            pages.resize(std::max(pages.size(), row->page + 1));
-        }
-        AtlasPage& page = pages[row->page];
-        page.places.push_back({index, {row->nextX, row->y, item.width, item.height}});
-        page.width = std::max(page.width, powerOfTwo(row->nextX + item.width));
-        page.height = std::max(page.height, powerOfTwo(row->y + item.height));
-        row->nextX += item.width + GAP;
-    }
-    return pages;
+    return packOrdered(items, packingOrder(items), side);
 }
 
 AtlasPage packSinglePage(std::span<const Image> images) {
@@ -66,13 +176,10 @@ AtlasPage packSinglePage(std::span<const Image> images) {
     for (const Image& image : images) {
         items.push_back({image.width(), image.height()});
     }
-    for (int side = 64; side <= ATLAS_SIDE; side *= 2) {
-        if (std::vector<AtlasPage> pages = packAtlas(items, side); pages.size() == 1) {
-            std::sort(pages[0].places.begin(), pages[0].places.end(), [](auto& a, auto& b) { return a.item < b.item; });
-            return pages[0];
-        }
-    }
-    throw std::runtime_error("the frames do not fit one page");
+    std::optional<AtlasPage> page = smallestPage(items, packingOrder(items), ATLAS_SIDE);
+    if (!page) throw std::runtime_error("the frames do not fit one page");
+    std::ranges::sort(page->places, [](auto& a, auto& b) { return a.item < b.item; });
+    return *page;
 }
 
 Image AtlasPage::compose(std::span<const Image> images) const {

@@ -34,7 +34,7 @@ struct AtlasPage {
     std::string toJson(std::span<const std::string> frameNames) const;
 };
 
-// Spreads the items over as many pages as they need, in rows, tallest first.
+// Spreads the items over pages of at most side x side, tallest first, each page as small as it can be.
 std::vector<AtlasPage> packAtlas(std::span<const AtlasItem> items, int side = ATLAS_SIDE);
 
 // Packs images that must share one small page; the places are in the images' order.
