@@ -81,9 +81,9 @@ const void* bufferOffset(std::size_t bytes) {
 }  // namespace
 
 struct GlesGpu::Program : GpuProgram {
-    explicit Program(const GlLife& life) : object(life, Kind::PROGRAM) {}
+    explicit Program(std::shared_ptr<GlObject> object) : object(std::move(object)) {}
 
-    GlObject object;
+    std::shared_ptr<GlObject> object;
     ProgramFacts facts;
 };
 
@@ -147,13 +147,21 @@ std::unique_ptr<GpuIndexBuffer> GlesGpu::createIndexBuffer(std::span<const std::
 
 std::unique_ptr<GpuProgram> GlesGpu::createProgram(std::string_view vertexSource, std::string_view fragmentSource,
                                                    Addressing addressing) {
-    auto program = std::make_unique<Program>(_life);
-    if (lost()) return program;
-    const GLuint name = program->object.name();
-    buildProgram(name, vertexSource, fragmentSource);
+    if (lost()) return std::make_unique<Program>(std::make_shared<GlObject>(_life, Kind::PROGRAM));
+    auto program = std::make_unique<Program>(linked(vertexSource, fragmentSource));
+    const GLuint name = program->object->name();
     program->facts = {name, glGetUniformLocation(name, "vc"), glGetUniformLocation(name, "fc0"),
                       addressing == Addressing::REPEAT ? GL_REPEAT : GL_CLAMP_TO_EDGE};
     return program;
+}
+
+std::shared_ptr<GlObject> GlesGpu::linked(std::string_view vertexSource, std::string_view fragmentSource) {
+    std::weak_ptr<GlObject>& known = _linked[{std::string(vertexSource), std::string(fragmentSource)}];
+    if (auto shared = known.lock()) return shared;
+    auto object = std::make_shared<GlObject>(_life, Kind::PROGRAM);
+    buildProgram(object->name(), vertexSource, fragmentSource);
+    known = object;
+    return object;
 }
 
 bool GlesGpu::upload(GpuVertexBuffer& buffer, std::span<const std::byte> vertices) {
@@ -166,8 +174,8 @@ bool GlesGpu::upload(GpuVertexBuffer& buffer, std::span<const std::byte> vertice
 }
 
 void GlesGpu::setProgram(GpuProgram& program) {
-    const auto* chosen = own<Program>(&program, _life);
-    if (!chosen) return;
+    const auto* chosen = dynamic_cast<const Program*>(&program);
+    if (!chosen || !chosen->object->belongsTo(_life)) return;
     _program = chosen->facts;
     _constantsStale = true;
     glUseProgram(_program.name);

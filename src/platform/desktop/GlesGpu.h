@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/Gpu.h"
@@ -62,6 +65,9 @@ private:
     };
 
     void applyStencil() const;
+    // Programs of the same sources differ only in their addressing, which is the textures' concern: they share one
+    // linked program, which the driver compiles once.
+    std::shared_ptr<GlObject> linked(std::string_view vertexSource, std::string_view fragmentSource);
 
     GlLife _life = std::make_shared<char>();
     int _width;
@@ -69,6 +75,7 @@ private:
     GLint _maxTextureSize = 0;
     bool _cleared = false;
 
+    std::map<std::pair<std::string, std::string>, std::weak_ptr<GlObject>> _linked;
     ProgramFacts _program;
     std::array<float, 4 * VERTEX_CONSTANTS> _vertexConstants{};
     std::array<float, 4> _fragmentConstant{};
