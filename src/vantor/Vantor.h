@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/Bitmap.h"
@@ -88,7 +89,9 @@ public:
     Ref<Layer> getLayer(LayerType kind, BlendType blend = BlendType::ALPHA);
     const LayerList& layers() const { return *_layers; }
     Ref<VantorTexture> createTexture(platform::Bitmap bitmap, bool scaleEnabled = true);
-    Ref<VantorTexture> createCompressedTexture(std::string bytes);
+    // With `reread`, see `VantorTexture`.
+    Ref<VantorTexture> createCompressedTexture(std::string bytes,
+                                               std::function<std::optional<std::string>()> reread = {});
 
     Context& context() const { return *_context; }
     Renderer& renderer() const;

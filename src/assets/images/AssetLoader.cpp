@@ -64,7 +64,8 @@ void AssetLoaderCompressed::onJSONComplete() {
 }
 
 Ref<VantorTexture> AssetLoaderCompressed::texture() {
-    return _context.engine().createCompressedTexture(_bytes);
+    return _context.engine().createCompressedTexture(
+        _bytes, native::Utils::fileReader(_context.platform(), pictureFile(".atf")));
 }
 
 }  // namespace skv
