@@ -59,7 +59,8 @@ void KeeplingTab::init(const Ref<Keepling>& keepling, const std::vector<int>& fl
         card.addLabel(homeName, FontStyle::PRODUCT_LABEL, {home.x, home.y, 0, 30});
     }
     if (works) addFloorName(card, workName, style, addCaption(text::ResidentWork), showSkills);
-    addFloorName(card, keepling->speciality(), style, addCaption(text::Speciality));
+    // One who has no speciality gets no line for it, rather than a caption with nothing after it.
+    if (keepling->speciality() > 0) addFloorName(card, keepling->speciality(), style, addCaption(text::Speciality));
     if (showsMatch) addPerfectMatchNote(card, {LEFT, y + 8, 400, 32}, 486);
     setButton();
 }
