@@ -5,6 +5,7 @@
 #include "popups/production/KeeplingEvictingPopupWindow.h"
 #include "popups/production/SkillsSlot.h"
 #include "residents/Workaholic.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
 #include "ui/windows/WindowManager.h"
 
@@ -32,7 +33,7 @@ void KeeplingTab::init(const Ref<Keepling>& keepling, const std::vector<int>& fl
     SkelSprite& card = *addGroup();
     card.setTouchable(false);
     card.add(_context.windowFactory().getBigSlot(), {45, 20});
-    card.addLabel(keepling->fullName(), FontStyle::WINDOW_TITLE_SMALL, {LEFT, 42, 0, 34});
+    onPaper(card.addLabel(keepling->fullName(), FontStyle::WINDOW_TITLE_SMALL, {LEFT, 42, 0, 34}));
     addResidentPortrait(card, *keepling, {478, 42, 100, 100});
 
     // The bars do not wait for the work floor's type, which an unknown design never has.
