@@ -6,6 +6,7 @@
 #include "lang/Language.h"
 #include "popups/meta/RewardIcons.h"
 #include "popups/meta/WallPost.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
 
 namespace skv {
@@ -67,7 +68,7 @@ void AchievementDetail::addTexts() {
     feedDescription = _context.language().getText(achiData.textId, goals);
 
     const std::string language = _context.languageName();
-    addLabel(title, FontStyle::WINDOW_TITLE_SMALL, TITLE);
+    onPaper(addLabel(title, FontStyle::WINDOW_TITLE_SMALL, TITLE));
     addLabel(language == LanguageType::JA_JA ? withBlankInTheMiddle(feedDescription) : feedDescription,
              FontStyle::PRODUCT_LABEL, language == LanguageType::RU_RU ? RUSSIAN_DESCRIPTION : DESCRIPTION);
 }
