@@ -7,15 +7,22 @@
 #include "play/FullShelter.h"
 #include "program/Program.h"
 #include "program/WindowControls.h"
+#include "support/TestServer.h"
 
 namespace test {
 namespace {
+
+int mentions(const std::string& text, const std::string& words) {
+    int count = 0;
+    for (auto at = text.find(words); at != std::string::npos; at = text.find(words, at + words.size())) ++count;
+    return count;
+}
 
 class InAWindow : public testing::Test {
 protected:
     // The window is half the stage's size, in the display's corner.
     void start() {
-        program.emplace(data, std::vector<std::string>{"DISPLAY=" + display.name, "SDL_VIDEODRIVER=x11"});
+        program.emplace(data, server, std::vector<std::string>{"DISPLAY=" + display.name, "SDL_VIDEODRIVER=x11"});
         xdotool("search --name Skelvane windowmove 0 0 windowsize --sync 320 480 windowfocus");
     }
 
@@ -30,6 +37,7 @@ protected:
     }
 
     const VirtualDisplay display;
+    const TestServer server;
     const DataFolder data;
     std::optional<Program> program;
 };
@@ -80,9 +88,11 @@ TEST_F(InAWindow, MinimisingSavesAndClosingTheWindowSavesAndEnds) {
     waitFor([&] { return hoursPlayed() > 0; }, "the save on minimising");
     const double minimised = hoursPlayed();
 
-    // Time played counts again only once the game has heard of the restore, which a busy machine can delay.
+    // Closing a minimised game saves nothing more, so the close waits until the game has heard of the restore.
+    const auto timesActive = [&] { return mentions(program->log(), "the game is active"); };
+    const int before = timesActive();
     controls.restore();
-    xdotool("sleep 3");
+    waitFor([&] { return timesActive() > before; }, "the game to hear of the restore");
     controls.askToClose();
     EXPECT_EQ(program->awaitEnd(), 0) << program->log();
     EXPECT_GT(hoursPlayed(), minimised);
