@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -34,6 +35,13 @@ public:
         awaitStop();
     }
 
+    // Whether the program is held at the start of a call that deletes a file, which in a save is the commit.
+    bool aboutToDelete() const {
+        __ptrace_syscall_info call{};
+        if (ptrace(PTRACE_GET_SYSCALL_INFO, _id, sizeof call, &call) <= 0) return false;
+        return call.op == PTRACE_SYSCALL_INFO_ENTRY && (call.entry.nr == SYS_unlink || call.entry.nr == SYS_unlinkat);
+    }
+
 private:
     void awaitStop() {
         int status = 0;
@@ -45,8 +53,9 @@ private:
     long _signal = 0;
 };
 
-// Where a round's kill falls. A save ends when its journal goes, so stepping until then measures it; a round that
-// kills before that point draws it from the last save measured, which keeps it right on a build of any speed.
+// Where a round's kill falls. A save ends when its journal is deleted, so stepping until then measures it. A round that
+// kills before that draws its point from the last save measured, and stops short at the deletion should this save be
+// shorter: so either kind lands where it means to on a build of any speed.
 enum class Kill { NONE, BEFORE_THE_END, AFTER_THE_END };
 
 // SKELVANE_KILLS sets how many: half fall before a save is complete, half after.
@@ -75,7 +84,7 @@ TEST(Killed, WhileSavingItStartsAgainWithThePreviousSaveOrTheNew) {
         // A journal that the kill left empty is still there, so the save begins when the program opens it.
         while (!program.hasOpen(JOURNAL)) stepper.step();
         if (kill == Kill::BEFORE_THE_END) {
-            for (int steps = dice.below(stepsOfASave); steps > 0 && data.has(JOURNAL); --steps) stepper.step();
+            for (int steps = dice.below(stepsOfASave); steps > 0 && !stepper.aboutToDelete(); --steps) stepper.step();
         } else {
             for (stepsOfASave = 0; data.has(JOURNAL); ++stepsOfASave) stepper.step();
             if (kill == Kill::AFTER_THE_END) {
