@@ -19,6 +19,20 @@ std::optional<std::string> Tables::text(std::string_view query, const Values& va
     return std::move(found.front());
 }
 
+bool Tables::holds(std::string_view table, std::string_view condition, const platform::SqlValue& value,
+                   std::int64_t count) {
+    const std::string query = platform::concat("SELECT 'y' FROM ", table, " WHERE ", condition, " LIMIT 1 OFFSET ?2");
+    return count <= 0 || text(query, {value, count - 1}).has_value();
+}
+
+void Tables::keepNewest(std::string_view table, std::string_view size, std::int64_t rows, std::int64_t bytes) {
+    run(platform::concat(
+            "DELETE FROM ", table, " WHERE rowid IN (SELECT rowid FROM (SELECT rowid, SUM(", size,
+            ") OVER (ORDER BY rowid DESC) AS total, ROW_NUMBER() OVER (ORDER BY rowid DESC) AS place FROM ", table,
+            ") WHERE total > ?1 OR place > ?2)"),
+        {bytes, rows});
+}
+
 Database::Database(const std::string& path)
     : _connection(platform::Sqlite().open(path, platform::SqlMode::READ_WRITE)) {}
 

@@ -25,8 +25,10 @@ std::optional<std::string> savedGame(GameCall& call) {
     return call.tables.text("SELECT State FROM Players WHERE Id = ?", {call.player()});
 }
 
+// Only a secret that speaks for the device may change what its friends see of it.
 void keepInfo(GameCall& call) {
-    call.tables.run("UPDATE Devices SET Info = ? WHERE Id = ?", {call.record("playerInfo"), call.device});
+    const std::string info = call.record("playerInfo");
+    if (call.speaksForDevice) call.tables.run("UPDATE Devices SET Info = ? WHERE Id = ?", {info, call.device});
 }
 
 void keepGame(GameCall& call) {
@@ -36,19 +38,32 @@ void keepGame(GameCall& call) {
 
 }  // namespace
 
-// A device that has lost its secret gets another. That one is tied to no player, so it opens nobody's saved game.
+// A device that has lost its secret gets another. That one is tied to no player, so it opens nobody's saved game, and
+// does not speak for the device. Of these spare secrets, a device keeps the newest few.
 Json registerDevice(GameCall& call) {
     const std::string secret = platform::toHex(platform::secureRandomBytes(SECRET_BYTES));
-    call.tables.run("INSERT OR IGNORE INTO Devices (Id, Code) VALUES (?, ?)",
-                    {call.device, newFriendCode(call.tables)});
+    if (!call.tables.text("SELECT Id FROM Devices WHERE Id = ?", {call.device})) {
+        if (call.tables.holds("Devices", "TRUE", {}, call.limits.devices))
+            throw Refusal("there is no room for another device");
+        call.tables.run("INSERT INTO Devices (Id, Code) VALUES (?, ?)", {call.device, newFriendCode(call.tables)});
+    }
     call.tables.run("INSERT INTO Secrets (Secret, Device) VALUES (?, ?)", {secret, call.device});
+    const auto spares = call.tables.texts(
+        "SELECT Secret FROM Secrets WHERE Device = ?1 AND rowid > (SELECT min(rowid) FROM Secrets WHERE Device = ?1) "
+        "ORDER BY rowid DESC LIMIT -1 OFFSET ?2",
+        {call.device, call.limits.perOwner});
+    for (const std::string& old : spares) {
+        call.tables.run("DELETE FROM Secrets WHERE Secret = ?", {old});
+        call.tables.run("DELETE FROM Vouches WHERE Secret = ?", {old});
+    }
     return {{"registered", secret}};
 }
 
 // A game that the player already has here stays, for the device to fetch and offer.
 Json partnerConnect(GameCall& call) {
+    const bool hasGame = savedGame(call).has_value();
     keepInfo(call);
-    if (savedGame(call)) {
+    if (hasGame) {
         call.status = "conflict";
     } else {
         keepGame(call);
@@ -57,8 +72,12 @@ Json partnerConnect(GameCall& call) {
 }
 
 Json store(GameCall& call) {
+    if (call.data.contains("playerState")) {
+        keepGame(call);
+    } else {
+        call.needsDevice();
+    }
     keepInfo(call);
-    if (call.data.contains("playerState")) keepGame(call);
     return "";
 }
 

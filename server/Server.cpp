@@ -19,11 +19,12 @@ std::string programFolder() {
 
 }  // namespace
 
-Server::Server(int port, const std::string& dataFolder)
-    : _database(dataFolder + "/server.db"),
-      _game(_database),
-      _social(_database, _game),
-      _statistics(_database),
+Server::Server(int port, const std::string& dataFolder, const Limits& limits)
+    : _limits(limits),
+      _database(dataFolder + "/server.db"),
+      _game(_database, _limits),
+      _social(_database, _game, _limits),
+      _statistics(_database, _limits),
       _static(programFolder(), dataFolder),
       _http(std::make_unique<httplib::Server>()) {
     // The static host takes whatever is left, so it comes last.

@@ -20,7 +20,7 @@ public:
     static constexpr int ANY_PORT = 0;
 
     // The data folder must exist. Throws when the port or the database cannot be had.
-    Server(int port, const std::string& dataFolder);
+    Server(int port, const std::string& dataFolder, const Limits& limits = {});
     ~Server();
 
     // Ends in a slash.
@@ -33,6 +33,7 @@ public:
 private:
     void listen(int port);
 
+    Limits _limits;
     Database _database;
     GameServer _game;
     SocialNetwork _social;

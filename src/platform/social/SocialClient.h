@@ -62,6 +62,8 @@ private:
     using OnAnswer = std::function<void(const nlohmann::json& answer, int status)>;
 
     void call(const std::string& path, HttpFields fields, OnAnswer onAnswer);
+    // The device, and proof that this is the device holding its secret, if it has one yet.
+    HttpFields deviceFields(const std::string& deviceId) const;
     void setLogin(std::string token, std::optional<SocialUser> user);
 
     Platform& _platform;
