@@ -99,6 +99,7 @@ GameServer::GameServer(Database& database, const Limits& limits) : _database(dat
         "Vouches (Secret TEXT PRIMARY KEY, Player TEXT NOT NULL)",
         "Ties (Device TEXT, Player TEXT, PRIMARY KEY (Device, Player))",
         "Players (Id TEXT PRIMARY KEY, State TEXT NOT NULL, Info TEXT NOT NULL)",
+        "SaveTimes (Player TEXT PRIMARY KEY, Time INTEGER NOT NULL)",
         "FriendRequests (Asker TEXT, Asked TEXT, Accepted INTEGER NOT NULL, PRIMARY KEY (Asker, Asked))",
         "PartnerAccepts (Asker TEXT, Asked TEXT, PRIMARY KEY (Asker, Asked))",
     });

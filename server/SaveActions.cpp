@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "data/records/PlayerState.h"
+#include "data/records/RecordCodec.h"
 #include "platform/Digest.h"
 #include "server/GameCall.h"
 
@@ -31,9 +33,21 @@ void keepInfo(GameCall& call) {
     if (call.speaksForDevice) call.tables.run("UPDATE Devices SET Info = ? WHERE Id = ?", {info, call.device});
 }
 
+// When the game was saved, in seconds; 0 for a game that cannot be read.
+std::int64_t savedAt(const std::string& state) {
+    const auto game = skv::decodeRecord<skv::PlayerState>(state);
+    return game ? game->save_timestamp : 0;
+}
+
+// A store that is sent again later, by whoever kept it, must not take the player back to an older game.
 void keepGame(GameCall& call) {
-    call.tables.run("REPLACE INTO Players VALUES (?, ?, ?)",
-                    {call.player(), call.record("playerState"), call.record("playerInfo")});
+    const std::string& player = call.player();
+    const std::string state = call.record("playerState");
+    const std::int64_t time = savedAt(state);
+    if (call.tables.text("SELECT Player FROM SaveTimes WHERE Player = ? AND Time > ?", {player, time}))
+        throw Refusal("a game saved later is stored");
+    call.tables.run("REPLACE INTO Players VALUES (?, ?, ?)", {player, state, call.record("playerInfo")});
+    call.tables.run("REPLACE INTO SaveTimes VALUES (?, ?)", {player, time});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "server/Database.h"
+#include "server/Gate.h"
 #include "server/GameServer.h"
 #include "server/SocialNetwork.h"
 #include "server/StaticHost.h"
@@ -31,17 +32,25 @@ public:
     StatisticsHost& statistics() { return _statistics; }
 
 private:
+    // A folder that only this user may enter, for the HTTP server's socket, gone with the server.
+    struct SocketFolder {
+        SocketFolder();
+        ~SocketFolder();
+        std::string path;
+    };
+
     void listen(int port);
 
     Limits _limits;
+    SocketFolder _socketFolder;
     Database _database;
     GameServer _game;
     SocialNetwork _social;
     StatisticsHost _statistics;
     StaticHost _static;
     std::unique_ptr<httplib::Server> _http;
-    int _port = 0;
     std::thread _listener;
+    std::unique_ptr<Gate> _gate;
 };
 
 }  // namespace server
