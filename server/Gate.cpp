@@ -29,7 +29,8 @@ constexpr std::size_t MAX_HEADER_BYTES = 64 << 10;
 constexpr std::size_t CHUNK_BYTES = 64 << 10;
 constexpr int BACKLOG = 128;
 constexpr std::string_view HEADER_END = "\r\n\r\n";
-constexpr std::string_view TOO_LARGE = "HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+constexpr std::string_view TOO_LARGE =
+    "HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
 void makeNonBlocking(int socket) {
     fcntl(socket, F_SETFL, fcntl(socket, F_GETFL) | O_NONBLOCK);

@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "server/Database.h"
-#include "server/Gate.h"
 #include "server/GameServer.h"
+#include "server/Gate.h"
 #include "server/SocialNetwork.h"
 #include "server/StaticHost.h"
 #include "server/StatisticsHost.h"

@@ -52,13 +52,13 @@ struct Verdict {
 // while, not even the right one, so that guessing goes no faster than that.
 Verdict checkPassword(Call& call, const std::string& name, const std::string& password) {
     Tables& tables = call.tables;
-    if (!tables.text("SELECT Id FROM Accounts WHERE Name = ?", {name})) {
+    if (!tables.text("SELECT Name FROM Accounts WHERE Name = ?", {name})) {
         if (tables.holds("Accounts", "TRUE", {}, call.limits.accounts)) return {{}, "There is no room for a new name."};
         tables.run("INSERT INTO Accounts (Name) VALUES (?)", {name});
     }
     const std::string id = *tables.text("SELECT CAST(Id AS TEXT) FROM Accounts WHERE Name = ?", {name});
     const std::int64_t now = nowMillis();
-    if (tables.text("SELECT Account FROM LoginFailures WHERE Account = ? AND LockedUntil > ?", {id, now}))
+    if (tables.text("SELECT CAST(Account AS TEXT) FROM LoginFailures WHERE Account = ? AND LockedUntil > ?", {id, now}))
         return {{}, "There have been too many wrong passwords for this name. Try again later."};
 
     const std::string salt = tables.text("SELECT Salt FROM Accounts WHERE Id = ?", {id}).value_or(newSecret());
