@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -220,6 +221,8 @@ void Gate::acceptAll() {
 
 void Gate::serve(int client) {
     const Clock::time_point deadline = Clock::now() + _limit;
+    const int on = 1;
+    setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
     makeNonBlocking(client);
     bool tooLarge = false;
     std::optional<std::string> request = readRequest(client, deadline, tooLarge);

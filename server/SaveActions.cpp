@@ -1,9 +1,9 @@
 #include <nlohmann/json.hpp>
 
-#include "data/records/PlayerState.h"
-#include "data/records/RecordCodec.h"
+#include "data/amf/Amf.h"
 #include "platform/Digest.h"
 #include "server/GameCall.h"
+#include "utils/Base64.h"
 
 namespace server::actions {
 
@@ -33,21 +33,55 @@ void keepInfo(GameCall& call) {
     if (call.speaksForDevice) call.tables.run("UPDATE Devices SET Info = ? WHERE Id = ?", {info, call.device});
 }
 
-// When the game was saved, in seconds; 0 for a game that cannot be read.
-std::int64_t savedAt(const std::string& state) {
-    const auto game = skv::decodeRecord<skv::PlayerState>(state);
-    return game ? game->save_timestamp : 0;
+// The classes that a saved game is made of. The records themselves are not made here: they are the game thread's.
+constexpr std::string_view SAVED_CLASSES[] = {
+    "PlayerState",
+    "KeeplingState",
+    "CelebrityState",
+    "WorkaholicState",
+    "FloorState",
+    "ProductionState",
+    "TrainingState",
+    "KeeplingQueueState",
+    "Bonus",
+    "VecKeeplingState",
+    "FriendState",
+    "CurrencyManager",
+    "String",
+    "TutorialState",
+    "PromotionsState",
+    "Date",
+    "AchievementState",
+    "TunnelState",
+    "OwnedFriendState",
+};
+
+// When the game was saved, in seconds; none for a game that cannot be read, which is then kept without comparing.
+std::optional<std::int64_t> savedAt(const std::string& state) {
+    try {
+        skv::amf::Nodes nodes;
+        const skv::amf::Value game = skv::amf::read(skv::Base64::decode(state), nodes, SAVED_CLASSES);
+        const auto* root = std::get_if<const skv::amf::Node*>(&game);
+        if (!root || (*root)->alias != "PlayerState") return std::nullopt;
+        for (const auto& [name, value] : (*root)->members) {
+            if (name != "save_timestamp") continue;
+            if (const auto* whole = std::get_if<std::int32_t>(&value)) return *whole;
+            if (const auto* number = std::get_if<double>(&value)) return static_cast<std::int64_t>(*number);
+        }
+    } catch (const skv::amf::Error&) {
+    }
+    return std::nullopt;
 }
 
 // A store that is sent again later, by whoever kept it, must not take the player back to an older game.
 void keepGame(GameCall& call) {
     const std::string& player = call.player();
     const std::string state = call.record("playerState");
-    const std::int64_t time = savedAt(state);
-    if (call.tables.text("SELECT Player FROM SaveTimes WHERE Player = ? AND Time > ?", {player, time}))
+    const std::optional<std::int64_t> time = savedAt(state);
+    if (time && call.tables.text("SELECT Player FROM SaveTimes WHERE Player = ? AND Time > ?", {player, *time}))
         throw Refusal("a game saved later is stored");
     call.tables.run("REPLACE INTO Players VALUES (?, ?, ?)", {player, state, call.record("playerInfo")});
-    call.tables.run("REPLACE INTO SaveTimes VALUES (?, ?)", {player, time});
+    if (time) call.tables.run("REPLACE INTO SaveTimes VALUES (?, ?)", {player, *time});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "ServerProcess.h"
@@ -311,6 +312,135 @@ TEST(Attack, EveryTableStaysWithinItsBound) {
     EXPECT_EQ(rows("LoginFailures"), 1);
     EXPECT_GT(rows("Posts"), 1);
     EXPECT_GT(rows("Statistics"), 1);
+}
+
+TEST(Attack, GuessingPasswordsLocksTheNameForAWhile) {
+    constexpr int LOCK_SECONDS = 2, GUESSES = 200, GUESSERS = 4;
+    const ServerProcess server({"--login-lock-seconds", std::to_string(LOCK_SECONDS)});
+    GameClient owner(server, "owner-phone");
+    ASSERT_TRUE(owner.registered().logIn("Olga", "right").contains("finished"));
+
+    const auto warningFor = [](const json& page) { return page.value("warning", std::string()); };
+    std::atomic<int> checked = 0, locked = 0, other = 0;
+    const Clock::time_point start = Clock::now();
+    std::vector<std::thread> guessers;
+    for (int i = 0; i < GUESSERS; ++i) {
+        guessers.emplace_back([&, i] {
+            GameClient guesser(server, "guesser");
+            for (int guess = i; guess < GUESSES; guess += GUESSERS) {
+                const std::string warning = warningFor(guesser.logIn("Olga", platform::concat("guess", guess)));
+                ++(warning.starts_with("That is not")       ? checked
+                   : warning.starts_with("There have been") ? locked
+                                                            : other);
+            }
+        });
+    }
+    for (std::thread& guesser : guessers) guesser.join();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::cout << GUESSES << " guesses in " << seconds << " s: " << checked << " checked, " << locked << " locked out\n";
+    EXPECT_EQ(other, 0);
+    // A few are free; after that one more each time the lock runs out.
+    EXPECT_TRUE(seconds > 10 || checked <= 5 + seconds / LOCK_SECONDS + 1) << checked;
+    EXPECT_GT(locked, 0);
+
+    // The lock holds for the owner too, and then his password works again.
+    EXPECT_EQ(warningFor(owner.logIn("Olga", "right")).substr(0, 15), "There have been");
+    json page;
+    const Clock::time_point until = Clock::now() + 3s * LOCK_SECONDS;
+    while (!(page = owner.logIn("Olga", "right")).contains("finished") && Clock::now() < until)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(page.contains("finished")) << page;
+}
+
+// The ways of the game that must still work.
+TEST(Attack, ADeviceThatLostItsSecretGetsItsGameBackAfterItsOwnLogin) {
+    const ServerProcess server;
+    GameClient phone(server, "phone");
+    phone.registered().logIn("Pia");
+    ASSERT_EQ(phone.status("partnerConnect", game(100, "pia's")), "ok");
+    const json saved = phone.ask("get");
+
+    GameClient again(server, "phone");
+    again.registered();
+    again.player = phone.player;
+    EXPECT_EQ(again.status("get"), "error");
+    EXPECT_EQ(again.status("requests"), "error");
+    again.player = "";
+    again.logIn("Pia");
+    EXPECT_EQ(again.ask("get"), saved);
+    EXPECT_EQ(again.status("requests"), "ok");
+}
+
+TEST(Attack, ASecondDeviceTakesTheGameOverThroughALogin) {
+    const ServerProcess server;
+    GameClient phone(server, "phone");
+    phone.registered().logIn("Pia");
+    ASSERT_EQ(phone.status("partnerConnect", game(100, "pia's")), "ok");
+
+    GameClient tablet(server, "tablet");
+    tablet.registered().logIn("Pia");
+    EXPECT_EQ(tablet.status("partnerConnect", game(50, "tablet's")), "conflict");
+    EXPECT_EQ(tablet.ask("get"), phone.ask("get"));
+    // Having taken the game, it speaks as the device that began it, with its own secret, at every start.
+    tablet.device = "phone";
+    tablet.me();
+    EXPECT_EQ(tablet.status("requests"), "ok");
+    EXPECT_EQ(tablet.status("store", game(200, "taken over")), "ok");
+    EXPECT_EQ(phone.ask("get")["data"], game(200, "taken over")["playerState"]);
+}
+
+// Many players save at once, each reading back what the server acknowledged. The full run takes 200 players for
+// SKELVANE_LOAD_SECONDS (20 in scripts/soak load); without it, a few players for a second show only that it works.
+TEST(Attack, ManyPlayersSaveAtOnceAndReadBackWhatWasAcknowledged) {
+    const char* setting = std::getenv("SKELVANE_LOAD_SECONDS");
+    const bool full = setting && *setting;
+    const int players = full ? 200 : 8;
+    const auto length = std::chrono::duration<double>(full ? std::stod(setting) : 1.0);
+    const ServerProcess server;
+    std::vector<std::unique_ptr<GameClient>> clients;
+    for (int i = 0; i < players; ++i) {
+        clients.push_back(std::make_unique<GameClient>(server, platform::concat("load-", i)));
+        clients.back()->registered().logIn(platform::concat("Load ", i));
+        ASSERT_EQ(clients.back()->status("partnerConnect", game(1, "first")), "ok");
+    }
+
+    std::mutex mutex;
+    std::vector<double> latencies;
+    std::atomic<int> errors = 0, stored = 0;
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(length);
+    std::vector<std::thread> threads;
+    for (const auto& client : clients) {
+        threads.emplace_back([&, &client = *client] {
+            std::vector<double> mine;
+            for (std::uint32_t save = 2; Clock::now() < end && save < 100'000; ++save) {
+                const json sent = game(save, platform::concat(client.device, " save ", save));
+                const auto timed = [&](const std::string& action, const json& data) {
+                    const Clock::time_point asked = Clock::now();
+                    const json answer = client.ask(action, data);
+                    mine.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
+                    return answer;
+                };
+                if (timed("store", sent)["status"] != "ok") {
+                    ++errors;
+                    continue;
+                }
+                ++stored;
+                if (timed("get", "")["data"] != sent["playerState"]) ++errors;
+            }
+            const std::lock_guard lock(mutex);
+            latencies.insert(latencies.end(), mine.begin(), mine.end());
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    std::ranges::sort(latencies);
+    ASSERT_FALSE(latencies.empty());
+    const auto at = [&](double share) { return latencies[static_cast<std::size_t>(share * (latencies.size() - 1))]; };
+    std::cout << players << " players, " << stored << " saves read back, " << errors << " errors; latency median "
+              << at(0.5) << " s, p90 " << at(0.9) << " s, p99 " << at(0.99) << " s, most " << latencies.back()
+              << " s\n";
+    EXPECT_EQ(errors, 0);
+    EXPECT_GT(stored, 0);
+    if (full) EXPECT_LT(at(0.99), 0.5);
 }
 
 }  // namespace

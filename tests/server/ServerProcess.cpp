@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <mutex>
 #include <stdexcept>
 
 #include "context/Config.h"
@@ -35,7 +36,10 @@ std::string firstLine(int output) {
 }  // namespace
 
 ServerProcess::ServerProcess(const std::vector<std::string>& options) {
-    std::vector<std::string> words = {SKELVANE_SERVER_PROGRAM, "--port", "0", "--data-dir", path()};
+    // SKELVANE_TEST_SERVER runs these against another build of the program.
+    const char* program = std::getenv("SKELVANE_TEST_SERVER");
+    std::vector<std::string> words = {program && *program ? program : SKELVANE_SERVER_PROGRAM, "--port", "0",
+                                      "--data-dir", path()};
     words.insert(words.end(), options.begin(), options.end());
     int pipe[2];
     if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
@@ -89,6 +93,8 @@ std::unique_ptr<httplib::Client> ServerProcess::client() const {
     auto http = std::make_unique<httplib::Client>("127.0.0.1", _port);
     http->set_read_timeout(CLIENT_SECONDS);
     http->set_write_timeout(CLIENT_SECONDS);
+    // As the game's own client does.
+    http->set_tcp_nodelay(true);
     return http;
 }
 
@@ -142,10 +148,18 @@ GameClient::Json GameClient::me() {
 }
 
 std::string encodedGame(std::uint32_t time, const std::string& nickname) {
-    const auto game = skv::makeRef<skv::PlayerState>();
-    game->save_timestamp = time;
-    game->nickname = nickname;
-    return skv::encodeRecord(*game);
+    // Records belong to one thread at a time, and are freed only when asked.
+    static std::mutex records;
+    const std::lock_guard lock(records);
+    std::string encoded;
+    {
+        const auto game = skv::makeRef<skv::PlayerState>();
+        game->save_timestamp = time;
+        game->nickname = nickname;
+        encoded = skv::encodeRecord(*game);
+    }
+    vantor::RefCounted::freeUnreferenced();
+    return encoded;
 }
 
 }  // namespace test
