@@ -343,11 +343,15 @@ TEST(Attack, GuessingPasswordsLocksTheNameForAWhile) {
     EXPECT_TRUE(seconds > 10 || checked <= 5 + seconds / LOCK_SECONDS + 1) << checked;
     EXPECT_GT(locked, 0);
 
-    // The lock holds for the owner too, and then his password works again.
+    // Once the lock has run out, one more wrong password locks the name at once, for its owner too; then his password
+    // works again.
+    GameClient guesser(server, "guesser");
+    const Clock::time_point until = Clock::now() + 3s * LOCK_SECONDS;
+    while (!warningFor(guesser.logIn("Olga", "wrong")).starts_with("That is not") && Clock::now() < until)
+        std::this_thread::sleep_for(100ms);
     EXPECT_EQ(warningFor(owner.logIn("Olga", "right")).substr(0, 15), "There have been");
     json page;
-    const Clock::time_point until = Clock::now() + 3s * LOCK_SECONDS;
-    while (!(page = owner.logIn("Olga", "right")).contains("finished") && Clock::now() < until)
+    while (!(page = owner.logIn("Olga", "right")).contains("finished") && Clock::now() < until + 3s * LOCK_SECONDS)
         std::this_thread::sleep_for(100ms);
     EXPECT_TRUE(page.contains("finished")) << page;
 }

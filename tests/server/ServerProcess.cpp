@@ -1,6 +1,7 @@
 #include "ServerProcess.h"
 
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +46,8 @@ ServerProcess::ServerProcess(const std::vector<std::string>& options) {
     if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
     _pid = fork();
     if (_pid == 0) {
+        // It ends with the test, however that ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         dup2(pipe[1], STDOUT_FILENO);
         close(pipe[0]);
         std::vector<char*> arguments;
