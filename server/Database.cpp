@@ -5,6 +5,12 @@
 
 namespace server {
 
+namespace {
+
+constexpr int LOG_BYTES = 4 << 20;
+
+}  // namespace
+
 std::vector<std::string> Tables::texts(std::string_view query, const Values& values) {
     std::vector<std::string> found;
     for (auto& row : _connection.execute(query, values).rows) {
@@ -34,7 +40,14 @@ void Tables::keepNewest(std::string_view table, std::string_view size, std::int6
 }
 
 Database::Database(const std::string& path)
-    : _connection(platform::Sqlite().open(path, platform::SqlMode::READ_WRITE)) {}
+    : _connection(platform::Sqlite().open(path, platform::SqlMode::READ_WRITE)) {
+    // A commit then writes to the end of the log without waiting for the disk, which takes longer than the request
+    // itself. A crash of the program loses nothing, and of the machine at most the last commits, never the file.
+    _connection->execute("PRAGMA journal_mode = WAL");
+    _connection->execute("PRAGMA synchronous = NORMAL");
+    // The log is folded into the file every few megabytes, and does not stay larger than that.
+    _connection->execute(platform::concat("PRAGMA journal_size_limit = ", LOG_BYTES));
+}
 
 void Database::createTables(std::initializer_list<std::string_view> definitions) {
     transact([&](Tables& tables) {

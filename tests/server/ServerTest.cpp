@@ -91,8 +91,11 @@ TEST_F(ServerTest, BadRequestsGetAnErrorAndChangeNothing) {
     const Client bob = registered("laptop", "bob");
     ASSERT_EQ(status(bob, "store", game("BBBB")), "ok");
     const Client impostor = registered("phone");
+    // What a commit writes goes to the log first.
     const auto contents = [&] {
-        return platform::Files(server.path(), {}).read(platform::Folder::APPLICATION, "server.db");
+        const platform::Files files(server.path(), {});
+        return files.read(platform::Folder::APPLICATION, "server.db").value_or("") +
+               files.read(platform::Folder::APPLICATION, "server.db-wal").value_or("");
     };
     const auto before = contents();
 
