@@ -79,7 +79,8 @@ bool actsAsPlayer(Tables& tables, const std::string& secret, const std::string& 
                   const Limits& limits) {
     if (tables.text("DELETE FROM Vouches WHERE Secret = ? AND Player = ? RETURNING Player", {secret, player})) {
         if (speaksForDevice(tables, secret, device)) {
-            tables.run("INSERT OR IGNORE INTO Ties VALUES (?, ?)", {device, player});
+            // Made anew, so that it counts as the newest.
+            tables.run("REPLACE INTO Ties VALUES (?, ?)", {device, player});
             tables.run(
                 "DELETE FROM Ties WHERE Device = ?1 AND rowid NOT IN (SELECT rowid FROM Ties WHERE Device = ?1 "
                 "ORDER BY rowid DESC LIMIT ?2)",

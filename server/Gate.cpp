@@ -30,6 +30,7 @@ constexpr std::size_t MAX_HEADER_BYTES = 64 << 10;
 constexpr std::size_t CHUNK_BYTES = 64 << 10;
 constexpr int BACKLOG = 128;
 constexpr std::string_view HEADER_END = "\r\n\r\n";
+constexpr std::string_view CONTINUE = "HTTP/1.1 100 Continue\r\n\r\n";
 constexpr std::string_view TOO_LARGE =
     "HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
@@ -99,6 +100,9 @@ std::optional<std::string> readRequest(int client, Clock::time_point deadline, b
             return std::nullopt;
         }
         wanted = end + HEADER_END.size() + *body;
+        // A sender who waits to be asked for the body is asked here, since the server sees nothing before it.
+        if (*body > 0 && header(head, "expect") == "100-continue")
+            send(client, CONTINUE.data(), CONTINUE.size(), MSG_NOSIGNAL);
     }
     return request;
 }

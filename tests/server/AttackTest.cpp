@@ -1,6 +1,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -144,6 +145,14 @@ public:
 
     // False once the server has closed the connection.
     bool send(std::string_view bytes) const { return ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
+    // What the server says, once it has said something.
+    std::string receive() const {
+        pollfd wanted{_socket, POLLIN, 0};
+        std::string said(4096, '\0');
+        if (poll(&wanted, 1, 10'000) <= 0) return "";
+        said.resize(static_cast<std::size_t>(std::max<ssize_t>(recv(_socket, said.data(), said.size(), 0), 0)));
+        return said;
+    }
     bool closedByServer() const {
         char c = 0;
         return recv(_socket, &c, 1, MSG_DONTWAIT) == 0;
@@ -190,6 +199,19 @@ TEST(Attack, SlowConnectionsHoldUpNobodyAndAreClosedInTime) {
     std::cout << "answered in " << std::chrono::duration<double>(waited).count() << " s; the slow ones closed after "
               << std::chrono::duration<double>(lasted).count() << " s\n";
     EXPECT_GE(lasted, LIMIT_SECONDS * 1s - 100ms);
+}
+
+TEST(Attack, ASenderWhoWaitsToBeAskedForTheBodyIsAsked) {
+    const ServerProcess server;
+    const Trickle connection(server.port());
+    connection.send("POST /post.php HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: 16\r\n\r\n");
+    EXPECT_EQ(connection.receive(), "HTTP/1.1 100 Continue\r\n\r\n");
+    connection.send("name=a&data=AAAA");
+    // The server may ask once more, which is allowed.
+    std::string answer;
+    for (std::string said; answer.find("200 OK") == std::string::npos && !(said = connection.receive()).empty();)
+        answer += said;
+    EXPECT_NE(answer.find("200 OK"), std::string::npos) << answer;
 }
 
 TEST(Attack, StatisticsKeepTheDataFolderSmall) {
