@@ -141,6 +141,10 @@ void relay(int client, int inner, std::string request, Clock::time_point deadlin
             if (flows[i].reading && flows[i].pending.size() < CHUNK_BYTES) sockets[i].events |= POLLIN;
             if (!flows[i].pending.empty()) sockets[1 - i].events |= POLLOUT;
         }
+        // A socket that is waited on for nothing would still report its hang-up at once, again and again.
+        for (pollfd& socket : sockets) {
+            if (socket.events == 0) socket.fd = -1;
+        }
         const int left = leftUntil(deadline);
         if (left == 0) return;
         const int ready = poll(sockets.data(), sockets.size(), left);
@@ -201,14 +205,16 @@ Gate::~Gate() {
 void Gate::acceptAll() {
     while (true) {
         const int client = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
-        const std::lock_guard lock(_mutex);
+        const int failure = errno;
+        std::unique_lock lock(_mutex);
         if (_stopping) {
             if (client >= 0) close(client);
             return;
         }
         if (client < 0) {
+            lock.unlock();
             // Out of descriptors, say: the connections that are open end within the limit.
-            if (errno != EINTR && errno != ECONNABORTED) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (failure != EINTR && failure != ECONNABORTED) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             continue;
         }
         if (_open.size() >= MAX_CONNECTIONS) {
