@@ -62,13 +62,14 @@ std::vector<std::string> secretsFor(Tables& tables, const std::string& device) {
         {device});
 }
 
-// The first secret that a device id was given is the device's own. Registering the id again gives a spare secret,
-// which speaks for the device only once a social login ties it to a player whom the device's own secret was tied to.
+// The first secret to sign a request under a device id is the device's own. Registering the id again gives a spare
+// secret, which speaks for the device only once a social login ties it to a player whom the device's own secret was
+// tied to.
 bool speaksForDevice(Tables& tables, const std::string& secret, const std::string& device) {
     return tables
         .text(
-            "SELECT Secret FROM Secrets WHERE Secret = ?2 AND ((Device = ?1 AND rowid = (SELECT min(rowid) FROM "
-            "Secrets WHERE Device = ?1)) OR Player IN (SELECT Player FROM Ties WHERE Device = ?1))",
+            "SELECT Secret FROM Secrets WHERE Secret = ?2 AND (Secret IN (SELECT Secret FROM OwnSecrets WHERE Device = "
+            "?1) OR Player IN (SELECT Player FROM Ties WHERE Device = ?1))",
             {device, secret})
         .has_value();
 }
@@ -94,9 +95,14 @@ bool actsAsPlayer(Tables& tables, const std::string& secret, const std::string& 
 }  // namespace
 
 GameServer::GameServer(Database& database, const Limits& limits) : _database(database), _limits(limits) {
+    bool ownSecretsKnown = false;
+    _database.transact([&](Tables& tables) {
+        ownSecretsKnown = tables.text("SELECT name FROM sqlite_master WHERE name = 'OwnSecrets'").has_value();
+    });
     _database.createTables({
         "Devices (Id TEXT PRIMARY KEY, Code TEXT NOT NULL UNIQUE, Info TEXT)",
         "Secrets (Secret TEXT PRIMARY KEY, Device TEXT NOT NULL, Player TEXT)",
+        "OwnSecrets (Device TEXT PRIMARY KEY, Secret TEXT NOT NULL)",
         "Vouches (Secret TEXT PRIMARY KEY, Player TEXT NOT NULL)",
         "Ties (Device TEXT, Player TEXT, PRIMARY KEY (Device, Player))",
         "Players (Id TEXT PRIMARY KEY, State TEXT NOT NULL, Info TEXT NOT NULL)",
@@ -104,8 +110,16 @@ GameServer::GameServer(Database& database, const Limits& limits) : _database(dat
         "FriendRequests (Asker TEXT, Asked TEXT, Accepted INTEGER NOT NULL, PRIMARY KEY (Asker, Asked))",
         "PartnerAccepts (Asker TEXT, Asked TEXT, PRIMARY KEY (Asker, Asked))",
     });
-    // Its word was for any secret of a device; such words are no longer believed.
-    _database.transact([](Tables& tables) { tables.run("DROP TABLE IF EXISTS Logins"); });
+    _database.transact([&](Tables& tables) {
+        // Its word was for any secret of a device; such words are no longer believed.
+        tables.run("DROP TABLE IF EXISTS Logins");
+        // A database from before own secrets were told apart: each device's first is its own.
+        if (!ownSecretsKnown) {
+            tables.run(
+                "INSERT INTO OwnSecrets SELECT Device, Secret FROM Secrets WHERE rowid IN (SELECT min(rowid) FROM "
+                "Secrets GROUP BY Device)");
+        }
+    });
 }
 
 void GameServer::addRoutes(httplib::Server& http) {
@@ -146,6 +160,11 @@ std::string GameServer::answer(const std::string& signature, const std::string& 
             const std::string player = nameIn(request, "playerID");
             const std::vector<std::string> secrets = secretsFor(tables, call.device);
             if (const auto secret = std::ranges::find_if(secrets, isSignedWith); secret != secrets.end()) {
+                // A registration whose answer was lost leaves a secret that never signs anything.
+                tables.run(
+                    "INSERT OR IGNORE INTO OwnSecrets SELECT Device, Secret FROM Secrets WHERE Secret = ? AND "
+                    "Device = ?",
+                    {*secret, call.device});
                 if (actsAsPlayer(tables, *secret, call.device, player, _limits)) call.tiedPlayer = player;
                 call.speaksForDevice = speaksForDevice(tables, *secret, call.device);
             } else if (!action->open || !isSignedWith(SKELVANE_REGISTRATION_KEY)) {

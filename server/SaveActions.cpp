@@ -87,7 +87,8 @@ void keepGame(GameCall& call) {
 }  // namespace
 
 // A device that has lost its secret gets another. That one is tied to no player, so it opens nobody's saved game, and
-// does not speak for the device. Of these spare secrets, a device keeps the newest few.
+// does not speak for the device, unless it is the first to be used. Of the spare secrets, a device keeps the newest
+// few.
 Json registerDevice(GameCall& call) {
     const std::string secret = platform::toHex(platform::secureRandomBytes(SECRET_BYTES));
     if (!call.tables.text("SELECT Id FROM Devices WHERE Id = ?", {call.device})) {
@@ -97,8 +98,8 @@ Json registerDevice(GameCall& call) {
     }
     call.tables.run("INSERT INTO Secrets (Secret, Device) VALUES (?, ?)", {secret, call.device});
     const auto spares = call.tables.texts(
-        "SELECT Secret FROM Secrets WHERE Device = ?1 AND rowid > (SELECT min(rowid) FROM Secrets WHERE Device = ?1) "
-        "ORDER BY rowid DESC LIMIT -1 OFFSET ?2",
+        "SELECT Secret FROM Secrets WHERE Device = ?1 AND Secret NOT IN (SELECT Secret FROM OwnSecrets) ORDER BY rowid "
+        "DESC LIMIT -1 OFFSET ?2",
         {call.device, call.limits.perOwner});
     for (const std::string& old : spares) {
         call.tables.run("DELETE FROM Secrets WHERE Secret = ?", {old});

@@ -251,6 +251,7 @@ TEST(Attack, EveryTableStaysWithinItsBound) {
     }
     EXPECT_EQ(refused, 4);
     GameClient& one = devices.at(0);
+    EXPECT_EQ(one.status("requests"), "ok");
     for (int i = 0; i < PER_OWNER + 3; ++i) GameClient(server, one.device).registered().me();
 
     // Logins on one device under many names, each used up by a request.
@@ -298,6 +299,7 @@ TEST(Attack, EveryTableStaysWithinItsBound) {
     const std::tuple<std::string, std::int64_t, std::int64_t> bounds[] = {
         {"Devices", rows("Devices"), DEVICES},
         {"Secrets per device", most("Secrets", "Device"), 1 + PER_OWNER},
+        {"OwnSecrets per device", most("OwnSecrets", "Device"), 1},
         {"Vouches beyond Secrets",
          server.count("SELECT count(*) FROM Vouches WHERE Secret NOT IN (SELECT Secret FROM Secrets)"), 0},
         {"Ties per device", most("Ties", "Device"), PER_OWNER},
@@ -395,6 +397,14 @@ TEST(Attack, ADeviceThatLostItsSecretGetsItsGameBackAfterItsOwnLogin) {
     again.logIn("Pia");
     EXPECT_EQ(again.ask("get"), saved);
     EXPECT_EQ(again.status("requests"), "ok");
+
+    // A device whose first registration was answered in vain speaks with the secret that it received.
+    GameClient unlucky(server, "unlucky-phone");
+    unlucky.ask("register", {{"random", "1"}});
+    EXPECT_EQ(unlucky.registered().status("requests"), "ok");
+    GameClient impostor(server, "unlucky-phone");
+    EXPECT_EQ(impostor.registered().status("requests"), "error");
+    EXPECT_EQ(unlucky.status("requests"), "ok");
 }
 
 TEST(Attack, ASecondDeviceTakesTheGameOverThroughALogin) {

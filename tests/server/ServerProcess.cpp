@@ -89,7 +89,8 @@ std::uintmax_t ServerProcess::folderBytes() const {
 std::int64_t ServerProcess::count(const std::string& query) const {
     const auto database = platform::Sqlite().open(path() + "/server.db", platform::SqlMode::READ_ONLY);
     const auto rows = database->execute(query).rows;
-    return rows.empty() ? 0 : std::get<std::int64_t>(rows.at(0).at(0));
+    const auto* number = rows.empty() ? nullptr : std::get_if<std::int64_t>(&rows.at(0).at(0));
+    return number ? *number : 0;
 }
 
 std::unique_ptr<httplib::Client> ServerProcess::client() const {
