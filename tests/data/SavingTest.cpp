@@ -34,7 +34,9 @@ auto openSave(const Device& device) {
 }
 
 void logIn(test::TestServer& server, Device& device, const std::string& player) {
-    server.game().vouchFor(player, device.http().deviceID());
+    const std::string secret = device.stored("random.txt").value_or("??").substr(2);
+    server.game().vouchFor(player, device.http().deviceID(),
+                           server::GameServer::loginProof(device.http().deviceID(), secret));
     device.http().setPlayerID(player);
     device.http().connectedWithPartner = true;
     device.saves().loadOnline();
