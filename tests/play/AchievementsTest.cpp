@@ -162,6 +162,20 @@ TEST_F(AchievementsTest, SharingFromTheRewardWindowAlsoCollects) {
     quit();
 }
 
+// The translation's own blanks stay, and the middle gets one more.
+TEST_F(AchievementsTest, AJapaneseDescriptionGetsABlankInTheMiddle) {
+    device.language = "ja";
+    device.preferredLanguages = {"JA_JA"};
+    start(SavedShelter::small());
+    const auto& list = dynamic_cast<AchievementsWindow&>(askForWindow(*this, AchievementsWindow::NAME));
+    wait(100);
+    const std::string& description = list.achievementDetails()->feedDescription;
+    ASSERT_NE(description.find(' '), std::string::npos) << description;
+    std::u16string shown = platform::toUtf16(description);
+    shown.insert(shown.size() / 2, u" ");
+    EXPECT_TRUE(sees(platform::toUtf8(shown))) << describeScreen();
+}
+
 TEST_F(AchievementsTest, TheGridScrollsByDragAndChoosesByTap) {
     start(SavedShelter::small());
     manager().progressAchievement(Ids::ACHI1, 1, 1.5);

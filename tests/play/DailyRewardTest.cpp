@@ -3,6 +3,7 @@
 #include "play/MetaMoves.h"
 #include "popups/meta/DailyRewardInfoWindow.h"
 #include "popups/meta/DailyRewardKeeplingWindow.h"
+#include "popups/meta/DailyRewardSlot.h"
 #include "popups/meta/DailyRewardStandardWindow.h"
 #include "residents/Keepling.h"
 
@@ -46,6 +47,21 @@ TEST_F(DailyRewardTest, SevenDaysInARowEndWithAResident) {
     EXPECT_FALSE(level().queueEmpty());
     EXPECT_EQ(state().rewardDay, 0);
     EXPECT_EQ(statistics({"daily_reward", "\"day\":7"}).size(), 1u);
+}
+
+// The days-left card is short: its icon would otherwise lie over the card's label.
+TEST_F(DailyRewardTest, TheDaysLeftCardKeepsItsIconBelowItsLabel) {
+    start(withRewardDue(0));
+    waitForTouchable(*this, DailyRewardStandardWindow::NAME);
+    tapText(text::DailyRewardClaim);
+    auto& info = window<DailyRewardInfoWindow>();
+    wait(SECOND);
+    const DailyRewardSlot* card = findAll<DailyRewardSlot>(info).at(0);
+    const std::string resident = context().language().getText(text::DailyRewardResident);
+    const auto labels = findAll<TextField>(*findAll<DailyRewardSlot>(info).at(0));
+    const auto label = std::ranges::find(labels, resident, &TextField::text);
+    ASSERT_NE(label, labels.end());
+    EXPECT_GE(card->getItemPosition().y, (*label)->globalY() + (*label)->height());
 }
 
 TEST_F(DailyRewardTest, ARewardIsDueAfterOneDayAndTheStreakEndsAfterTwo) {

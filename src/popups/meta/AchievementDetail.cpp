@@ -17,9 +17,8 @@ constexpr Box RUSSIAN_DESCRIPTION{DESCRIPTION.x - 88, DESCRIPTION.y, 650, DESCRI
 constexpr Box REWARDS{0, 140, 552, 0};
 constexpr Point BUTTON{170, 175};
 
-// Gives a text without spaces a place to wrap.
+// Japanese has no spaces to wrap at, so the description gets one in the middle.
 std::string withBlankInTheMiddle(const std::string& words) {
-    if (words.find(' ') != std::string::npos) return words;
     std::u16string letters = platform::toUtf16(words);
     return platform::toUtf8(letters.insert(letters.size() / 2, u" "));
 }
