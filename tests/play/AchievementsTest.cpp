@@ -176,6 +176,27 @@ TEST_F(AchievementsTest, AJapaneseDescriptionGetsABlankInTheMiddle) {
     EXPECT_TRUE(sees(platform::toUtf8(shown))) << describeScreen();
 }
 
+// Whatever the post dialog answers, the achievement counts as shared.
+TEST_F(AchievementsTest, ACancelledPostFromThePanelStillMarksTheAchievementShared) {
+    TestServer localServer;
+    server = &localServer;
+    start(SavedShelter::small());
+    Achievement& shown = *manager().achievements().front();
+    shown.setBonusAsCollected();
+    auto& list = dynamic_cast<AchievementsWindow&>(askForWindow(*this, AchievementsWindow::NAME));
+    const int badges = count(findAll<AchievementSlot>(list).front()->children());
+    tapText(text::Share);
+    enterLogin(*this, "Ann");
+    tapOnPage(*this, "Cancel");
+    window<AchievementsWindow>();
+    EXPECT_TRUE(localServer.social().posts().empty());
+    EXPECT_TRUE(shown.fb_shared());
+    EXPECT_FALSE(sees(text::Share));
+    // The tile gains the social network's mark.
+    EXPECT_EQ(count(findAll<AchievementSlot>(list).front()->children()), badges + 1);
+    quit();
+}
+
 TEST_F(AchievementsTest, TheGridScrollsByDragAndChoosesByTap) {
     start(SavedShelter::small());
     manager().progressAchievement(Ids::ACHI1, 1, 1.5);

@@ -87,11 +87,7 @@ void AchievementDetail::onCollect() {
 
 void AchievementDetail::onShare() {
     const WallPost post{translate(text::AchievementUnlocked), feedName, feedDescription, achiData.icon};
-    // A login may come first, and meanwhile the player may choose another achievement.
-    post.share(_context, [panel = Weak<AchievementDetail>(this), shared = chosenAchi] {
-        shared->setBonusAsFB_Shared();
-        if (panel && panel->chosenAchi == shared) panel->refreshAchiSlot();
-    });
+    post.share(_context, weakCall(this, &AchievementDetail::refreshAchiSlot));
 }
 
 void AchievementDetail::refreshAchiSlot() {
