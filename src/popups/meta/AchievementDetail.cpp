@@ -32,18 +32,14 @@ AchievementDetail::AchievementDetail(IContext& context, const Ref<Achievement>& 
 void AchievementDetail::refresh(const Ref<Achievement>& achievement) {
     bonuses.clear();
     chosenAchi = achievement;
-    // The old buttons would act on the new achievement.
-    setTouchable(false);
     _context.content().getAchievementById(achievement->id())->then(this, &AchievementDetail::build);
 }
 
 void AchievementDetail::build(const AchievementRow& row) {
-    if (destroyed() || row.id != chosenAchi->id()) return;
+    if (destroyed()) return;
     achiData = row;
-    bonuses.clear();
     _shareButton = nullptr;
     destroyChildren();
-    setTouchable(true);
 
     add(_context.windowFactory().getAchievementDescriptionSlot(), {});
     addTexts();
