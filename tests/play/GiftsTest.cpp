@@ -9,6 +9,8 @@
 #include "support/EventRecorder.h"
 #include "support/TestHttp.h"
 #include "support/TestServer.h"
+#include "ui/ResolutionUtility.h"
+#include "ui/StageText.h"
 #include "ui/windows/WarningPopup.h"
 
 namespace test {
@@ -52,6 +54,26 @@ TEST_F(GiftsTest, ACodeOpensItsFloorOnceAndTheNextMustWait) {
     restart(HOUR);
     expectRefusal("sprinkles", text::AlreadyHave);
     EXPECT_EQ(game().giftCodeManager->getLeftTime(), 0);
+}
+
+// A screen wider than 800 pixels scales the whole window, its place on the screen included.
+TEST_F(GiftsTest, OnAWideScreenTheCodeFieldLiesInItsFrame) {
+    device = iPad();
+    start(SavedShelter::small());
+    const Window& gifts = askForWindow(*this, GiftCodeWindow::NAME);
+    wait(SECOND);
+    const auto& views = platform().overlay->views();
+    const auto input = std::ranges::find_if(views, [](auto* view) { return dynamic_cast<StageText*>(view); });
+    ASSERT_NE(input, views.end());
+    const Rectangle field = dynamic_cast<StageText*>(*input)->viewPort;
+    const double scale = ResolutionUtility::getInputTextfieldScale(context());
+    ASSERT_GT(scale, 1);
+    // The frame of the code, in screen pixels.
+    const Rectangle frame{(gifts.globalX() + 173) * scale, (gifts.globalY() + 255) * scale, 303 * scale, 70 * scale};
+    EXPECT_GE(field.x, frame.x);
+    EXPECT_LE(field.x + field.width, frame.x + frame.width);
+    EXPECT_GE(field.y, frame.y - 1);
+    EXPECT_LE(field.y + field.height, frame.y + frame.height + 1);
 }
 
 TEST_F(GiftsTest, TheTeaserTakesItsPictureFromTheStaticHostOnly) {
