@@ -94,6 +94,11 @@ TEST_F(GiftsTest, TheTeaserTakesItsPictureFromTheStaticHostOnly) {
                   fetched)
             << answer;
     }
+    // The lines stand as they come, and a fifth is not used.
+    http.answer("crosspromotion2.php?language=EN_EN", "art/new-floor_2.png\n Title \nSubtitle\nBody\nMore");
+    openGiftCodes();
+    EXPECT_TRUE(sees(" Title "));
+    EXPECT_FALSE(sees("More"));
 }
 
 TEST(ServedPictures, EveryWallPostHasOne) {
