@@ -77,6 +77,23 @@ TEST_F(DailyRewardTest, ARewardIsDueAfterOneDayAndTheStreakEndsAfterTwo) {
     }
 }
 
+// A save from elsewhere may hold any number: the cycle takes the nearest day, and the claim goes through.
+TEST_F(DailyRewardTest, ADayOutsideTheCycleIsReadAsTheNearestDay) {
+    for (const auto& [saved, next] : {std::pair{-2, 1}, std::pair{9, 0}}) {
+        start(withRewardDue(saved));
+        EXPECT_EQ(rewards().day(), saved < 0 ? 0 : 6) << saved;
+        if (saved < 0) {
+            claimCurrency();
+        } else {
+            window<DailyRewardKeeplingWindow>();
+            tapText(text::DailyRewardClaim);
+            waitUntil([&] { return level().touchable() && !windows().getWindowAtTop(); });
+        }
+        EXPECT_EQ(state().rewardDay, next) << saved;
+        quit();
+    }
+}
+
 TEST_F(DailyRewardTest, ALastDayLeftOpenUntilTheStreakBreaksPaysOnlyTheFirstDay) {
     start(withRewardDue(6));
     const int gold = money().gold;
