@@ -1,4 +1,5 @@
 #include "enums/SkelSounds.h"
+#include "play/AlteredAssets.h"
 #include "play/Friends.h"
 #include "play/MetaMoves.h"
 #include "popups/meta/AchievementRewardWindow.h"
@@ -89,6 +90,19 @@ TEST_F(AchievementsTest, BannersTakeTurnsAndWaitForWindows) {
     manager().setBlockAchievmentPopup(false);
     skip(5 * SECOND);
     EXPECT_EQ(banners(), 0);
+}
+
+// Without rows there is nothing to list, but the window still opens and closes.
+TEST_F(AchievementsTest, AnEmptyTableGivesAnEmptyWindow) {
+    const TempFolder assets;
+    prepare = withContentChange("DELETE FROM Achievements", assets);
+    start(SavedShelter::small());
+    EXPECT_TRUE(manager().achievements().empty());
+    askForWindow(*this, AchievementsWindow::NAME);
+    EXPECT_TRUE(findAll<AchievementSlot>(window<AchievementsWindow>()).empty());
+    pressBack();
+    waitForNoWindow();
+    quit();
 }
 
 TEST_F(AchievementsTest, ABannerKeepsOutOfATutorialAndBelowATeaser) {
