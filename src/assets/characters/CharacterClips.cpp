@@ -48,6 +48,20 @@ Ref<GPUMovieClip> makePart(const pugi::xml_node& sprite, const GPUMovieClipDescr
     return part;
 }
 
+// A part of its own for another clip, which shows the same picture and moves the same way.
+Ref<GPUMovieClip> copyOf(const GPUMovieClip& part) {
+    const auto copy = makeRef<GPUMovieClip>();
+    copy->name = part.name;
+    copy->texture = part.texture;
+    copy->uvs = part.uvs;
+    copy->bitmapScaleX = part.bitmapScaleX;
+    copy->bitmapScaleY = part.bitmapScaleY;
+    copy->offset = part.offset;
+    copy->byteArray = part.byteArray;
+    copy->byteArrayOffsets = part.byteArrayOffsets;
+    return copy;
+}
+
 // A part whose place is taken goes behind the one that is there.
 void placePart(std::vector<Ref<GPUMovieClip>>& list, const Ref<GPUMovieClip>& part, int place) {
     if (place >= count(list)) list.resize(place + 1);
@@ -131,6 +145,15 @@ void CharacterClips::build(GPUMovieClip& clip, Category& category) {
     clip.baseTexture = sheet.texture;
 
     const std::string_view body = bodyOf(clip.animationName);
+    auto& known = category.parts[body];
+    auto parts = known.find(clip.animationName);
+    if (parts == known.end()) parts = known.emplace(clip.animationName, readParts(clip, body, sheet)).first;
+    for (const Ref<GPUMovieClip>& part : parts->second) clip.list.push_back(copyOf(*part));
+    if (clip.list.empty()) logError("No parts for the clip", clip.animationName);
+}
+
+std::vector<Ref<GPUMovieClip>> CharacterClips::readParts(const GPUMovieClip& clip, std::string_view body,
+                                                         const GPUMovieClipDescription& sheet) {
     const bool courier = body == COURIER;
     std::vector<std::string> words = split(clip.animationName, "_");
     words.resize(3);
@@ -140,19 +163,19 @@ void CharacterClips::build(GPUMovieClip& clip, Category& category) {
     const Motions ownMotions =
         readOwnMotions(root.find_child_by_attribute("animation", "name", clip.animationName.c_str()));
 
+    std::vector<Ref<GPUMovieClip>> parts;
     for (const pugi::xml_node sprite : root.child("spritesheet").children("sprite")) {
         const std::string_view name = sprite.attribute("name").value();
         if (!mentions(name, kind) && !mentions(name, "instance")) continue;
         const std::string key = partKey(name, kind, courier);
         if (const auto motion = bodyMotions.find(key); motion != bodyMotions.end()) {
-            placePart(clip.list, makePart(sprite, sheet, motion->second), motion->second.index);
+            placePart(parts, makePart(sprite, sheet, motion->second), motion->second.index);
         } else if (const auto own = ownMotions.find(key); own != ownMotions.end()) {
-            placePart(clip.list, makePart(sprite, sheet, own->second),
-                      courier ? COURIER_PROP_PLACE : own->second.index);
+            placePart(parts, makePart(sprite, sheet, own->second), courier ? COURIER_PROP_PLACE : own->second.index);
         }
     }
-    std::erase_if(clip.list, [](const Ref<GPUMovieClip>& part) { return !part; });
-    if (clip.list.empty()) logError("No parts for the clip", clip.animationName);
+    std::erase_if(parts, [](const Ref<GPUMovieClip>& part) { return !part; });
+    return parts;
 }
 
 }  // namespace skv
