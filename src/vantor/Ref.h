@@ -21,6 +21,8 @@ public:
     // Frees what nobody holds any more. Called between frames, when no handler is running.
     static void freeUnreferenced();
     static std::size_t liveObjects();
+    // Whether more than one Ref holds the object.
+    bool shared() const { return _count > 1; }
 
 private:
     friend class StrongLink;

@@ -2,6 +2,7 @@
 
 #include "assets/IImageManager.h"
 #include "events/SkelEvents.h"
+#include "lang/Language.h"
 #include "ui/StyledTextField.h"
 #include "ui/TimerWithReload.h"
 #include "utils/Utils.h"
@@ -22,8 +23,13 @@ void Clock::setTime(int seconds) {
     _time = seconds;
     if (seconds == 0 || destroyed()) return stop();
     _timer->start();
-    _text->setText(Utils::formatTimeSimple(seconds, _context));
+    showTime();
     setVisible(true);
+}
+
+void Clock::showTime() {
+    _text->setText(Utils::formatTimeSimple(_time, _context));
+    _shownIn = &_context.language();
 }
 
 void Clock::addSymbol(std::string_view asset) {
@@ -41,7 +47,9 @@ void Clock::destroy() {
 
 void Clock::onTick() {
     if (_timer->invalid()) return dispatch(SkelEvents::INVALIDATED);
-    _text->setText(Utils::formatTimeSimple(--_time, _context));
+    // Most seconds change nothing that the clock shows.
+    --_time;
+    if (Utils::simpleTime(_time) != Utils::simpleTime(_time + 1) || _shownIn.get() != &_context.language()) showTime();
     if (_time <= 0) stop();
 }
 

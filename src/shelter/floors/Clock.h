@@ -4,6 +4,7 @@
 
 namespace skv {
 
+class Language;
 class TimerWithReload;
 
 // A floor's countdown, hidden at 0. After the game has been in the background it sends INVALIDATED instead of
@@ -21,12 +22,15 @@ public:
 
 private:
     void onTick();
+    void showTime();
     void stop();
 
     int _time = 0;
     Ref<StyledTextField> _text;
     Ref<TimerWithReload> _timer;
     Ref<SkelSprite> _good;
+    // The language of the time shown.
+    Weak<Language> _shownIn;
 };
 
 }  // namespace skv
