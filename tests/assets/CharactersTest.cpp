@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <set>
+#include <tuple>
 
 #include "AssetsTest.h"
 #include "animation/CharacterAnimation.h"
@@ -77,6 +78,24 @@ TEST_F(Characters, OwnTracksAreLengthenedAndFlattenedAndOffsetsApplied) {
               (std::vector<float>{2, 0, 0, 2, 0, 2, 0, 0}));
     EXPECT_EQ(prop.uvs, (std::array<float, 12>{0.5, 0, 0.5, 0.25, 4, 2, 1, 1}));
     EXPECT_EQ(clip->list[1]->offset, (Point{-1, -2}));
+}
+
+TEST_F(Characters, AClipAskedForAgainHasPartsOfItsOwnLikeTheFirst) {
+    const auto looks = [](const GPUMovieClip& part) {
+        return std::tie(part.name, part.texture, part.uvs, part.bitmapScaleX, part.bitmapScaleY, part.offset,
+                        part.byteArray, part.byteArrayOffsets);
+    };
+    for (const char* name : {"keepling_white_wave_001", "courier1_walk"}) {
+        const auto first = images().getGPUMovieClip(name);
+        platform.turn();
+        const auto again = images().getGPUMovieClip(name);
+        ASSERT_FALSE(first->list.empty()) << name;
+        ASSERT_EQ(again->list.size(), first->list.size()) << name;
+        for (std::size_t i = 0; i < first->list.size(); ++i) {
+            EXPECT_NE(first->list[i], again->list[i]) << name;
+            EXPECT_EQ(looks(*first->list[i]), looks(*again->list[i])) << name << " " << i;
+        }
+    }
 }
 
 TEST_F(Characters, SpoiltFilesAreLoggedAndLeaveTheClipEmpty) {
