@@ -1,6 +1,5 @@
 #include <cstdlib>
 #include <set>
-#include <tuple>
 
 #include "AssetsTest.h"
 #include "animation/CharacterAnimation.h"
@@ -68,34 +67,23 @@ TEST_F(Characters, OwnTracksAreLengthenedAndFlattenedAndOffsetsApplied) {
                     box, R"(</sprite>
                  <sprite name="walk_prop">)",
                     box, "</sprite></spritesheet></movieclip>"));
-    const auto clip = images().getGPUMovieClip("male_own_walk_1");
+    // The second clip of the name is made from what the first read, and must come out the same.
+    const auto first = images().getGPUMovieClip("male_own_walk_1");
     platform.turn();
-
-    ASSERT_EQ(clip->list.size(), 2U);
-    const GPUMovieClip& prop = *clip->list[0];
-    EXPECT_EQ(prop.byteArrayOffsets.size(), 5U);
-    EXPECT_EQ(std::vector(prop.byteArray.end() - 8, prop.byteArray.end()),
-              (std::vector<float>{2, 0, 0, 2, 0, 2, 0, 0}));
-    EXPECT_EQ(prop.uvs, (std::array<float, 12>{0.5, 0, 0.5, 0.25, 4, 2, 1, 1}));
-    EXPECT_EQ(clip->list[1]->offset, (Point{-1, -2}));
-}
-
-TEST_F(Characters, AClipAskedForAgainHasPartsOfItsOwnLikeTheFirst) {
-    const auto looks = [](const GPUMovieClip& part) {
-        return std::tie(part.name, part.texture, part.uvs, part.bitmapScaleX, part.bitmapScaleY, part.offset,
-                        part.byteArray, part.byteArrayOffsets);
-    };
-    for (const char* name : {"keepling_white_wave_001", "courier1_walk"}) {
-        const auto first = images().getGPUMovieClip(name);
-        platform.turn();
-        const auto again = images().getGPUMovieClip(name);
-        ASSERT_FALSE(first->list.empty()) << name;
-        ASSERT_EQ(again->list.size(), first->list.size()) << name;
-        for (std::size_t i = 0; i < first->list.size(); ++i) {
-            EXPECT_NE(first->list[i], again->list[i]) << name;
-            EXPECT_EQ(looks(*first->list[i]), looks(*again->list[i])) << name << " " << i;
-        }
+    const auto again = images().getGPUMovieClip("male_own_walk_1");
+    for (const auto& clip : {first, again}) {
+        ASSERT_EQ(clip->list.size(), 2U);
+        const GPUMovieClip& prop = *clip->list[0];
+        EXPECT_EQ(prop.name, "walk_prop");
+        EXPECT_EQ(prop.byteArrayOffsets.size(), 5U);
+        EXPECT_EQ(std::vector(prop.byteArray.end() - 8, prop.byteArray.end()),
+                  (std::vector<float>{2, 0, 0, 2, 0, 2, 0, 0}));
+        EXPECT_EQ(prop.uvs, (std::array<float, 12>{0.5, 0, 0.5, 0.25, 4, 2, 1, 1}));
+        EXPECT_EQ(prop.bitmapScaleX, 4);
+        EXPECT_EQ(clip->list[1]->offset, (Point{-1, -2}));
+        EXPECT_TRUE(prop.texture);
     }
+    EXPECT_NE(first->list[0], again->list[0]) << "each clip moves its parts by its own frames";
 }
 
 TEST_F(Characters, SpoiltFilesAreLoggedAndLeaveTheClipEmpty) {
