@@ -2,7 +2,6 @@
 
 #include "assets/IImageManager.h"
 #include "events/SkelEvents.h"
-#include "lang/Language.h"
 #include "ui/StyledTextField.h"
 #include "ui/TimerWithReload.h"
 #include "utils/Utils.h"
@@ -29,7 +28,6 @@ void Clock::setTime(int seconds) {
 
 void Clock::showTime() {
     _text->setText(Utils::formatTimeSimple(_time, _context));
-    _shownIn = &_context.language();
 }
 
 void Clock::addSymbol(std::string_view asset) {
@@ -49,7 +47,7 @@ void Clock::onTick() {
     if (_timer->invalid()) return dispatch(SkelEvents::INVALIDATED);
     // Most seconds change nothing that the clock shows.
     --_time;
-    if (Utils::simpleTime(_time) != Utils::simpleTime(_time + 1) || _shownIn.get() != &_context.language()) showTime();
+    if (Utils::simpleTime(_time) != Utils::simpleTime(_time + 1)) showTime();
     if (_time <= 0) stop();
 }
 

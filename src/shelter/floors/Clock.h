@@ -4,7 +4,6 @@
 
 namespace skv {
 
-class Language;
 class TimerWithReload;
 
 // A floor's countdown, hidden at 0. After the game has been in the background it sends INVALIDATED instead of
@@ -29,8 +28,6 @@ private:
     Ref<StyledTextField> _text;
     Ref<TimerWithReload> _timer;
     Ref<SkelSprite> _good;
-    // The language of the time shown.
-    Weak<Language> _shownIn;
 };
 
 }  // namespace skv
