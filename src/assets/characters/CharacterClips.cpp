@@ -1,5 +1,6 @@
 #include "assets/characters/CharacterClips.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 #include <utility>
 
@@ -48,12 +49,14 @@ Ref<GPUMovieClip> makePart(const pugi::xml_node& sprite, const GPUMovieClipDescr
     return part;
 }
 
-// A part of its own for another clip, which shows the same picture and moves the same way.
+// A part of its own for another clip, which shows the same picture and moves the same way. It is as the part was
+// when it was made: drawing writes into the rest of the block.
 Ref<GPUMovieClip> copyOf(const GPUMovieClip& part) {
+    constexpr int MADE_FLOATS = 8;
     const auto copy = makeRef<GPUMovieClip>();
     copy->name = part.name;
     copy->texture = part.texture;
-    copy->uvs = part.uvs;
+    std::copy_n(part.uvs.begin(), MADE_FLOATS, copy->uvs.begin());
     copy->bitmapScaleX = part.bitmapScaleX;
     copy->bitmapScaleY = part.bitmapScaleY;
     copy->offset = part.offset;
@@ -145,15 +148,17 @@ void CharacterClips::build(GPUMovieClip& clip, Category& category) {
     clip.baseTexture = sheet.texture;
 
     const std::string_view body = bodyOf(clip.animationName);
-    auto& known = category.parts[body];
-    auto parts = known.find(clip.animationName);
-    if (parts == known.end()) parts = known.emplace(clip.animationName, readParts(clip, body, sheet)).first;
-    for (const Ref<GPUMovieClip>& part : parts->second) clip.list.push_back(copyOf(*part));
+    Weak<GPUMovieClip>& earlier = category.read[body][clip.animationName];
+    if (earlier && !earlier->list.empty()) {
+        for (const Ref<GPUMovieClip>& part : earlier->list) clip.list.push_back(copyOf(*part));
+        return;
+    }
+    readParts(clip, body, sheet);
+    earlier = &clip;
     if (clip.list.empty()) logError("No parts for the clip", clip.animationName);
 }
 
-std::vector<Ref<GPUMovieClip>> CharacterClips::readParts(const GPUMovieClip& clip, std::string_view body,
-                                                         const GPUMovieClipDescription& sheet) {
+void CharacterClips::readParts(GPUMovieClip& clip, std::string_view body, const GPUMovieClipDescription& sheet) {
     const bool courier = body == COURIER;
     std::vector<std::string> words = split(clip.animationName, "_");
     words.resize(3);
@@ -163,7 +168,7 @@ std::vector<Ref<GPUMovieClip>> CharacterClips::readParts(const GPUMovieClip& cli
     const Motions ownMotions =
         readOwnMotions(root.find_child_by_attribute("animation", "name", clip.animationName.c_str()));
 
-    std::vector<Ref<GPUMovieClip>> parts;
+    std::vector<Ref<GPUMovieClip>>& parts = clip.list;
     for (const pugi::xml_node sprite : root.child("spritesheet").children("sprite")) {
         const std::string_view name = sprite.attribute("name").value();
         if (!mentions(name, kind) && !mentions(name, "instance")) continue;
@@ -175,7 +180,6 @@ std::vector<Ref<GPUMovieClip>> CharacterClips::readParts(const GPUMovieClip& cli
         }
     }
     std::erase_if(parts, [](const Ref<GPUMovieClip>& part) { return !part; });
-    return parts;
 }
 
 }  // namespace skv

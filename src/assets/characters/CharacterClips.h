@@ -33,17 +33,16 @@ private:
         // Not empty from the first request until the files are in.
         std::vector<Ref<GPUMovieClip>> waiting;
         int users = 0;
-        // The parts of each clip already read from the description, by body and then clip name. A later clip of
-        // the same name gets copies of them.
-        std::map<std::string_view, ByName<std::vector<Ref<GPUMovieClip>>>> parts;
+        // A clip read from the description, by body and then clip name. While it lives, a later clip of the same
+        // name gets copies of its parts.
+        std::map<std::string_view, ByName<Weak<GPUMovieClip>>> read;
     };
 
     void onPictureLoaded(Event& event);
     std::string_view bodyOf(std::string_view clipName) const;
     const Motions& motionTable(std::string_view body);
     void build(GPUMovieClip& clip, Category& category);
-    std::vector<Ref<GPUMovieClip>> readParts(const GPUMovieClip& clip, std::string_view body,
-                                             const GPUMovieClipDescription& sheet);
+    void readParts(GPUMovieClip& clip, std::string_view body, const GPUMovieClipDescription& sheet);
 
     IContext& _context;
     ByName<Category> _categories;
