@@ -52,7 +52,8 @@ void whenSettled(State& step, FloorWindow& window, State::Action action) {
 
 void pointAtFloor(State& step, Floor& floor) {
     step.light(floor);
-    step.pointAt({step.context().bounds().width / 2, floor.y() + 50}, ArrowSide::ABOVE, LayerId::ULTIMATE_TOP);
+    step.pointAtSpot(floor, {step.context().bounds().width / 2, floor.y() + 50}, ArrowSide::ABOVE,
+                     LayerId::ULTIMATE_TOP);
 }
 
 }  // namespace skv::moves

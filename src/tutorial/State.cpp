@@ -113,12 +113,12 @@ void State::lightAll(DisplayObject& object) {
     undoAtEnd(weakCall(&object, &DisplayObject::greyOutAll));
 }
 
-void State::pointAt(Point point, ArrowSide side, LayerId layer) {
-    dispatch<TutorialArrowEvent>(point, side, layer);
+void State::pointAtSpot(const DisplayObject& object, Point spot, ArrowSide side, LayerId layer) {
+    dispatch<TutorialArrowEvent>(object, spot, side, layer);
 }
 
 void State::pointAt(const DisplayObject& object, Point offset, ArrowSide side) {
-    pointAt(Point{object.globalX(), object.globalY()} + offset, side);
+    pointAtSpot(object, Point{object.globalX(), object.globalY()} + offset, side);
 }
 
 void State::pointAt(const DisplayObject& object, ArrowSide side) {
@@ -130,10 +130,10 @@ void State::pointAt(const DisplayObject& object, ArrowSide side) {
     // carries it onto the neighbour.
     const double across = std::min(WITHIN + TutorialArrow::BOB, box.width / 2);
     switch (side) {
-        case ArrowSide::ABOVE: return pointAt({middle.x, box.y + WITHIN}, side);
-        case ArrowSide::BELOW: return pointAt({middle.x, box.bottom() - WITHIN}, side);
-        case ArrowSide::RIGHT: return pointAt({box.right() - across, middle.y}, side);
-        case ArrowSide::LEFT: return pointAt({box.x + across, middle.y}, side);
+        case ArrowSide::ABOVE: return pointAtSpot(object, {middle.x, box.y + WITHIN}, side);
+        case ArrowSide::BELOW: return pointAtSpot(object, {middle.x, box.bottom() - WITHIN}, side);
+        case ArrowSide::RIGHT: return pointAtSpot(object, {box.right() - across, middle.y}, side);
+        case ArrowSide::LEFT: return pointAtSpot(object, {box.x + across, middle.y}, side);
     }
 }
 

@@ -89,7 +89,9 @@ public:
     // For anything else that the step has to put back when it ends.
     void undoAtEnd(Action undo) { _undoings.push_back(std::move(undo)); }
 
-    void pointAt(Point point, ArrowSide side = ArrowSide::ABOVE, LayerId layer = LayerId::TEXT);
+    // The tip rests on `spot`, which lies on the thing.
+    void pointAtSpot(const DisplayObject& object, Point spot, ArrowSide side = ArrowSide::ABOVE,
+                     LayerId layer = LayerId::TEXT);
     void pointAt(const DisplayObject& object, Point offset, ArrowSide side = ArrowSide::ABOVE);
     // Just within the middle of the thing's edge that faces the arrow, wherever the thing has been laid out.
     void pointAt(const DisplayObject& object, ArrowSide side);

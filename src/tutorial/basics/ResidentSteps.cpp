@@ -98,7 +98,7 @@ void openFoodFloor(State& step, int resident) {
         markers.addHireMarker();
     }
     step.light(floor);
-    step.pointAt({step.context().bounds().width / 2, floor.globalY() + 50});
+    step.pointAtSpot(floor, {step.context().bounds().width / 2, floor.globalY() + 50});
     step.on(step.windows(), SkelEvents::WINDOW_ADDED, [&, resident] {
         step.complete();
         if (resident == SECOND_RESIDENT) return floorAt(step, HOME_FLOOR).enableTouch();

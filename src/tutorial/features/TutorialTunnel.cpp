@@ -62,7 +62,7 @@ FriendShaft* firstReadyShaft(const Tunnel& tunnel) {
 
 void pointAtShaft(State& step, FriendShaft& shaft) {
     step.light(shaft);
-    step.pointAt({shaft.screenX() + 70, 500});
+    step.pointAtSpot(shaft, {shaft.screenX() + 70, 500});
     step.completeOn(shaft, SkelEvents::SOCIAL);
     step.on(shaft, SkelEvents::SHAFT_CLICKED, [&, hadSupply = shaft.isReady()] {
         if (!hadSupply) return step.complete();
