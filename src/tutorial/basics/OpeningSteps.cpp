@@ -136,7 +136,8 @@ void chooseAvatar(State& step, EventDispatcher& introEnd) {
     const Ref<AvatarWindow> window = step.windows().find<AvatarWindow>();
     step.on(introEnd, SkelEvents::INTRO_FINISHED, [&step, window] {
         window->onIntroFinished();
-        step.pointAt(*window->getRandomButton(), ArrowSide::RIGHT);
+        // Beside it the arrow would run off the screen.
+        step.pointAt(*window->getRandomButton(), ArrowSide::ABOVE);
     });
     step.onEach(*window->getRandomButton(), SkelEvents::TOUCH_FAP,
                 [&step, window](Event&) { step.pointAt(*window->getConfirmButton(), ArrowSide::RIGHT); });

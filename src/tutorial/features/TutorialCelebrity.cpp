@@ -51,7 +51,7 @@ void sendExpertOff(State& step) {
     step.windows().setType(WindowDisplayType::SHOW_ALL);
     step.talk();
     window.highlightAll();
-    step.pointAt(*window.getOkButton(), {0, 50}, ArrowSide::LEFT);
+    step.pointAt(*window.getOkButton(), ArrowSide::LEFT);
 
     step.on(window, SkelEvents::WINDOW_DISPOSED, [&] {
         const auto completeIfAboard = [&] {
@@ -91,7 +91,7 @@ void train(State& step) {
     whenFilled(step, window, [&] {
         SkelButton& button = *window.getTrainButton();
         step.lightAll(button);
-        step.pointAt(button, {0, 50}, ArrowSide::LEFT);
+        step.pointAt(button, ArrowSide::LEFT);
         step.on(button, SkelEvents::TOUCH_FAP, [&step] { step.hideArrow(); });
     });
     step.on(trainings(step), SkelEvents::FX_STARTED, [&step] { watchTraining(step); });
