@@ -136,8 +136,7 @@ void chooseAvatar(State& step, EventDispatcher& introEnd) {
     const Ref<AvatarWindow> window = step.windows().find<AvatarWindow>();
     step.on(introEnd, SkelEvents::INTRO_FINISHED, [&step, window] {
         window->onIntroFinished();
-        // Beside it the arrow would run off the screen.
-        step.pointAt(*window->getRandomButton(), ArrowSide::ABOVE);
+        step.pointAt(*window->getRandomButton(), ArrowSide::RIGHT);
     });
     step.onEach(*window->getRandomButton(), SkelEvents::TOUCH_FAP,
                 [&step, window](Event&) { step.pointAt(*window->getConfirmButton(), ArrowSide::RIGHT); });

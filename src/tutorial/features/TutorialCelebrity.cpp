@@ -51,7 +51,7 @@ void sendExpertOff(State& step) {
     step.windows().setType(WindowDisplayType::SHOW_ALL);
     step.talk();
     window.highlightAll();
-    step.pointAt(*window.getOkButton(), ArrowSide::LEFT);
+    step.pointAt(*window.getOkButton(), {0, 50}, ArrowSide::LEFT);
 
     step.on(window, SkelEvents::WINDOW_DISPOSED, [&] {
         const auto completeIfAboard = [&] {

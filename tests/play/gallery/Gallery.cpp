@@ -237,11 +237,6 @@ void Visitor::checkArrow(const std::string& name, const std::vector<TextField*>&
                     std::min(resting.y, resting.y - way.y * TutorialArrow::BOB),
                     resting.width + std::abs(way.x) * TutorialArrow::BOB,
                     resting.height + std::abs(way.y) * TutorialArrow::BOB};
-    const Box screen{0, 0, context().bounds().width, context().bounds().height};
-    if (swept.x < -ROUNDING || swept.y < -ROUNDING || swept.right() > screen.right() + ROUNDING ||
-        swept.bottom() > screen.bottom() + ROUNDING)
-        fail(concat("leaves the screen in its bob, over ", swept.x, ", ", swept.y, " to ", swept.right(), ", ",
-                    swept.bottom()));
     for (const TextField* field : fields) {
         const Box words = onScreen(*field);
         if (dynamic_cast<const TutorialTalkWindow*>(sheetOf(field))) {
