@@ -122,10 +122,8 @@ void GlesGpu::clear(double r, double g, double b) {
     applyStencil();
 }
 
-// The window shows the picture once the overlay is on it. Until then the GPU can get on with its share.
-void GlesGpu::present() {
-    if (!lost()) glFlush();
-}
+// The window shows the picture once the overlay is on it (`Screen::show`).
+void GlesGpu::present() {}
 
 std::unique_ptr<GpuTexture> GlesGpu::createTexture(int width, int height, const Bitmap& bitmap) {
     auto texture = std::make_unique<Texture>(_life);
