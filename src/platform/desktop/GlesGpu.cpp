@@ -66,11 +66,10 @@ struct IndexBuffer : GpuIndexBuffer {
     std::size_t indexBytes = sizeof(std::uint32_t);
 };
 
-// The resource as its own class, or null when it is not of this context. Every resource that reaches a GlesGpu was
-// made by one, so only its context is in question.
+// The resource as its own class, or null when it is not of this context.
 template <class Own>
 Own* own(GpuResource* resource, const GlLife& life) {
-    auto* typed = static_cast<Own*>(resource);
+    auto* typed = dynamic_cast<Own*>(resource);
     return typed && typed->object.belongsTo(life) ? typed : nullptr;
 }
 
