@@ -61,7 +61,7 @@ private:
         GLint wrap = GL_CLAMP_TO_EDGE;
     };
 
-    void applyStencil() const;
+    void applyStencil();
 
     GlLife _life = std::make_shared<char>();
     int _width;
@@ -76,6 +76,10 @@ private:
     GLenum _blendSource = GL_ONE;
     GLenum _blendDestination = GL_ZERO;
     std::pair<StencilMode, int> _stencil{StencilMode::OFF, 0};
+    // Whether the stencil has been cleared since the frame began.
+    bool _stencilCleared = false;
+    // Only this class binds index buffers on its context.
+    GLuint _boundIndices = 0;
 };
 
 }  // namespace platform
