@@ -5,6 +5,12 @@
 
 namespace server {
 
+namespace {
+
+constexpr int LOG_BYTES = 4 << 20;
+
+}  // namespace
+
 std::vector<std::string> Tables::texts(std::string_view query, const Values& values) {
     std::vector<std::string> found;
     for (auto& row : _connection.execute(query, values).rows) {
@@ -19,8 +25,29 @@ std::optional<std::string> Tables::text(std::string_view query, const Values& va
     return std::move(found.front());
 }
 
+bool Tables::holds(std::string_view table, std::string_view condition, const platform::SqlValue& value,
+                   std::int64_t count) {
+    const std::string query = platform::concat("SELECT 'y' FROM ", table, " WHERE ", condition, " LIMIT 1 OFFSET ?2");
+    return count <= 0 || text(query, {value, count - 1}).has_value();
+}
+
+void Tables::keepNewest(std::string_view table, std::string_view size, std::int64_t rows, std::int64_t bytes) {
+    run(platform::concat(
+            "DELETE FROM ", table, " WHERE rowid IN (SELECT rowid FROM (SELECT rowid, SUM(", size,
+            ") OVER (ORDER BY rowid DESC) AS total, ROW_NUMBER() OVER (ORDER BY rowid DESC) AS place FROM ", table,
+            ") WHERE total > ?1 OR place > ?2)"),
+        {bytes, rows});
+}
+
 Database::Database(const std::string& path)
-    : _connection(platform::Sqlite().open(path, platform::SqlMode::READ_WRITE)) {}
+    : _connection(platform::Sqlite().open(path, platform::SqlMode::READ_WRITE)) {
+    // A commit then writes to the end of the log without waiting for the disk, which takes longer than the request
+    // itself. A crash of the program loses nothing, and of the machine at most the last commits, never the file.
+    _connection->execute("PRAGMA journal_mode = WAL");
+    _connection->execute("PRAGMA synchronous = NORMAL");
+    // The log is folded into the file every few megabytes, and does not stay larger than that.
+    _connection->execute(platform::concat("PRAGMA journal_size_limit = ", LOG_BYTES));
+}
 
 void Database::createTables(std::initializer_list<std::string_view> definitions) {
     transact([&](Tables& tables) {

@@ -21,6 +21,10 @@ public:
     // The texts in the first column of the result, without its NULLs.
     std::vector<std::string> texts(std::string_view query, const Values& values = {});
     std::optional<std::string> text(std::string_view query, const Values& values = {});
+    // Whether the table has at least `count` rows that match the condition, which may use ?1 for `value`.
+    bool holds(std::string_view table, std::string_view condition, const platform::SqlValue& value, std::int64_t count);
+    // Deletes the oldest rows until the newest ones fit both in `rows` and, summing `size` over each, in `bytes`.
+    void keepNewest(std::string_view table, std::string_view size, std::int64_t rows, std::int64_t bytes);
 
 private:
     platform::SqlConnection& _connection;

@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "platform/Text.h"
 #include "server/GameCall.h"
 
 namespace server::actions {
@@ -12,6 +13,7 @@ std::optional<std::string> deviceOfCode(Tables& tables, const std::string& code)
 
 // The device whose request the caller is answering.
 std::string waitingAsker(GameCall& call) {
+    call.needsDevice();
     const auto asker = call.tables.text(
         "SELECT Asker FROM FriendRequests WHERE Asker = ? AND Asked = ? AND NOT Accepted", {call.id(), call.device});
     if (!asker) throw Refusal("no such request is waiting");
@@ -33,13 +35,17 @@ Json friendInfo(GameCall& call) {
 }
 
 Json friendAdd(GameCall& call) {
+    call.needsDevice();
     const auto asked = deviceOfCode(call.tables, call.id());
     if (!asked || asked == call.device) throw Refusal("no other player has this code");
+    if (call.tables.holds("FriendRequests", "Asker = ?1", call.device, call.limits.perOwner))
+        throw Refusal("too many requests wait for an answer");
     call.tables.run("INSERT OR IGNORE INTO FriendRequests VALUES (?, ?, FALSE)", {call.device, *asked});
     return "";
 }
 
 Json requests(GameCall& call) {
+    call.needsDevice();
     const auto list = [&](std::string_view query) { return call.tables.texts(query, {call.device}); };
     return {
         {"code", list("SELECT Code FROM Devices WHERE Id = ?").at(0)},
@@ -63,16 +69,29 @@ Json friendReject(GameCall& call) {
 }
 
 Json friendConfirm(GameCall& call) {
+    call.needsDevice();
     for (const std::string& id : call.ids()) {
         call.tables.run("DELETE FROM FriendRequests WHERE Asker = ? AND Asked = ? AND Accepted", {call.device, id});
     }
     return "";
 }
 
-// The request itself travelled through the social network, so only its acceptance is known here.
+// The request itself travelled through the social network, which keeps what was sent to whom, answered or not.
+// Accepting uses it up.
 Json partnerAccept(GameCall& call) {
-    if (call.id().empty() || call.id() == call.player()) throw Refusal("that is no other player");
-    call.tables.run("INSERT OR IGNORE INTO PartnerAccepts VALUES (?, ?)", {call.id(), call.player()});
+    const std::string& player = call.player();
+    const std::string asker = call.id();
+    const auto sent = [&](std::string_view table) {
+        return call.tables.text(
+            platform::concat("DELETE FROM ", table, " WHERE Sender = ? AND Recipient = ? RETURNING Sender"),
+            {asker, player});
+    };
+    const bool waiting = sent("AppRequests").has_value();
+    const bool answered = sent("AnsweredRequests").has_value();
+    if (!waiting && !answered) throw Refusal("that player has sent no invitation");
+    if (call.tables.holds("PartnerAccepts", "Asker = ?1", asker, call.limits.perOwner))
+        throw Refusal("too many acceptances wait for that player");
+    call.tables.run("INSERT OR IGNORE INTO PartnerAccepts VALUES (?, ?)", {asker, player});
     return "";
 }
 

@@ -20,6 +20,10 @@ const std::string& GameCall::player() const {
     return *tiedPlayer;
 }
 
+void GameCall::needsDevice() const {
+    if (!speaksForDevice) throw Refusal("the secret does not speak for this device");
+}
+
 std::string GameCall::id() const {
     return asId(data);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/Database.h"
+#include "server/Limits.h"
 
 namespace server {
 
@@ -25,12 +26,17 @@ struct GameCall {
     std::string id() const;
     std::vector<std::string> ids() const;
     std::string record(const char* member) const;
+    // Refuses a sender whose secret may not speak for the device that it names.
+    void needsDevice() const;
 
     Tables& tables;
+    const Limits& limits;
     std::string device;
+    const Json& data;
     // The social id that the request names, if the sender is tied to it.
     std::optional<std::string> tiedPlayer;
-    const Json& data;
+    // Whether the secret is the device's own, or that of a player whom the device's own secret has been tied to.
+    bool speaksForDevice = false;
     std::string status = "ok";
 };
 

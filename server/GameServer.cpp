@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Digest.h"
+#include "platform/Text.h"
 #include "server/GameCall.h"
 
 namespace server {
@@ -61,26 +62,63 @@ std::vector<std::string> secretsFor(Tables& tables, const std::string& device) {
         {device});
 }
 
-// Whether the holder of the secret is tied to the player. A word from the social network is used up to tie them now.
-bool actsAsPlayer(Tables& tables, const std::string& secret, const std::string& device, const std::string& player) {
-    if (tables.text("DELETE FROM Logins WHERE Device = ? AND Player = ? RETURNING Player", {device, player})) {
+// The first secret to sign a request under a device id is the device's own. Registering the id again gives a spare
+// secret, which speaks for the device only once a social login ties it to a player whom the device's own secret was
+// tied to.
+bool speaksForDevice(Tables& tables, const std::string& secret, const std::string& device) {
+    return tables
+        .text(
+            "SELECT Secret FROM Secrets WHERE Secret = ?2 AND (Secret IN (SELECT Secret FROM OwnSecrets WHERE Device = "
+            "?1) OR Player IN (SELECT Player FROM Ties WHERE Device = ?1))",
+            {device, secret})
+        .has_value();
+}
+
+// Whether the holder of the secret is tied to the player. A word from the social network for this very secret is used
+// up to tie them now.
+bool actsAsPlayer(Tables& tables, const std::string& secret, const std::string& device, const std::string& player,
+                  const Limits& limits) {
+    if (tables.text("DELETE FROM Vouches WHERE Secret = ? AND Player = ? RETURNING Player", {secret, player})) {
+        if (speaksForDevice(tables, secret, device)) {
+            // Made anew, so that it counts as the newest.
+            tables.run("REPLACE INTO Ties VALUES (?, ?)", {device, player});
+            tables.run(
+                "DELETE FROM Ties WHERE Device = ?1 AND rowid NOT IN (SELECT rowid FROM Ties WHERE Device = ?1 "
+                "ORDER BY rowid DESC LIMIT ?2)",
+                {device, limits.perOwner});
+        }
         tables.run("UPDATE Secrets SET Player = ? WHERE Secret = ?", {player, secret});
-        tables.run("INSERT OR IGNORE INTO Ties VALUES (?, ?)", {device, player});
     }
-    return tables.text("SELECT Player FROM Secrets WHERE Secret = ?", {secret}) == player;
+    return !player.empty() && tables.text("SELECT Player FROM Secrets WHERE Secret = ?", {secret}) == player;
 }
 
 }  // namespace
 
-GameServer::GameServer(Database& database) : _database(database) {
+GameServer::GameServer(Database& database, const Limits& limits) : _database(database), _limits(limits) {
+    bool ownSecretsKnown = false;
+    _database.transact([&](Tables& tables) {
+        ownSecretsKnown = tables.text("SELECT name FROM sqlite_master WHERE name = 'OwnSecrets'").has_value();
+    });
     _database.createTables({
         "Devices (Id TEXT PRIMARY KEY, Code TEXT NOT NULL UNIQUE, Info TEXT)",
         "Secrets (Secret TEXT PRIMARY KEY, Device TEXT NOT NULL, Player TEXT)",
-        "Logins (Device TEXT PRIMARY KEY, Player TEXT NOT NULL)",
+        "OwnSecrets (Device TEXT PRIMARY KEY, Secret TEXT NOT NULL)",
+        "Vouches (Secret TEXT PRIMARY KEY, Player TEXT NOT NULL)",
         "Ties (Device TEXT, Player TEXT, PRIMARY KEY (Device, Player))",
         "Players (Id TEXT PRIMARY KEY, State TEXT NOT NULL, Info TEXT NOT NULL)",
+        "SaveTimes (Player TEXT PRIMARY KEY, Time INTEGER NOT NULL)",
         "FriendRequests (Asker TEXT, Asked TEXT, Accepted INTEGER NOT NULL, PRIMARY KEY (Asker, Asked))",
         "PartnerAccepts (Asker TEXT, Asked TEXT, PRIMARY KEY (Asker, Asked))",
+    });
+    _database.transact([&](Tables& tables) {
+        // Its word was for any secret of a device; such words are no longer believed.
+        tables.run("DROP TABLE IF EXISTS Logins");
+        // A database from before own secrets were told apart: each device's first is its own.
+        if (!ownSecretsKnown) {
+            tables.run(
+                "INSERT INTO OwnSecrets SELECT Device, Secret FROM Secrets WHERE rowid IN (SELECT min(rowid) FROM "
+                "Secrets GROUP BY Device)");
+        }
     });
 }
 
@@ -91,8 +129,17 @@ void GameServer::addRoutes(httplib::Server& http) {
                  });
 }
 
-void GameServer::vouchFor(const std::string& socialId, const std::string& deviceId) {
-    _database.transact([&](Tables& tables) { tables.run("REPLACE INTO Logins VALUES (?, ?)", {deviceId, socialId}); });
+std::string GameServer::loginProof(const std::string& deviceId, const std::string& secret) {
+    return platform::md5Hex(platform::concat("login ", deviceId, ' ', secret));
+}
+
+void GameServer::vouchFor(const std::string& socialId, const std::string& deviceId, const std::string& proof) {
+    _database.transact([&](Tables& tables) {
+        for (const std::string& secret : secretsFor(tables, deviceId)) {
+            if (platform::sameSecret(proof, loginProof(deviceId, secret)))
+                tables.run("REPLACE INTO Vouches VALUES (?, ?)", {secret, socialId});
+        }
+    });
 }
 
 std::string GameServer::answer(const std::string& signature, const std::string& body) {
@@ -108,12 +155,18 @@ std::string GameServer::answer(const std::string& signature, const std::string& 
         if (action == std::end(ACTIONS)) throw Refusal("the action is unknown");
 
         _database.transact([&](Tables& tables) {
-            GameCall call{tables, nameIn(request, "deviceID"), std::nullopt, request["data"]};
+            GameCall call{tables, _limits, nameIn(request, "deviceID"), request["data"]};
             if (call.device.empty()) throw Refusal("the request names no device");
             const std::string player = nameIn(request, "playerID");
             const std::vector<std::string> secrets = secretsFor(tables, call.device);
             if (const auto secret = std::ranges::find_if(secrets, isSignedWith); secret != secrets.end()) {
-                if (actsAsPlayer(tables, *secret, call.device, player)) call.tiedPlayer = player;
+                // A registration whose answer was lost leaves a secret that never signs anything.
+                tables.run(
+                    "INSERT OR IGNORE INTO OwnSecrets SELECT Device, Secret FROM Secrets WHERE Secret = ? AND "
+                    "Device = ?",
+                    {*secret, call.device});
+                if (actsAsPlayer(tables, *secret, call.device, player, _limits)) call.tiedPlayer = player;
+                call.speaksForDevice = speaksForDevice(tables, *secret, call.device);
             } else if (!action->open || !isSignedWith(SKELVANE_REGISTRATION_KEY)) {
                 throw Refusal("the signature is wrong");
             }

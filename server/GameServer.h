@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "server/Limits.h"
 #include "server/RouteGroup.h"
 
 namespace server {
@@ -11,18 +12,22 @@ class Database;
 // Answers the game's signed JSON requests: registration, online saves and friends.
 class GameServer final : public RouteGroup {
 public:
-    explicit GameServer(Database& database);
+    GameServer(Database& database, const Limits& limits);
 
     void addRoutes(httplib::Server& http) override;
 
-    // The social network's word that a user has logged in on a device. The device's next request that names the user
-    // ties the two; nothing else does.
-    void vouchFor(const std::string& socialId, const std::string& deviceId);
+    // What a device shows the social network at a login, to prove that it holds the secret.
+    static std::string loginProof(const std::string& deviceId, const std::string& secret);
+
+    // The social network's word that a user has logged in on a device, which showed `proof`. The secret that the proof
+    // was made with is tied to the user by its next request that names the user; no other secret is.
+    void vouchFor(const std::string& socialId, const std::string& deviceId, const std::string& proof);
 
 private:
     std::string answer(const std::string& signature, const std::string& body);
 
     Database& _database;
+    const Limits& _limits;
 };
 
 }  // namespace server

@@ -6,6 +6,7 @@
 
 #include "server/Database.h"
 #include "server/GameServer.h"
+#include "server/Gate.h"
 #include "server/SocialNetwork.h"
 #include "server/StaticHost.h"
 #include "server/StatisticsHost.h"
@@ -20,7 +21,7 @@ public:
     static constexpr int ANY_PORT = 0;
 
     // The data folder must exist. Throws when the port or the database cannot be had.
-    Server(int port, const std::string& dataFolder);
+    Server(int port, const std::string& dataFolder, const Limits& limits = {});
     ~Server();
 
     // Ends in a slash.
@@ -31,16 +32,25 @@ public:
     StatisticsHost& statistics() { return _statistics; }
 
 private:
+    // A folder that only this user may enter, for the HTTP server's socket, gone with the server.
+    struct SocketFolder {
+        SocketFolder();
+        ~SocketFolder();
+        std::string path;
+    };
+
     void listen(int port);
 
+    Limits _limits;
+    SocketFolder _socketFolder;
     Database _database;
     GameServer _game;
     SocialNetwork _social;
     StatisticsHost _statistics;
     StaticHost _static;
     std::unique_ptr<httplib::Server> _http;
-    int _port = 0;
     std::thread _listener;
+    std::unique_ptr<Gate> _gate;
 };
 
 }  // namespace server

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "server/Database.h"
+#include "server/Limits.h"
 
 namespace server::social {
 
@@ -15,6 +16,7 @@ using Json = nlohmann::json;
 // One request to the social network, inside its transaction.
 struct Call {
     Tables& tables;
+    const Limits& limits;
     std::multimap<std::string, std::string> fields;
     // What follows the action in the path.
     std::string subject;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 
 #include "platform/Digest.h"
 #include "platform/Text.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr std::size_t SECRET_BYTES = 16;
 constexpr std::size_t MAX_NAME_BYTES = 96;
+constexpr std::int64_t FREE_PASSWORD_TRIES = 5;
+constexpr std::int64_t KEPT_POSTS = 10'000;
 
 Json control(std::string_view kind, std::string_view name, std::string_view label, std::string_view value = {}) {
     return {{"kind", kind}, {"name", name}, {"label", label}, {"value", value}};
@@ -35,14 +38,40 @@ std::string newSecret() {
     return platform::toHex(platform::secureRandomBytes(SECRET_BYTES));
 }
 
-// The first to log in under a name gives it its password.
-std::optional<std::string> checkPassword(Tables& tables, const std::string& name, const std::string& password) {
-    tables.run("INSERT OR IGNORE INTO Accounts (Name) VALUES (?)", {name});
-    const std::string salt = tables.text("SELECT Salt FROM Accounts WHERE Name = ?", {name}).value_or(newSecret());
+std::int64_t nowMillis() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+struct Verdict {
+    std::optional<std::string> user;
+    std::string_view warning;
+};
+
+// The first to log in under a name gives it its password. After a few wrong ones in a row, the name takes none for a
+// while, not even the right one, so that guessing goes no faster than that.
+Verdict checkPassword(Call& call, const std::string& name, const std::string& password) {
+    Tables& tables = call.tables;
+    if (!tables.text("SELECT Name FROM Accounts WHERE Name = ?", {name})) {
+        if (tables.holds("Accounts", "TRUE", {}, call.limits.accounts)) return {{}, "There is no room for a new name."};
+        tables.run("INSERT INTO Accounts (Name) VALUES (?)", {name});
+    }
+    const std::string id = *tables.text("SELECT CAST(Id AS TEXT) FROM Accounts WHERE Name = ?", {name});
+    const std::int64_t now = nowMillis();
+    if (tables.text("SELECT CAST(Account AS TEXT) FROM LoginFailures WHERE Account = ? AND LockedUntil > ?", {id, now}))
+        return {{}, "There have been too many wrong passwords for this name. Try again later."};
+
+    const std::string salt = tables.text("SELECT Salt FROM Accounts WHERE Id = ?", {id}).value_or(newSecret());
     const std::string hash = platform::hashPassword(password, salt);
-    tables.run("UPDATE Accounts SET Salt = ?, Hash = ? WHERE Name = ? AND Hash IS NULL", {salt, hash, name});
-    if (!platform::sameSecret(hash, *tables.text("SELECT Hash FROM Accounts WHERE Name = ?", {name}))) return {};
-    return tables.text("SELECT CAST(Id AS TEXT) FROM Accounts WHERE Name = ?", {name});
+    tables.run("UPDATE Accounts SET Salt = ?, Hash = ? WHERE Id = ? AND Hash IS NULL", {salt, hash, id});
+    if (platform::sameSecret(hash, *tables.text("SELECT Hash FROM Accounts WHERE Id = ?", {id}))) {
+        tables.run("DELETE FROM LoginFailures WHERE Account = ?", {id});
+        return {id, ""};
+    }
+    tables.run("INSERT INTO LoginFailures VALUES (?1, 1, 0) ON CONFLICT DO UPDATE SET Count = Count + 1", {id});
+    tables.run("UPDATE LoginFailures SET LockedUntil = ? WHERE Account = ? AND Count >= ?",
+               {now + call.limits.loginLockSeconds * 1000, id, FREE_PASSWORD_TRIES});
+    return {{}, "That is not the password for this name."};
 }
 
 // Those whom the game named, or else all who pass its filter.
@@ -74,12 +103,17 @@ Json loginDialog(Call& call) {
     if (!pressed(call, "ok")) return ask("");
     if (name.empty() || call.field("password").empty()) return ask("Enter a name and a password.");
     if (name.size() > MAX_NAME_BYTES) return ask("That name is too long.");
-    const auto user = checkPassword(call.tables, name, call.field("password"));
-    if (!user) return ask("That is not the password for this name.");
+    const Verdict verdict = checkPassword(call, name, call.field("password"));
+    if (!verdict.user) return ask(verdict.warning);
 
     const std::string token = newSecret();
-    call.user = *user;
+    call.user = *verdict.user;
     call.tables.run("INSERT INTO Sessions VALUES (?, ?)", {platform::md5Hex(token), call.user});
+    // The oldest logins of someone who has logged in on many devices end.
+    call.tables.run(
+        "DELETE FROM Sessions WHERE User = ?1 AND rowid NOT IN (SELECT rowid FROM Sessions WHERE User = ?1 "
+        "ORDER BY rowid DESC LIMIT ?2)",
+        {call.user, call.limits.perOwner});
     Json login = call.person(call.user);
     login["access_token"] = token;
     return finished(login);
@@ -93,6 +127,11 @@ Json requestDialog(Call& call) {
     for (const std::string& id : candidates(call)) {
         if (pressed(call, "ok") && std::ranges::count(ticked, id) > 0) {
             call.tables.run("INSERT INTO AppRequests (Sender, Recipient) VALUES (?, ?)", {call.user, id});
+            // A sender keeps only the newest of the invitations that wait.
+            call.tables.run(
+                "DELETE FROM AppRequests WHERE Sender = ?1 AND Id NOT IN (SELECT Id FROM AppRequests WHERE "
+                "Sender = ?1 ORDER BY Id DESC LIMIT ?2)",
+                {call.user, call.limits.perOwner});
             const std::string key = platform::concat("to[", result.size(), "]");
             result[key] = id;
         }
@@ -116,6 +155,10 @@ Json feedDialog(Call& call) {
     const auto id = call.tables.text("INSERT INTO Posts VALUES (?, ?, ?, ?, ?, ?) RETURNING CAST(rowid AS TEXT)",
                                      {call.user, call.field("name"), call.field("caption"), call.field("description"),
                                       call.field("picture"), call.field("link")});
+    call.tables.keepNewest("Posts",
+                           "length(User) + length(Name) + length(Caption) + length(Description) + length(Picture) + "
+                           "length(Link)",
+                           KEPT_POSTS, call.limits.keptBytes);
     return finished({{"post_id", *id}});
 }
 

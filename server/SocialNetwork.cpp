@@ -73,8 +73,17 @@ Json crop(Call& call) {
             {"bottom", 0.9}};
 }
 
+// The game server may hear of the acceptance only after the deletion, so the pair is remembered for a while.
 Json deleteRequest(Call& call) {
-    call.tables.run("DELETE FROM AppRequests WHERE Id = ? AND Recipient = ?", {call.subject, call.user});
+    const auto sender = call.tables.text("DELETE FROM AppRequests WHERE Id = ? AND Recipient = ? RETURNING Sender",
+                                         {call.subject, call.user});
+    if (sender) {
+        call.tables.run("REPLACE INTO AnsweredRequests VALUES (?, ?)", {*sender, call.user});
+        call.tables.run(
+            "DELETE FROM AnsweredRequests WHERE Recipient = ?1 AND rowid NOT IN (SELECT rowid FROM "
+            "AnsweredRequests WHERE Recipient = ?1 ORDER BY rowid DESC LIMIT ?2)",
+            {call.user, call.limits.perOwner});
+    }
     return Json::object();
 }
 
@@ -99,13 +108,16 @@ constexpr Action ACTIONS[] = {
 }  // namespace
 }  // namespace social
 
-SocialNetwork::SocialNetwork(Database& database, GameServer& game) : _database(database), _game(game) {
+SocialNetwork::SocialNetwork(Database& database, GameServer& game, const Limits& limits)
+    : _database(database), _game(game), _limits(limits) {
     _database.createTables({
         // An account without a password is someone who does not play yet.
         "Accounts (Id INTEGER PRIMARY KEY, Name TEXT NOT NULL UNIQUE COLLATE NOCASE, Salt TEXT, Hash TEXT)",
         "Sessions (Token TEXT PRIMARY KEY, User TEXT NOT NULL)",
         "AppRequests (Id INTEGER PRIMARY KEY AUTOINCREMENT, Sender TEXT NOT NULL, Recipient TEXT NOT NULL)",
+        "AnsweredRequests (Sender TEXT, Recipient TEXT, PRIMARY KEY (Sender, Recipient))",
         "Posts (User TEXT NOT NULL, Name TEXT, Caption TEXT, Description TEXT, Picture TEXT, Link TEXT)",
+        "LoginFailures (Account INTEGER PRIMARY KEY, Count INTEGER NOT NULL, LockedUntil INTEGER NOT NULL)",
     });
     _database.transact([](Tables& tables) {
         tables.run(
@@ -127,7 +139,7 @@ void SocialNetwork::addRoutes(httplib::Server& http) {
             httplib::Params fields;
             httplib::detail::parse_query_text(form, fields);
             _database.transact([&](Tables& tables) {
-                Call call{tables, fields, request.matches[1],
+                Call call{tables, _limits, fields, request.matches[1],
                           "http://" + request.get_header_value("Host") + "/social/"};
                 const std::string token = platform::md5Hex(call.field("access_token"));
                 call.user = tables.text("SELECT User FROM Sessions WHERE Token = ?", {token}).value_or("");
@@ -138,7 +150,9 @@ void SocialNetwork::addRoutes(httplib::Server& http) {
                 user = call.user;
             });
             const auto device = fields.find("device");
-            if (!user.empty() && device != fields.end()) _game.vouchFor(user, device->second);
+            const auto proof = fields.find("proof");
+            if (!user.empty() && device != fields.end() && proof != fields.end())
+                _game.vouchFor(user, device->second, proof->second);
         };
         addPostRoute(http, "/social/" + std::string(action.path), serve);
     }

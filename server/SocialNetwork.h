@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "server/Limits.h"
 #include "server/RouteGroup.h"
 
 namespace server {
@@ -14,7 +15,7 @@ class GameServer;
 // everyone else.
 class SocialNetwork final : public RouteGroup {
 public:
-    SocialNetwork(Database& database, GameServer& game);
+    SocialNetwork(Database& database, GameServer& game, const Limits& limits);
 
     void addRoutes(httplib::Server& http) override;
 
@@ -24,6 +25,7 @@ public:
 private:
     Database& _database;
     GameServer& _game;
+    const Limits& _limits;
 };
 
 }  // namespace server

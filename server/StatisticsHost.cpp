@@ -13,7 +13,7 @@ constexpr std::int64_t KEPT_PACKAGES = 10'000;
 
 }  // namespace
 
-StatisticsHost::StatisticsHost(Database& database) : _database(database) {
+StatisticsHost::StatisticsHost(Database& database, const Limits& limits) : _database(database), _limits(limits) {
     _database.createTables({"Statistics (Game TEXT NOT NULL, Data TEXT NOT NULL, Received INTEGER NOT NULL)"});
 }
 
@@ -40,7 +40,7 @@ bool StatisticsHost::keep(const std::string& form) {
 
     _database.transact([&](Tables& tables) {
         tables.run("INSERT INTO Statistics VALUES (?, ?, unixepoch())", {game->second, data->second});
-        tables.run("DELETE FROM Statistics WHERE rowid <= last_insert_rowid() - ?", {KEPT_PACKAGES});
+        tables.keepNewest("Statistics", "length(Game) + length(Data)", KEPT_PACKAGES, _limits.keptBytes);
     });
     return true;
 }

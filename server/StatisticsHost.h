@@ -3,16 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "server/Limits.h"
 #include "server/RouteGroup.h"
 
 namespace server {
 
 class Database;
 
-// Keeps the newest packages of usage statistics that the game has posted.
+// Keeps the newest packages of usage statistics that the game has posted, as many as fit in the limits.
 class StatisticsHost final : public RouteGroup {
 public:
-    explicit StatisticsHost(Database& database);
+    StatisticsHost(Database& database, const Limits& limits);
 
     void addRoutes(httplib::Server& http) override;
 
@@ -23,6 +24,7 @@ private:
     bool keep(const std::string& form);
 
     Database& _database;
+    const Limits& _limits;
 };
 
 }  // namespace server

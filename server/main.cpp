@@ -27,6 +27,17 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     commandLine.add_option("--data-dir", dataFolder, "Where the database and published files are kept")
         ->capture_default_str();
+    server::Limits limits;
+    const auto limit = [&](const char* name, std::int64_t& value, const char* meaning) {
+        commandLine.add_option(name, value, meaning)->check(CLI::PositiveNumber)->capture_default_str();
+    };
+    limit("--max-devices", limits.devices, "Device ids that may be registered");
+    limit("--max-accounts", limits.accounts, "Accounts on the social network, with the six who do not play");
+    limit("--max-per-owner", limits.perOwner,
+          "Requests, invitations, logins and spare secrets that one device or account may have at once");
+    limit("--kept-bytes", limits.keptBytes, "Bytes of statistics, and of wall posts, that are kept");
+    limit("--login-lock-seconds", limits.loginLockSeconds, "How long a name takes no password after wrong ones");
+    limit("--request-seconds", limits.requestSeconds, "How long a connection may take in all");
     CLI11_PARSE(commandLine, argc, argv);
 
     // Blocked before any thread starts, so that they only ever reach the wait below.
@@ -38,7 +49,7 @@ int main(int argc, char** argv) {
     try {
         umask(S_IRWXG | S_IRWXO);
         std::filesystem::create_directories(dataFolder);
-        const server::Server running(port, dataFolder);
+        const server::Server running(port, dataFolder, limits);
         std::cout << "Listening on " << running.address() << std::endl;
         int signal = 0;
         sigwait(&endings, &signal);

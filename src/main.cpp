@@ -5,13 +5,20 @@
 #include "platform/desktop/DesktopPlatform.h"
 
 int main(int argc, char** argv) {
-    const skv::Config config;
+    const skv::Config built;
     CLI::App options("Skelvane: dig a shelter, fill it with residents and keep them busy.", "skelvane");
-    options.set_version_flag("--version", "skelvane " + config.getParam(skv::Config::VERSION_NUMBER).value());
+    options.set_version_flag("--version", "skelvane " + built.getParam(skv::Config::VERSION_NUMBER).value());
     std::string storage;
     options.add_option("--data-dir", storage, "Where the game is saved (default: $XDG_DATA_HOME/skelvane)")
         ->type_name("DIR");
+    std::string server;
+    options
+        .add_option("--server", server,
+                    "The local server's address, ending in a slash (default: " +
+                        built.getParam(skv::Config::SERVER_ADDRESS).value() + ")")
+        ->type_name("ADDRESS");
     CLI11_PARSE(options, argc, argv);
+    const skv::Config config(server.empty() ? skv::Config::Table{} : skv::Config::movedTo(server));
 
     try {
         platform::DesktopPlatform desktop(storage.empty() ? platform::defaultStorageFolder() : storage);

@@ -17,11 +17,13 @@
 #include "assets/IImageManager.h"
 #include "assets/SoundManager.h"
 #include "data/records/PlayerState.h"
+#include "data/save/SaveManager.h"
 #include "enums/DeviceType.h"
 #include "enums/SkelAchievements.h"
 #include "hud/GUI.h"
 #include "hud/ToDoManager.h"
 #include "hud/TopPanel.h"
+#include "lang/Texts.h"
 #include "meta/AchievementManager.h"
 #include "meta/DailyRewardManager.h"
 #include "meta/GiftCodeManager.h"
@@ -38,7 +40,9 @@
 #include "social/tunnel/Tunnel.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/Layers.h"
+#include "ui/windows/WarningPopup.h"
 #include "ui/windows/WindowFactory.h"
+#include "ui/windows/WindowManager.h"
 #include "utils/Calendar.h"
 #include "vantor/Vantor.h"
 #include "vantor/render/VantorTexture.h"
@@ -217,6 +221,9 @@ void StartUp::onProgressCompleted() {
 }
 
 void StartUp::onProgressCompletedTutorial() {
+    if (_context.saveManager().keptDamagedSave() && !std::exchange(_toldOfDamagedSave, true)) {
+        return tellOfDamagedSave();
+    }
     _context.engine().disableTick();
     _context.soundManager().setMusicEnabled(false);
     _context.soundManager().setSoundEnabled(false);
@@ -227,6 +234,15 @@ void StartUp::onProgressCompletedTutorial() {
     intro.addEventListenerOnce(IntroManager::COMPLETE, this, &StartUp::stage<&StartUp::onIntroComplete>);
     intro.addEventListenerOnce(IntroManager::REMOVED, this, &StartUp::onIntroRemoved);
     intro.start();
+}
+
+// Before the film, over the new shelter, since the film would hide it.
+void StartUp::tellOfDamagedSave() {
+    _game.splashManager->removeSplashScreen();
+    const auto notice = _context.windowManager().open<WarningPopup>();
+    notice->init(text::DamagedSaveKeptAside);
+    notice->addEventListenerOnce(SkelEvents::WINDOW_DISPOSED, this,
+                                 &StartUp::stage<&StartUp::onProgressCompletedTutorial>);
 }
 
 void StartUp::onIntroComplete() {

@@ -43,6 +43,8 @@ private:
     void continueLoading();
     void onProgressCompleted();
     void onProgressCompletedTutorial();
+    // Tells that the save could not be read and was kept aside, and starts the first run once that is closed.
+    void tellOfDamagedSave();
     void onIntroComplete();
     void onIntroRemoved();
     void loadCompleted();
@@ -51,6 +53,7 @@ private:
     bool _failed = false;
     bool _finishing = false;
     bool _inited = false;
+    bool _toldOfDamagedSave = false;
 };
 
 }  // namespace skv

@@ -31,6 +31,15 @@ Config::Config(Table overrides) : _params(std::move(overrides)) {
     });
 }
 
+Config::Table Config::movedTo(const std::string& serverRoot) {
+    const std::string_view root = SKELVANE_SERVER_ADDRESS;
+    Table moved;
+    for (const auto& [key, value] : Config()._params) {
+        if (value.starts_with(root)) moved[key] = serverRoot + value.substr(root.size());
+    }
+    return moved;
+}
+
 std::optional<std::string> Config::getParam(std::string_view key) const {
     const auto found = _params.find(key);
     if (found == _params.end()) return std::nullopt;

@@ -42,6 +42,9 @@ public:
     // Tests pass the keys that they want different, such as the address of their own server.
     explicit Config(Table overrides = {});
 
+    // The settings that name the build's own server, moved to another root that ends in a slash.
+    static Table movedTo(const std::string& serverRoot);
+
     std::optional<std::string> getParam(std::string_view key) const;
 
 private:

@@ -21,6 +21,7 @@ inline constexpr int TimeHours = 479;
 inline constexpr int NoConnection = 1650;
 inline constexpr int AlreadyHave = 1465;
 inline constexpr int RestartNotice = 1558;
+inline constexpr int DamagedSaveKeptAside = 1978;
 
 // Floor kinds (their ids are the kinds' own) and skills
 inline constexpr int Expert = 438;

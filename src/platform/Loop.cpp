@@ -1,6 +1,8 @@
 #include "platform/Loop.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/Log.h"
 
@@ -17,12 +19,19 @@ Loop::Id Loop::schedule(Millis delay, Task task) {
     return _lastId;
 }
 
+Loop::Id Loop::scheduleAgain(Millis delay) {
+    if (!_again) throw std::logic_error("only a scheduled task can be scheduled again");
+    *_again = {++_lastId, now() + std::max<Millis>(delay, 0)};
+    return _lastId;
+}
+
 Loop::Id Loop::poll(Task task) {
     _pollers.emplace(++_lastId, std::move(task));
     return _lastId;
 }
 
 void Loop::cancel(Id id) {
+    if (_again && _again->id == id && id != 0) *_again = {};
     _pollers.erase(id);
     if (const auto due = _dueTimes.extract(id)) _timers.erase({due.mapped(), id});
 }
@@ -35,6 +44,7 @@ void Loop::turn() {
 }
 
 void Loop::clear() {
+    if (_again) *_again = {};
     _posted.clear();
     _timers.clear();
     _dueTimes.clear();
@@ -61,9 +71,19 @@ void Loop::runTimers(Id newest) {
     while (!_timers.empty()) {
         const auto [due, id] = _timers.begin()->first;
         if (due > time || id > newest) return;
-        const auto timer = _timers.extract(_timers.begin());
-        _dueTimes.erase(id);
+        auto timer = _timers.extract(_timers.begin());
+        auto dueTime = _dueTimes.extract(id);
+        Again again;
+        Again* const outer = std::exchange(_again, &again);
         logErrorsOf(timer.mapped());
+        _again = outer;
+        if (again.id == 0) continue;
+        // The same nodes go back in, with the task that they hold.
+        timer.key() = {again.due, again.id};
+        dueTime.key() = again.id;
+        dueTime.mapped() = again.due;
+        _timers.insert(std::move(timer));
+        _dueTimes.insert(std::move(dueTime));
     }
 }
 

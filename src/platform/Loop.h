@@ -24,6 +24,9 @@ public:
     Id schedule(Millis delay, Task task);
     // Runs the task at the start of every turn.
     Id poll(Task task);
+    // From within a scheduled task: runs that very task once more, at least `delay` from now, as if it had been
+    // scheduled again. It is kept as it is, so that work which repeats allocates nothing.
+    Id scheduleAgain(Millis delay);
     // Drops a scheduled or polling task. An id that is spent or 0 is ignored.
     void cancel(Id id);
 
@@ -41,12 +44,19 @@ private:
     void runPosted();
     void runTimers(Id newest);
 
+    // What the scheduled task that is running asked for with scheduleAgain; no id when nothing.
+    struct Again {
+        Id id = 0;
+        Millis due = 0;
+    };
+
     const Clock& _clock;
     Id _lastId = 0;
     std::deque<Task> _posted;
     std::map<Id, Task> _pollers;
     std::map<std::pair<Millis, Id>, Task> _timers;
     std::map<Id, Millis> _dueTimes;
+    Again* _again = nullptr;
 };
 
 }  // namespace platform

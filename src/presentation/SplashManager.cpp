@@ -79,6 +79,7 @@ void SplashManager::finishProgressBar(std::function<void()> callback) {
 }
 
 void SplashManager::removeSplashScreen() {
+    if (!_sprite) return;
     Layers& layers = _context.layers();
     layers.removeFromLayer(&_hints->getTextField());
     layers.removeFromLayer(_progressBar);

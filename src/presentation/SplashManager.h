@@ -26,6 +26,7 @@ public:
     void engineReady();
     // Hurries the bar to its end, and calls back once it is there.
     void finishProgressBar(std::function<void()> callback);
+    // Once: the splash may be gone before loading completes.
     void removeSplashScreen();
 
 private:

@@ -60,7 +60,7 @@ void Level::storeInto(PlayerState& saved) const {
 void Level::tick(double elapsedMillis) {
     Shelter& shelter = *_shelter;
     shelter.population->tick(elapsedMillis);
-    for (const auto& floor : shelter.floors->snapshot()) floor->tick(elapsedMillis);
+    for (const auto& floor : _floorWalk.over(*shelter.floors)) floor->tick(elapsedMillis);
     shelter.elevatorService->tick(elapsedMillis);
     shelter.camera->tick();
     shelter.ground->tick(elapsedMillis);

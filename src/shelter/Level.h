@@ -150,6 +150,7 @@ private:
     void setSceneTouchable(bool touchable);
 
     std::unique_ptr<Shelter> _shelter;
+    WalkBuffer<Ref<Floor>> _floorWalk;
 };
 
 }  // namespace skv

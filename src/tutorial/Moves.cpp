@@ -52,7 +52,9 @@ void whenSettled(State& step, FloorWindow& window, State::Action action) {
 
 void pointAtFloor(State& step, Floor& floor) {
     step.light(floor);
-    step.pointAt({step.context().bounds().width / 2, floor.y() + 50}, ArrowSide::ABOVE, LayerId::ULTIMATE_TOP);
+    // Across, the shelter's layer moves with the screen; down, with the shelter.
+    step.pointAtSpot(floor, {floor.globalX() + INTO_FLOOR.x, floor.y() + INTO_FLOOR.y}, ArrowSide::LEFT,
+                     LayerId::ULTIMATE_TOP);
 }
 
 }  // namespace skv::moves

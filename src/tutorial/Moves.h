@@ -1,5 +1,6 @@
 #pragma once
 
+#include "context/IContext.h"
 #include "tutorial/State.h"
 
 namespace skv {
@@ -9,6 +10,13 @@ class FloorWindow;
 
 // What the scripts of several tutorials do alike.
 namespace moves {
+
+// Where the arrow's tip rests on a floor, from its corner: halfway down its rooms, which it reaches from the left,
+// all of it on the screen. From above it would lie on the name of the floor above, which in some languages reaches
+// across the middle.
+inline constexpr Point INTO_FLOOR{240, IContext::TILE_SIZE / 2};
+// Where it rests on a row of a hire list: to the right, as the list's headings run long in some languages.
+inline constexpr Point INTO_ROW{350, 10};
 
 // Whole steps: the tutor talks until the player taps on.
 void say(State& step);

@@ -8,6 +8,7 @@
 #include "ui/StyledTextField.h"
 #include "usage_stats/statistics/MobileStatisticsManager.h"
 #include "vantor/Vantor.h"
+#include "vantor/text/TextField.h"
 
 namespace skv {
 namespace {
@@ -16,6 +17,29 @@ namespace {
 Box seenOnScreen(const DisplayObject& object) {
     const auto* button = dynamic_cast<const SkelButton*>(&object);
     return button ? toScreen(object, button->face()) : screenBoxOf(object);
+}
+
+// Where the thing's words stand on the screen, all together.
+std::optional<Box> wordsOn(const DisplayObject& object) {
+    if (!object.visible()) return std::nullopt;
+    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        if (field->text().empty()) return std::nullopt;
+        return toScreen(*field, field->textBounds());
+    }
+    std::optional<Box> words;
+    for (const auto& child : object.children()) {
+        const std::optional<Box> more = wordsOn(*child);
+        if (!more) continue;
+        if (!words) {
+            words = more;
+            continue;
+        }
+        const double left = std::min(words->x, more->x);
+        const double top = std::min(words->y, more->y);
+        words = Box{left, top, std::max(words->right(), more->right()) - left,
+                    std::max(words->bottom(), more->bottom()) - top};
+    }
+    return words;
 }
 
 }  // namespace
@@ -113,27 +137,39 @@ void State::lightAll(DisplayObject& object) {
     undoAtEnd(weakCall(&object, &DisplayObject::greyOutAll));
 }
 
-void State::pointAt(Point point, ArrowSide side, LayerId layer) {
-    dispatch<TutorialArrowEvent>(point, side, layer);
+void State::pointAtSpot(const DisplayObject& object, Point spot, ArrowSide side, LayerId layer) {
+    dispatch<TutorialArrowEvent>(object, spot, side, layer);
 }
 
 void State::pointAt(const DisplayObject& object, Point offset, ArrowSide side) {
-    pointAt(Point{object.globalX(), object.globalY()} + offset, side);
+    pointAtSpot(object, Point{object.globalX(), object.globalY()} + offset, side);
 }
 
 void State::pointAt(const DisplayObject& object, ArrowSide side) {
     // So that the tip is seen to rest on the thing, clear of its rounded corners and outline.
     constexpr double WITHIN = 10;
+    // Between the tip and the words, for the glyphs' outline.
+    constexpr double CLEAR = 4;
     const Box box = seenOnScreen(object);
     const Point middle = box.centre();
-    // Buttons stand side by side with narrow gaps, so an arrow from the side rests so far in that its bob never
-    // carries it onto the neighbour.
+    const std::optional<Box> words = wordsOn(object);
+    // Buttons stand side by side with narrow gaps, so an arrow from the side rests so far in that its bob carries it
+    // little onto the neighbour, as far as the words leave room.
     const double across = std::min(WITHIN + TutorialArrow::BOB, box.width / 2);
     switch (side) {
-        case ArrowSide::ABOVE: return pointAt({middle.x, box.y + WITHIN}, side);
-        case ArrowSide::BELOW: return pointAt({middle.x, box.bottom() - WITHIN}, side);
-        case ArrowSide::RIGHT: return pointAt({box.right() - across, middle.y}, side);
-        case ArrowSide::LEFT: return pointAt({box.x + across, middle.y}, side);
+        case ArrowSide::ABOVE: return pointAtSpot(object, {middle.x, box.y + WITHIN}, side);
+        case ArrowSide::BELOW: return pointAtSpot(object, {middle.x, box.bottom() - WITHIN}, side);
+        case ArrowSide::RIGHT: {
+            const double x = box.right() - across;
+            return pointAtSpot(
+                object, {words ? std::min(std::max(words->right() + CLEAR, x), box.right() - WITHIN) : x, middle.y},
+                side);
+        }
+        case ArrowSide::LEFT: {
+            const double x = box.x + across;
+            return pointAtSpot(object, {words ? std::max(std::min(words->x - CLEAR, x), box.x + WITHIN) : x, middle.y},
+                               side);
+        }
     }
 }
 

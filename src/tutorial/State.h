@@ -89,9 +89,12 @@ public:
     // For anything else that the step has to put back when it ends.
     void undoAtEnd(Action undo) { _undoings.push_back(std::move(undo)); }
 
-    void pointAt(Point point, ArrowSide side = ArrowSide::ABOVE, LayerId layer = LayerId::TEXT);
+    // The tip rests on `spot`, which lies on the thing.
+    void pointAtSpot(const DisplayObject& object, Point spot, ArrowSide side = ArrowSide::ABOVE,
+                     LayerId layer = LayerId::TEXT);
     void pointAt(const DisplayObject& object, Point offset, ArrowSide side = ArrowSide::ABOVE);
-    // Just within the middle of the thing's edge that faces the arrow, wherever the thing has been laid out.
+    // Just within the middle of the thing's edge that faces the arrow, wherever the thing has been laid out, and clear
+    // of its words.
     void pointAt(const DisplayObject& object, ArrowSide side);
     void hideArrow() { dispatch(SkelEvents::HIDE_TUTORIAL_ARROW); }
 

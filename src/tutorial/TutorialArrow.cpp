@@ -39,6 +39,7 @@ TutorialArrow::TutorialArrow(IContext& context) : SkelSprite(context), _picture(
 
 void TutorialArrow::show(TutorialArrowEvent& request) {
     hide();
+    _subject = request.subject;
     _target = request.point;
     _side = request.side;
     const Stance stance = stanceOn(_side);

@@ -20,11 +20,14 @@ public:
     // The point on the screen that it shows.
     Point target() const { return _target; }
     ArrowSide side() const { return _side; }
+    // What it points at, while that lasts.
+    const DisplayObject* subject() const { return _subject; }
 
 private:
     void bob(Point by);
 
     Ref<SkelSprite> _picture;
+    Weak<const DisplayObject> _subject;
     Point _target;
     ArrowSide _side{};
 };

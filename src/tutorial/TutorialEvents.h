@@ -4,6 +4,7 @@
 #include "enums/Prelude.h"
 #include "events/SkelEvents.h"
 #include "vantor/Geometry.h"
+#include "vantor/display/DisplayObject.h"
 #include "vantor/events/Event.h"
 
 namespace skv {
@@ -40,9 +41,11 @@ enum class ArrowSide { ABOVE, BELOW, RIGHT, LEFT };
 
 class TutorialArrowEvent final : public Event {
 public:
-    TutorialArrowEvent(Point point, ArrowSide side, LayerId layer = LayerId::TEXT)
-        : Event(SkelEvents::SHOW_TUTORIAL_ARROW), point(point), side(side), layer(layer) {}
+    TutorialArrowEvent(const DisplayObject& subject, Point point, ArrowSide side, LayerId layer = LayerId::TEXT)
+        : Event(SkelEvents::SHOW_TUTORIAL_ARROW), subject(&subject), point(point), side(side), layer(layer) {}
 
+    // What the player is shown, and so asked to touch.
+    const Weak<const DisplayObject> subject;
     // On the screen, but for its y in a layer that scrolls with the shelter.
     const Point point;
     const ArrowSide side;

@@ -1,5 +1,7 @@
 #include "ui/StyledTextField.h"
 
+#include <array>
+
 #include "assets/IImageManager.h"
 #include "enums/LanguageType.h"
 #include "lang/Language.h"
@@ -8,6 +10,11 @@
 
 namespace skv {
 namespace {
+
+// The styles that have a dark twin for paper, named by this suffix.
+constexpr std::string_view PAPER_TWIN = "_on_paper";
+constexpr std::array<std::string_view, 4> WITH_PAPER_TWINS{FontStyle::WINDOW_TITLE_BIG, FontStyle::WINDOW_TITLE_SMALL,
+                                                           FontStyle::BUTTON, FontStyle::BUTTON_LOCKED};
 
 FontFormat formatFor(const IContext& context, std::string_view style, FontFormat asked) {
     const bool koreanHeadline = style == FontStyle::INSTANT_KEPL && context.languageName() == LanguageType::KO_KO;
@@ -39,6 +46,11 @@ Ref<Sprite> StyledTextField::getCharSprite(int code) {
         return TextField::getCharSprite(code);
     }
     return _context.imageManager().getSprite(concat("fonts/", fontStyle(), "/", code));
+}
+
+StyledTextField* onPaper(StyledTextField* text) {
+    if (contains(WITH_PAPER_TWINS, text->fontStyle())) text->setFontStyle(concat(text->fontStyle(), PAPER_TWIN));
+    return text;
 }
 
 }  // namespace skv

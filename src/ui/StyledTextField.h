@@ -27,4 +27,8 @@ private:
     std::function<void()> _onLaidOut;
 };
 
+// The styles draw a white face in a dark rim, for words on colour. Words on paper take the style's dark twin instead,
+// which the heads of windows, the titles and the buttons have.
+StyledTextField* onPaper(StyledTextField* text);
+
 }  // namespace skv

@@ -42,11 +42,16 @@ std::string formatTimeMinutes(int seconds) {
     return twoDigits(seconds % HOUR / MINUTE) + ':' + twoDigits(seconds % MINUTE);
 }
 
-std::string formatTimeSimple(int seconds, Language& language) {
+TimeFigure simpleTime(int seconds) {
     const int minutes = roundedUnits(seconds, MINUTE);
-    if (minutes >= HOUR / MINUTE) return language.getText(text::TimeHours, std::max(roundedUnits(seconds, HOUR), 1));
-    if (minutes > 0) return language.getText(text::TimeMinutes, minutes);
-    return language.getText(text::TimeSeconds, std::max(seconds, 1));
+    if (minutes >= HOUR / MINUTE) return {text::TimeHours, std::max(roundedUnits(seconds, HOUR), 1)};
+    if (minutes > 0) return {text::TimeMinutes, minutes};
+    return {text::TimeSeconds, std::max(seconds, 1)};
+}
+
+std::string formatTimeSimple(int seconds, Language& language) {
+    const TimeFigure figure = simpleTime(seconds);
+    return language.getText(figure.textId, figure.count);
 }
 
 std::string formatTimeSimple(int seconds, const IContext& context) {

@@ -35,6 +35,13 @@ std::string getBasename(std::string_view path);
 std::string formatTimeMinutes(int seconds);
 // The time rounded to its largest unit: hours, minutes or seconds.
 std::string formatTimeSimple(int seconds, Language& language);
+// What that text shows: the text of the unit and the count of it.
+struct TimeFigure {
+    int textId;
+    int count;
+    bool operator==(const TimeFigure&) const = default;
+};
+TimeFigure simpleTime(int seconds);
 std::string formatTimeSimple(int seconds, const IContext& context);
 
 // The saved game, and the view of it that friends get, as they are stored and sent.

@@ -18,6 +18,36 @@ public:
     std::vector<T> snapshot() const { return *this; }
 };
 
+// Room for a copy of a list, for a walk during which a handler may change the list. The room is kept from one walk to
+// the next, so that walking a list of a steady length allocates nothing; the copy is let go of when the walk ends, so
+// it keeps nothing alive. One walk at a time.
+template <class T>
+class WalkBuffer {
+public:
+    class Walk {
+    public:
+        explicit Walk(std::vector<T>& items) : _items(items) {}
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+        ~Walk() { _items.clear(); }
+
+        auto begin() const { return _items.cbegin(); }
+        auto end() const { return _items.cend(); }
+
+    private:
+        std::vector<T>& _items;
+    };
+
+    template <class List>
+    Walk over(const List& list) {
+        _items.assign(list.begin(), list.end());
+        return Walk(_items);
+    }
+
+private:
+    std::vector<T> _items;
+};
+
 template <class List>
 int count(const List& list) {
     return static_cast<int>(list.size());

@@ -22,9 +22,14 @@ RefCounted::RefCounted() noexcept {
 
 RefCounted::~RefCounted() {
     --liveCount;
-    if (_watch) _watch->object = nullptr;
+    if (_watch) releaseWatch(_watch);
     // Only when a constructor threw, or a destructor took a passing Ref to its own object.
     if (_awaitingFreeing) std::erase(unreferenced(), this);
+}
+
+void RefCounted::releaseWatch(Watch* watch) {
+    watch->object = nullptr;
+    if (watch->watchers == 0) delete watch;
 }
 
 void RefCounted::awaitFreeing() const {
@@ -39,7 +44,7 @@ void RefCounted::freeUnreferenced() {
         object->_awaitingFreeing = false;
         if (object->_count > 0) continue;
         // Watchers lose sight of the object before its first destructor runs.
-        if (Watch* watch = std::exchange(object->_watch, nullptr)) watch->object = nullptr;
+        if (Watch* watch = std::exchange(object->_watch, nullptr)) releaseWatch(watch);
         delete object;
     }
 }
@@ -55,10 +60,9 @@ WeakLink::WeakLink(const RefCounted* object) {
     ++_watch->watchers;
 }
 
+// A watch that nobody uses any more stays with a living object, for the next Weak to it.
 WeakLink::~WeakLink() {
-    if (!_watch || --_watch->watchers > 0) return;
-    if (_watch->object) _watch->object->_watch = nullptr;
-    delete _watch;
+    if (_watch && --_watch->watchers == 0 && !_watch->object) delete _watch;
 }
 
 void throwEmptyReference() {

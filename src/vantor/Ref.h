@@ -21,18 +21,23 @@ public:
     // Frees what nobody holds any more. Called between frames, when no handler is running.
     static void freeUnreferenced();
     static std::size_t liveObjects();
+    // Whether more than one Ref holds the object.
+    bool shared() const { return _count > 1; }
 
 private:
     friend class StrongLink;
     friend class WeakLink;
 
-    // Outlives the object for as long as a Weak watches it.
+    // Made for the first Weak to the object, it lasts as long as the object, and after it for as long as a Weak
+    // watches it.
     struct Watch {
         const RefCounted* object;
         int watchers;
     };
 
     void awaitFreeing() const;
+    // The object is going: its watchers lose sight of it, and a watch without watchers goes too.
+    static void releaseWatch(Watch* watch);
 
     mutable int _count = 0;
     mutable bool _awaitingFreeing = false;

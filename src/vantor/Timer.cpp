@@ -36,9 +36,13 @@ void Timer::setDelay(double delay) {
 }
 
 void Timer::scheduleTick(std::int64_t from) {
+    setDue(from);
+    _pendingTick = _loop.schedule(_due - _loop.now(), strongCall(this, &Timer::tick));
+}
+
+void Timer::setDue(std::int64_t from) {
     constexpr double LONGEST_DELAY = 1e15;
     _due = from + roundNearest<std::int64_t>(std::clamp(_delay, 0.0, LONGEST_DELAY));
-    _pendingTick = _loop.schedule(_due - _loop.now(), strongCall(this, &Timer::tick));
 }
 
 void Timer::tick() {
@@ -47,10 +51,20 @@ void Timer::tick() {
     if (!last) {
         // Counting from the due time keeps a clock of seconds true, though each tick waits for a frame.
         const bool missedOne = static_cast<double>(_loop.now() - _due) >= _delay;
-        scheduleTick(missedOne ? _loop.now() : _due);
+        setDue(missedOne ? _loop.now() : _due);
+        _pendingTick = _loop.scheduleAgain(_due - _loop.now());
     }
-    dispatch(TIMER);
+    dispatchEvent(tickEvent());
     if (last) dispatch(TIMER_COMPLETE);
+}
+
+Event& Timer::tickEvent() {
+    if (!_tickEvent || _tickEvent->shared()) {
+        _tickEvent = makeRef<Event>(TIMER);
+    } else {
+        *_tickEvent = Event(TIMER);
+    }
+    return *_tickEvent;
 }
 
 }  // namespace vantor

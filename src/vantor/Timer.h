@@ -35,7 +35,10 @@ public:
 
 private:
     void scheduleTick(std::int64_t from);
+    void setDue(std::int64_t from);
     void tick();
+    // The same event for every tick, unless a listener has kept the last one.
+    Event& tickEvent();
 
     platform::Loop& _loop;
     double _delay;
@@ -43,6 +46,7 @@ private:
     int _currentCount = 0;
     std::int64_t _due = 0;
     std::uint64_t _pendingTick = 0;
+    Ref<Event> _tickEvent;
 };
 
 }  // namespace vantor

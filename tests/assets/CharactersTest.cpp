@@ -67,16 +67,23 @@ TEST_F(Characters, OwnTracksAreLengthenedAndFlattenedAndOffsetsApplied) {
                     box, R"(</sprite>
                  <sprite name="walk_prop">)",
                     box, "</sprite></spritesheet></movieclip>"));
-    const auto clip = images().getGPUMovieClip("male_own_walk_1");
+    // The second clip of the name is made from what the first read, and must come out the same.
+    const auto first = images().getGPUMovieClip("male_own_walk_1");
     platform.turn();
-
-    ASSERT_EQ(clip->list.size(), 2U);
-    const GPUMovieClip& prop = *clip->list[0];
-    ASSERT_EQ(prop.frames->count(), 5);
-    const auto last = prop.frames->at(4);
-    EXPECT_EQ(std::vector(last.begin(), last.end()), (std::vector<float>{2, 0, 0, 2, 0, 2, 0, 0}));
-    EXPECT_EQ(prop.uvs, (std::array<float, 12>{0.5, 0, 0.5, 0.25, 4, 2, 1, 1}));
-    EXPECT_EQ(clip->list[1]->offset, (Point{-1, -2}));
+    const auto again = images().getGPUMovieClip("male_own_walk_1");
+    for (const auto& clip : {first, again}) {
+        ASSERT_EQ(clip->list.size(), 2U);
+        const GPUMovieClip& prop = *clip->list[0];
+        EXPECT_EQ(prop.name, "walk_prop");
+        ASSERT_EQ(prop.frames->count(), 5);
+        const auto last = prop.frames->at(4);
+        EXPECT_EQ(std::vector(last.begin(), last.end()), (std::vector<float>{2, 0, 0, 2, 0, 2, 0, 0}));
+        EXPECT_EQ(prop.uvs, (std::array<float, 12>{0.5, 0, 0.5, 0.25, 4, 2, 1, 1}));
+        EXPECT_EQ(prop.bitmapScaleX, 4);
+        EXPECT_EQ(clip->list[1]->offset, (Point{-1, -2}));
+        EXPECT_TRUE(prop.texture);
+    }
+    EXPECT_NE(first->list[0], again->list[0]) << "each clip moves its parts by its own frames";
 }
 
 TEST_F(Characters, SpoiltFilesAreLoggedAndLeaveTheClipEmpty) {

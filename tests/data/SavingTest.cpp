@@ -1,7 +1,10 @@
+#include <sqlite3.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 
 #include "Device.h"
 #include "platform/Sql.h"
@@ -31,7 +34,9 @@ auto openSave(const Device& device) {
 }
 
 void logIn(test::TestServer& server, Device& device, const std::string& player) {
-    server.game().vouchFor(player, device.http().deviceID());
+    const std::string secret = device.stored("random.txt").value_or("??").substr(2);
+    server.game().vouchFor(player, device.http().deviceID(),
+                           server::GameServer::loginProof(device.http().deviceID(), secret));
     device.http().setPlayerID(player);
     device.http().connectedWithPartner = true;
     device.saves().loadOnline();
@@ -59,6 +64,12 @@ TEST(Saving, ASaveBelongsToTheDeviceThatWroteIt) {
     device.platform.device->uid = "another";
     EXPECT_EQ(nicknameAfterRestart(device), "");
     EXPECT_EQ(device.newGames, 2);
+    // The first device's file stays whole until this one saves, and is then kept under another name.
+    const auto theirs = device.stored("state.db");
+    EXPECT_EQ(nicknameAfterRestart(device), "");
+    saveAs(device, "another's");
+    EXPECT_EQ(device.stored("state.db.other-device-1"), theirs);
+    EXPECT_EQ(nicknameAfterRestart(device), "another's");
     openSave(device)->execute("DELETE FROM Secret");
     EXPECT_NE(nicknameAfterRestart(device), "");
 }
@@ -112,6 +123,43 @@ TEST(Saving, ALockedSaveEndsTheProgramAndStaysAsItIs) {
     EXPECT_TRUE(device.platform.testHost().failure);
     saveAs(device, "lost");
     EXPECT_EQ(nicknameAfterRestart(device), "kept");
+}
+
+// Whoever else reads the file, such as a backup, takes a shared lock, which a save must wait out.
+TEST(Saving, ASaveWaitsForAReaderToFinish) {
+    Device device;
+    device.start();
+    saveAs(device, "before");
+    const std::string path = device.storedPath("state.db");
+
+    std::atomic<bool> reading = false;
+    std::atomic<bool> saved = false;
+    std::atomic<bool> sawTheSaveWait = false;
+    std::thread reader([&] {
+        sqlite3* held = nullptr;
+        sqlite3* probe = nullptr;
+        sqlite3_open_v2(path.c_str(), &held, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(path.c_str(), &probe, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_exec(held, "BEGIN; SELECT count(*) FROM PlayerState", nullptr, nullptr, nullptr);
+        reading = true;
+        // Once the save wants the file to itself, no new reader gets in.
+        while (!saved && !sawTheSaveWait) {
+            sawTheSaveWait =
+                sqlite3_exec(probe, "SELECT count(*) FROM PlayerState", nullptr, nullptr, nullptr) == SQLITE_BUSY;
+        }
+        sqlite3_exec(held, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(probe);
+        sqlite3_close(held);
+    });
+    while (!reading) std::this_thread::yield();
+
+    const test::LogCapture log;
+    saveAs(device, "after");
+    saved = true;
+    reader.join();
+    EXPECT_TRUE(sawTheSaveWait);
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(nicknameAfterRestart(device), "after");
 }
 
 TEST(Saving, OnlyTheNewestWaitingStoreGoesOutAndTheStampNeverFalls) {

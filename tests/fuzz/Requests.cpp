@@ -53,7 +53,7 @@ private:
         };
         const std::string secret = secretOf("phone");
         const json otherCode = signAndPost(call("requests", "", "tablet"), secretOf("tablet")).at("data").at("code");
-        _server.game().vouchFor("7", "phone");
+        _server.game().vouchFor("7", "phone", server::GameServer::loginProof("phone", secret));
 
         const json game = {{"playerState", "AAAA"}, {"playerInfo", "AAAA"}};
         const json ids = json::array({"tablet", "7", otherCode});

@@ -30,6 +30,31 @@ TEST(Loop, AnswersLaterInOrderAndSurvivesAThrow) {
     EXPECT_EQ(order, "abc");
 }
 
+TEST(Loop, RunsATaskScheduledAgainOnceMoreUntilItIsCancelledOrCleared) {
+    test::TestPlatform platform;
+    Loop& loop = *platform.loop;
+    EXPECT_THROW(loop.scheduleAgain(0), std::logic_error);
+    std::vector<int> runs;
+    Loop::Id again = 0;
+    const auto repeating = [&](int name, int times, std::function<void()> last = {}) {
+        loop.schedule(10, [&, name, last, left = std::make_shared<int>(times)] {
+            runs.push_back(name);
+            again = loop.scheduleAgain(10);
+            if (--*left == 0 && last) last();
+        });
+    };
+
+    // Each run waits its turn and its time; a cancel from within, by the new id, ends it.
+    repeating(1, 3, [&] { loop.cancel(again); });
+    for (int turn = 0; turn < 6; ++turn) platform.turn(10);
+    EXPECT_EQ(runs, (std::vector{1, 1, 1}));
+
+    runs.clear();
+    repeating(2, 1, [&] { loop.clear(); });
+    for (int turn = 0; turn < 3; ++turn) platform.turn(10);
+    EXPECT_EQ(runs, (std::vector{2}));
+}
+
 TEST(Files, StayInsideTheirFolderAndBelongToTheOwner) {
     test::TestPlatform platform;
     Files& files = *platform.files;

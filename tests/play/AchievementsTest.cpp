@@ -1,4 +1,5 @@
 #include "enums/SkelSounds.h"
+#include "play/AlteredAssets.h"
 #include "play/Friends.h"
 #include "play/MetaMoves.h"
 #include "popups/meta/AchievementRewardWindow.h"
@@ -91,6 +92,19 @@ TEST_F(AchievementsTest, BannersTakeTurnsAndWaitForWindows) {
     EXPECT_EQ(banners(), 0);
 }
 
+// Without rows there is nothing to list, but the window still opens and closes.
+TEST_F(AchievementsTest, AnEmptyTableGivesAnEmptyWindow) {
+    const TempFolder assets;
+    prepare = withContentChange("DELETE FROM Achievements", assets);
+    start(SavedShelter::small());
+    EXPECT_TRUE(manager().achievements().empty());
+    askForWindow(*this, AchievementsWindow::NAME);
+    EXPECT_TRUE(findAll<AchievementSlot>(window<AchievementsWindow>()).empty());
+    pressBack();
+    waitForNoWindow();
+    quit();
+}
+
 TEST_F(AchievementsTest, ABannerKeepsOutOfATutorialAndBelowATeaser) {
     start(SavedShelter::small());
     askForWindow(*this, SkelWindows::SETTINGS_WINDOW);
@@ -159,6 +173,41 @@ TEST_F(AchievementsTest, SharingFromTheRewardWindowAlsoCollects) {
     EXPECT_EQ(localServer.social().posts(), std::vector<std::string>{"Achievement unlocked!"});
     EXPECT_EQ(money().premium, diamonds + 1);
     EXPECT_FALSE(sees(text::Collect) || sees(text::Share));
+    quit();
+}
+
+// The translation's own blanks stay, and the middle gets one more.
+TEST_F(AchievementsTest, AJapaneseDescriptionGetsABlankInTheMiddle) {
+    device.language = "ja";
+    device.preferredLanguages = {"JA_JA"};
+    start(SavedShelter::small());
+    const auto& list = dynamic_cast<AchievementsWindow&>(askForWindow(*this, AchievementsWindow::NAME));
+    wait(100);
+    const std::string& description = list.achievementDetails()->feedDescription;
+    ASSERT_NE(description.find(' '), std::string::npos) << description;
+    std::u16string shown = platform::toUtf16(description);
+    shown.insert(shown.size() / 2, u" ");
+    EXPECT_TRUE(sees(platform::toUtf8(shown))) << describeScreen();
+}
+
+// Whatever the post dialog answers, the achievement counts as shared.
+TEST_F(AchievementsTest, ACancelledPostFromThePanelStillMarksTheAchievementShared) {
+    TestServer localServer;
+    server = &localServer;
+    start(SavedShelter::small());
+    Achievement& shown = *manager().achievements().front();
+    shown.setBonusAsCollected();
+    auto& list = dynamic_cast<AchievementsWindow&>(askForWindow(*this, AchievementsWindow::NAME));
+    const int badges = count(findAll<AchievementSlot>(list).front()->children());
+    tapText(text::Share);
+    enterLogin(*this, "Ann");
+    tapOnPage(*this, "Cancel");
+    window<AchievementsWindow>();
+    EXPECT_TRUE(localServer.social().posts().empty());
+    EXPECT_TRUE(shown.fb_shared());
+    EXPECT_FALSE(sees(text::Share));
+    // The tile gains the social network's mark.
+    EXPECT_EQ(count(findAll<AchievementSlot>(list).front()->children()), badges + 1);
     quit();
 }
 

@@ -3,6 +3,7 @@
 #include "play/MetaMoves.h"
 #include "popups/meta/DailyRewardInfoWindow.h"
 #include "popups/meta/DailyRewardKeeplingWindow.h"
+#include "popups/meta/DailyRewardSlot.h"
 #include "popups/meta/DailyRewardStandardWindow.h"
 #include "residents/Keepling.h"
 
@@ -48,6 +49,21 @@ TEST_F(DailyRewardTest, SevenDaysInARowEndWithAResident) {
     EXPECT_EQ(statistics({"daily_reward", "\"day\":7"}).size(), 1u);
 }
 
+// The days-left card is short: its icon would otherwise lie over the card's label.
+TEST_F(DailyRewardTest, TheDaysLeftCardKeepsItsIconBelowItsLabel) {
+    start(withRewardDue(0));
+    waitForTouchable(*this, DailyRewardStandardWindow::NAME);
+    tapText(text::DailyRewardClaim);
+    auto& info = window<DailyRewardInfoWindow>();
+    wait(SECOND);
+    const DailyRewardSlot* card = findAll<DailyRewardSlot>(info).at(0);
+    const std::string resident = context().language().getText(text::DailyRewardResident);
+    const auto labels = findAll<TextField>(*findAll<DailyRewardSlot>(info).at(0));
+    const auto label = std::ranges::find(labels, resident, &TextField::text);
+    ASSERT_NE(label, labels.end());
+    EXPECT_GE(card->getItemPosition().y, (*label)->globalY() + (*label)->height());
+}
+
 TEST_F(DailyRewardTest, ARewardIsDueAfterOneDayAndTheStreakEndsAfterTwo) {
     start(SavedShelter::small());
     constexpr std::int64_t ONE = DailyRewardManager::DAY;
@@ -58,6 +74,23 @@ TEST_F(DailyRewardTest, ARewardIsDueAfterOneDayAndTheStreakEndsAfterTwo) {
         state().dailyRewardTime = context().now() / SECOND - elapsed;
         EXPECT_EQ(rewards().checkDailyReward(), due) << elapsed;
         EXPECT_EQ(rewards().day(), day) << elapsed;
+    }
+}
+
+// A save from elsewhere may hold any number: the cycle takes the nearest day, and the claim goes through.
+TEST_F(DailyRewardTest, ADayOutsideTheCycleIsReadAsTheNearestDay) {
+    for (const auto& [saved, next] : {std::pair{-2, 1}, std::pair{9, 0}}) {
+        start(withRewardDue(saved));
+        EXPECT_EQ(rewards().day(), saved < 0 ? 0 : 6) << saved;
+        if (saved < 0) {
+            claimCurrency();
+        } else {
+            window<DailyRewardKeeplingWindow>();
+            tapText(text::DailyRewardClaim);
+            waitUntil([&] { return level().touchable() && !windows().getWindowAtTop(); });
+        }
+        EXPECT_EQ(state().rewardDay, next) << saved;
+        quit();
     }
 }
 

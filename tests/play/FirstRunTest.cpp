@@ -1,11 +1,15 @@
+#include "platform/Files.h"
 #include "platform/Stores.h"
 #include "play/Pupil.h"
 #include "play/gallery/Gallery.h"
 #include "presentation/IntroManager.h"
 #include "shelter/floors/Floor.h"
+#include "support/LogCapture.h"
 #include "support/TestServer.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/SkelButton.h"
+#include "ui/windows/WarningPopup.h"
 
 using namespace skv;
 using namespace test;
@@ -92,6 +96,53 @@ TEST(BrokenOff, AFirstLessonLeftBeforeItsEndStartsAgainFromTheFilm) {
     EXPECT_EQ(player.saved()->floors.size(), 2U);
     EXPECT_EQ(player.saved()->currencies->premium,
               contentNumber("SELECT Value FROM Parameters WHERE Name = 'StartDiamondValue'") + 5);
+}
+
+// The player hears of it in his own language before the film, and the file stays as it was found.
+TEST(DamagedSave, IsKeptAsideAndTheNewShelterBeginsOnceThePlayerHasBeenTold) {
+    const LogCapture log;
+    const std::string garbage(5000, 'g');
+    Player player;
+    player.device.language = "de";
+    player.device.preferredLanguages = {"de"};
+    player.prepare = [&](TestPlatform& platform) { platform.files->write("state.db", garbage); };
+    player.launch();
+    player.prepare = nullptr;
+    player.platform().frame(2);
+
+    WarningPopup& notice = player.window<WarningPopup>();
+    EXPECT_TRUE(player.sees("Dein alter Bunker ließ sich nicht lesen. Er bleibt aufbewahrt, und ein neuer beginnt."));
+    EXPECT_FALSE(player.game().introManager->playing());
+    player.tap(findAll<SkelButton>(notice).front());
+    skipIntro(player);
+    followTutorial(player, Temper::HASTY);
+
+    ASSERT_TRUE(player.saved());
+    EXPECT_EQ(player.platform().files->read(platform::Folder::STORAGE, "state.db.damaged-1"), garbage);
+    EXPECT_TRUE(log.hasError("damaged"));
+    // Only the start that found the damage tells of it.
+    player.restart();
+    EXPECT_FALSE(player.windows().find<WarningPopup>());
+}
+
+// Another device's shelter is not this one's to play, and is kept aside once this one's is saved in its place.
+TEST(ForeignSave, IsKeptAsideWhenTheNewShelterIsFirstSaved) {
+    Player player;
+    const auto own = player.device.uid;
+    player.device.uid = "another-device";
+    player.start(SavedShelter::small());
+    player.kill();
+
+    player.device.uid = own;
+    player.launch();
+    const auto theirs = player.platform().files->read(platform::Folder::STORAGE, "state.db");
+    player.start();
+    skipIntro(player);
+    followTutorial(player, Temper::HASTY);
+
+    ASSERT_TRUE(player.saved());
+    EXPECT_EQ(player.saved()->floors.size(), 2U);
+    EXPECT_EQ(player.platform().files->read(platform::Folder::STORAGE, "state.db.other-device-1"), theirs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Newcomers, FirstRun,

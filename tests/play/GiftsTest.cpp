@@ -9,6 +9,8 @@
 #include "support/EventRecorder.h"
 #include "support/TestHttp.h"
 #include "support/TestServer.h"
+#include "ui/ResolutionUtility.h"
+#include "ui/StageText.h"
 #include "ui/windows/WarningPopup.h"
 
 namespace test {
@@ -54,6 +56,26 @@ TEST_F(GiftsTest, ACodeOpensItsFloorOnceAndTheNextMustWait) {
     EXPECT_EQ(game().giftCodeManager->getLeftTime(), 0);
 }
 
+// A screen wider than 800 pixels scales the whole window, its place on the screen included.
+TEST_F(GiftsTest, OnAWideScreenTheCodeFieldLiesInItsFrame) {
+    device = iPad();
+    start(SavedShelter::small());
+    const Window& gifts = askForWindow(*this, GiftCodeWindow::NAME);
+    wait(SECOND);
+    const auto& views = platform().overlay->views();
+    const auto input = std::ranges::find_if(views, [](auto* view) { return dynamic_cast<StageText*>(view); });
+    ASSERT_NE(input, views.end());
+    const Rectangle field = dynamic_cast<StageText*>(*input)->viewPort;
+    const double scale = ResolutionUtility::getInputTextfieldScale(context());
+    ASSERT_GT(scale, 1);
+    // The frame of the code, in screen pixels.
+    const Rectangle frame{(gifts.globalX() + 173) * scale, (gifts.globalY() + 255) * scale, 303 * scale, 70 * scale};
+    EXPECT_GE(field.x, frame.x);
+    EXPECT_LE(field.x + field.width, frame.x + frame.width);
+    EXPECT_GE(field.y, frame.y - 1);
+    EXPECT_LE(field.y + field.height, frame.y + frame.height + 1);
+}
+
 TEST_F(GiftsTest, TheTeaserTakesItsPictureFromTheStaticHostOnly) {
     start(SavedShelter::small());
     TestHttp& http = platform().testHttp();
@@ -72,6 +94,11 @@ TEST_F(GiftsTest, TheTeaserTakesItsPictureFromTheStaticHostOnly) {
                   fetched)
             << answer;
     }
+    // The lines stand as they come, and a fifth is not used.
+    http.answer("crosspromotion2.php?language=EN_EN", "art/new-floor_2.png\n Title \nSubtitle\nBody\nMore");
+    openGiftCodes();
+    EXPECT_TRUE(sees(" Title "));
+    EXPECT_FALSE(sees("More"));
 }
 
 TEST(ServedPictures, EveryWallPostHasOne) {

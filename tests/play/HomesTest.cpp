@@ -194,6 +194,20 @@ TEST_F(Homes, AThirdRowOfFriendsCanBeScrolledTo) {
     quit();
 }
 
+// A resident who came while the shelter had no production floor may have no speciality at all.
+TEST_F(Homes, AResidentsCardNamesHisSpecialityAndHasNoLineForOneHeLacks) {
+    for (const bool specialist : {true, false}) {
+        start(SavedShelter::small());
+        Keepling& resident = *level().keeplings()->front();
+        if (!specialist) resident.setSpeciality(KeeplingState::NO_SPECIALITY);
+        visit(1);
+        showPlace(0);
+        ASSERT_TRUE(sees(text::ResidentHome));
+        EXPECT_EQ(sees(text::Speciality), specialist) << describeScreen();
+        if (specialist) EXPECT_TRUE(sees(resident.speciality()));
+    }
+}
+
 TEST_F(Homes, AResidentsCardShowsTheBarsThoughTheFloorTablesDoNotKnowWhereHeWorks) {
     SavedShelter shelter = SavedShelter::small();
     // A design that has left the content, under a name that no design has.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -10,12 +11,13 @@
 #include "data/records/RecordCodec.h"
 #include "play/FullShelter.h"
 #include "program/Program.h"
+#include "support/TestServer.h"
 
 namespace test {
 namespace {
 
 const std::string JOURNAL = "state.db-journal";
-// Kills also fall on this many steps after the save is complete.
+// A kill after a save falls on one of this many steps after it is complete.
 constexpr int STEPS_BEYOND = 8;
 
 // Holds the program's main thread, and lets it run to the next beginning or end of a system call.
@@ -33,6 +35,13 @@ public:
         awaitStop();
     }
 
+    // Whether the program is held at the start of a call that deletes a file, which in a save is the commit.
+    bool aboutToDelete() const {
+        __ptrace_syscall_info call{};
+        if (ptrace(PTRACE_GET_SYSCALL_INFO, _id, sizeof call, &call) <= 0) return false;
+        return call.op == PTRACE_SYSCALL_INFO_ENTRY && (call.entry.nr == SYS_unlink || call.entry.nr == SYS_unlinkat);
+    }
+
 private:
     void awaitStop() {
         int status = 0;
@@ -44,11 +53,17 @@ private:
     long _signal = 0;
 };
 
-// SKELVANE_KILLS sets how many.
+// Where a round's kill falls. A save ends when its journal is deleted, so stepping until then measures it. A round that
+// kills before that draws its point from the last save measured, and stops short at the deletion should this save be
+// shorter: so either kind lands where it means to on a build of any speed.
+enum class Kill { NONE, BEFORE_THE_END, AFTER_THE_END };
+
+// SKELVANE_KILLS sets how many: half fall before a save is complete, half after.
 TEST(Killed, WhileSavingItStartsAgainWithThePreviousSaveOrTheNew) {
     const char* wanted = std::getenv("SKELVANE_KILLS");
     const int kills = wanted ? std::atoi(wanted) : 2;
     platform::Random dice(testing::UnitTest::GetInstance()->random_seed());
+    const TestServer server;
     const DataFolder data;
     data.save(fullShelter(20));
 
@@ -59,17 +74,22 @@ TEST(Killed, WhileSavingItStartsAgainWithThePreviousSaveOrTheNew) {
     for (int round = -2; round <= kills; ++round) {
         SCOPED_TRACE(platform::concat("round ", round));
         const auto previous = data.saved();
-        const bool whole = round < 0 || round == kills;
+        const Kill kill = round < 0 || round == kills ? Kill::NONE
+                          : round % 2 == 0            ? Kill::BEFORE_THE_END
+                                                      : Kill::AFTER_THE_END;
         // Nobody is watching, so the software GPU is told to draw nothing.
-        Program program(data, {"GALLIUM_NOOP=1"});
+        Program program(data, server, {"GALLIUM_NOOP=1"});
         Stepper stepper(program.id());
-        kill(program.id(), SIGTERM);
+        ::kill(program.id(), SIGTERM);
         // A journal that the kill left empty is still there, so the save begins when the program opens it.
         while (!program.hasOpen(JOURNAL)) stepper.step();
-        if (whole) {
-            for (stepsOfASave = 0; data.has(JOURNAL); ++stepsOfASave) stepper.step();
+        if (kill == Kill::BEFORE_THE_END) {
+            for (int steps = dice.below(stepsOfASave); steps > 0 && !stepper.aboutToDelete(); --steps) stepper.step();
         } else {
-            for (int steps = dice.below(stepsOfASave + STEPS_BEYOND); steps > 0; --steps) stepper.step();
+            for (stepsOfASave = 0; data.has(JOURNAL); ++stepsOfASave) stepper.step();
+            if (kill == Kill::AFTER_THE_END) {
+                for (int steps = dice.below(STEPS_BEYOND); steps > 0; --steps) stepper.step();
+            }
         }
         program.end(SIGKILL);
 
@@ -78,17 +98,18 @@ TEST(Killed, WhileSavingItStartsAgainWithThePreviousSaveOrTheNew) {
         ASSERT_FALSE(data.has("state.db.damaged-1")) << program.log();
         if (data.has(JOURNAL)) {
             ASSERT_EQ(encodeRecord(*found), encodeRecord(*previous));
-            ++interrupted;
+            interrupted += kill != Kill::NONE;
         } else {
             // Each run counts itself, so this also shows which save it began with.
             ASSERT_EQ(found->sessionCount, previous->sessionCount + 1);
             ASSERT_EQ(found->floors.size(), previous->floors.size());
             ASSERT_EQ(found->keeplings.size(), previous->keeplings.size());
-            completed += !whole;
+            completed += kill != Kill::NONE;
         }
     }
-    std::printf("%d kills over %d steps: %d left the previous save, %d the new\n", kills, stepsOfASave, interrupted,
-                completed);
+    std::printf("%d kills: %d left the previous save, %d the new\n", kills, interrupted, completed);
+    EXPECT_GT(interrupted, 0) << "no kill fell before a save was complete";
+    EXPECT_GT(completed, 0) << "no kill fell after a save was complete";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "data/save/SaveFile.h"
+#include "support/TestServer.h"
 
 namespace test {
 
@@ -20,6 +22,42 @@ using namespace std::chrono_literals;
 namespace {
 
 const std::string DEVICE_ID = "0123456789abcdef0123456789abcdef";
+const std::string SAVE = "state.db";
+const std::string JOURNAL = "state.db-journal";
+// A read waits this long for a save of the program's to end.
+constexpr int LOCK_WAIT_MILLIS = 60'000;
+
+using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+
+Database openDatabase(const std::string& path, int flags) {
+    sqlite3* opened = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+    Database database(opened, sqlite3_close);
+    if (code != SQLITE_OK) throw std::runtime_error("cannot open " + path + ": " + sqlite3_errstr(code));
+    sqlite3_busy_timeout(opened, LOCK_WAIT_MILLIS);
+    return database;
+}
+
+void check(sqlite3* database, int code) {
+    if (code != SQLITE_OK && code != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(database));
+}
+
+// Copies the save as it stands between two of the program's saves, under SQLite's own lock. Answers false, and copies
+// nothing, when a kill has left a save half done: then nothing writes, and reading the file would mend it.
+bool copyBetweenSaves(const std::string& from, const std::string& to) {
+    const Database source = openDatabase(from, SQLITE_OPEN_READONLY);
+    check(source.get(), sqlite3_exec(source.get(), "BEGIN", nullptr, nullptr, nullptr));
+    const int read = sqlite3_exec(source.get(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (sqlite3_extended_errcode(source.get()) == SQLITE_READONLY_ROLLBACK) return false;
+    check(source.get(), read);
+
+    const Database target = openDatabase(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3_backup* backup = sqlite3_backup_init(target.get(), "main", source.get(), "main");
+    if (!backup) throw std::runtime_error(sqlite3_errmsg(target.get()));
+    sqlite3_backup_step(backup, -1);
+    check(target.get(), sqlite3_backup_finish(backup));
+    return true;
+}
 
 std::string programPath() {
     const char* given = std::getenv("SKELVANE_PROGRAM");
@@ -47,8 +85,11 @@ void DataFolder::save(const SavedShelter& shelter) const {
 }
 
 vantor::Ref<skv::PlayerState> DataFolder::saved() const {
+    if (!has(SAVE)) return nullptr;
     const TempFolder copy;
-    fs::copy(path(), copy.path());
+    if (!copyBetweenSaves(path() + '/' + SAVE, copy.path() + '/' + SAVE)) {
+        for (const std::string& name : {SAVE, JOURNAL}) fs::copy_file(path() + '/' + name, copy.path() + '/' + name);
+    }
     TestPlatform idle(copy.path(), {.uid = DEVICE_ID});
     return skv::SaveFile(idle).open();
 }
@@ -57,12 +98,12 @@ bool DataFolder::has(const std::string& name) const {
     return fs::exists(path() + '/' + name);
 }
 
-Program::Program(const DataFolder& data, std::vector<std::string> variables) {
+Program::Program(const DataFolder& data, const TestServer& server, std::vector<std::string> variables) {
     // The GPU driver's own blocks would count as leaks.
     variables.insert(variables.end(), {"ASAN_OPTIONS=detect_leaks=0", "LANGUAGE=en"});
     std::vector<std::string> words = {"env", "--chdir=/"};
     words.insert(words.end(), variables.begin(), variables.end());
-    words.insert(words.end(), {programPath(), "--data-dir", data.path()});
+    words.insert(words.end(), {programPath(), "--data-dir", data.path(), "--server", server.address()});
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);

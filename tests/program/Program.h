@@ -10,6 +10,8 @@
 
 namespace test {
 
+class TestServer;
+
 // Polls by the real clock, and throws when that has taken far too long.
 void waitFor(const std::function<bool()>& condition, const std::string& what);
 
@@ -19,7 +21,8 @@ public:
     DataFolder();
 
     void save(const SavedShelter& shelter) const;
-    // What a start would load, or null. It reads a copy, so that mending an interrupted save is left to the program.
+    // What a start would load, or null. It reads while the program may be saving, and leaves the mending of an
+    // interrupted save to the program.
     vantor::Ref<skv::PlayerState> saved() const;
     bool has(const std::string& name) const;
 };
@@ -27,8 +30,8 @@ public:
 // The game as a process of its own: the one beside the tests, or the one that SKELVANE_PROGRAM names.
 class Program {
 public:
-    // Returns once the game has loaded. The variables are "NAME=value".
-    explicit Program(const DataFolder& data, std::vector<std::string> variables = {});
+    // Returns once the game has loaded. It talks to the server given and to no other. The variables are "NAME=value".
+    Program(const DataFolder& data, const TestServer& server, std::vector<std::string> variables = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;

@@ -7,15 +7,40 @@
 #include "play/FullShelter.h"
 #include "program/Program.h"
 #include "program/WindowControls.h"
+#include "support/TestServer.h"
 
 namespace test {
 namespace {
+
+int mentions(const std::string& text, const std::string& words) {
+    int count = 0;
+    for (auto at = text.find(words); at != std::string::npos; at = text.find(words, at + words.size())) ++count;
+    return count;
+}
+
+struct Spot {
+    int x;
+    int y;
+};
+
+// The menu's grey frame, on both sides of the screen and below, and the red of its close button in the corner.
+constexpr std::uint32_t MENU_GREY = 0xB7C4CA;
+constexpr std::array MENU_FRAME = {Spot{10, 240}, Spot{310, 240}, Spot{160, 470}};
+constexpr std::uint32_t CLOSE_RED = 0xEE5B43;
+constexpr Spot CLOSE_BUTTON = {300, 22};
+
+bool near(std::uint32_t colour, std::uint32_t wanted) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        if (std::abs(int((colour >> shift) & 0xFF) - int((wanted >> shift) & 0xFF)) > 8) return false;
+    }
+    return true;
+}
 
 class InAWindow : public testing::Test {
 protected:
     // The window is half the stage's size, in the display's corner.
     void start() {
-        program.emplace(data, std::vector<std::string>{"DISPLAY=" + display.name, "SDL_VIDEODRIVER=x11"});
+        program.emplace(data, server, std::vector<std::string>{"DISPLAY=" + display.name, "SDL_VIDEODRIVER=x11"});
         xdotool("search --name Skelvane windowmove 0 0 windowsize --sync 320 480 windowfocus");
     }
 
@@ -29,7 +54,18 @@ protected:
         return static_cast<int>(colours.size());
     }
 
+    bool shows(Spot spot, std::uint32_t colour) const { return near(display.colorAt(spot.x, spot.y), colour); }
+
+    // Every save adds the time played since the one before, so each save leaves its mark.
+    double hoursPlayed() const {
+        for (const auto& achievement : data.saved()->achievements) {
+            if (achievement->id == skv::SkelAchievements::ACHI22) return achievement->progressStatus1;
+        }
+        return 0.0;
+    }
+
     const VirtualDisplay display;
+    const TestServer server;
     const DataFolder data;
     std::optional<Program> program;
 };
@@ -41,48 +77,40 @@ TEST_F(InAWindow, AFirstRunShowsItsIntroAndEndsWithoutSaving) {
     EXPECT_FALSE(data.saved());
 }
 
+// The view drops from the sky at the start, at the pace of the frames, and residents walk about: so the clicks go to
+// the menu, which stands still in the middle of the screen whatever lies beneath it.
 TEST_F(InAWindow, ClicksAndEscapeReachTheGameAndClosingSavesIt) {
-    const SavedShelter shelter = fullShelter(2, std::time(nullptr) * SECOND);
-    data.save(shelter);
+    data.save(fullShelter(2, std::time(nullptr) * SECOND));
     start();
-    waitFor([&] { return coloursShown() > 5; }, "a picture");
-
-    // The bakery, and then the place for a new floor, whose grey window covers the brown earth until Escape closes it.
-    const auto earthShows = [&] {
-        const std::uint32_t blue = display.colorAt(22, 380) & 0xFF;
-        return blue < 0x60;
+    const auto menuShows = [&] {
+        return std::ranges::all_of(MENU_FRAME, [&](Spot spot) { return shows(spot, MENU_GREY); });
     };
-    // The splash is a picture too: the earth shows once the shelter is there to take the clicks.
-    waitFor(earthShows, "the shelter");
-    xdotool("sleep 0.5 mousemove 210 300 click 1 sleep 0.5 mousemove 210 400 click 1");
-    waitFor([&] { return !earthShows(); }, "the window to open");
     xdotool("key Escape");
-    waitFor(earthShows, "the window to close");
+    waitFor(menuShows, "the menu to open");
+    waitFor([&] { return shows(CLOSE_BUTTON, CLOSE_RED); }, "the menu to come to rest");
+    xdotool(platform::concat("mousemove ", CLOSE_BUTTON.x, ' ', CLOSE_BUTTON.y, " click 1"));
+    waitFor([&] { return !menuShows(); }, "the menu to close");
 
+    const double before = hoursPlayed();
     EXPECT_EQ(program->end(SIGTERM), 0) << program->log();
-    EXPECT_GT(data.saved()->currencies->gold, shelter->currencies->gold);
+    EXPECT_GT(hoursPlayed(), before);
 }
 
 TEST_F(InAWindow, MinimisingSavesAndClosingTheWindowSavesAndEnds) {
     data.save(fullShelter(3, std::time(nullptr) * SECOND));
     start();
     waitFor([&] { return coloursShown() > 5; }, "a picture");
-    // Every save adds the time played since the one before, so each save leaves its mark.
-    const auto hoursPlayed = [&] {
-        for (const auto& achievement : data.saved()->achievements) {
-            if (achievement->id == skv::SkelAchievements::ACHI22) return achievement->progressStatus1;
-        }
-        return 0.0;
-    };
 
     WindowControls controls(display.name);
     controls.minimise();
     waitFor([&] { return hoursPlayed() > 0; }, "the save on minimising");
     const double minimised = hoursPlayed();
 
-    // Time played counts again only once the game has heard of the restore, which a busy machine can delay.
+    // Closing a minimised game saves nothing more, so the close waits until the game has heard of the restore.
+    const auto timesActive = [&] { return mentions(program->log(), "the game is active"); };
+    const int before = timesActive();
     controls.restore();
-    xdotool("sleep 3");
+    waitFor([&] { return timesActive() > before; }, "the game to hear of the restore");
     controls.askToClose();
     EXPECT_EQ(program->awaitEnd(), 0) << program->log();
     EXPECT_GT(hoursPlayed(), minimised);

@@ -50,11 +50,23 @@ protected:
         Client client{device};
         client.secret = ask(client, "register")["data"]["registered"];
         client.player = player;
-        if (!player.empty()) server.game().vouchFor(player, device);
+        if (!player.empty())
+            server.game().vouchFor(player, device, server::GameServer::loginProof(device, client.secret));
         return client;
     }
 
     static json game(const std::string& state) { return {{"playerState", state}, {"playerInfo", "INFO"}}; }
+
+    HttpResponse social(const std::string& path, const platform::HttpFields& fields) {
+        return fetch(HttpRequest::form("social/" + path, fields));
+    }
+
+    // The person, with the token of the login.
+    std::map<std::string, std::string> logIn(const std::string& name) {
+        return json::parse(social("dialog/login", {{"name", name}, {"password", "pw"}, {"button", "ok"}}).body)
+            .at("finished")
+            .get<std::map<std::string, std::string>>();
+    }
 
     test::TestServer server;
     test::TestPlatform platform;
@@ -79,8 +91,11 @@ TEST_F(ServerTest, BadRequestsGetAnErrorAndChangeNothing) {
     const Client bob = registered("laptop", "bob");
     ASSERT_EQ(status(bob, "store", game("BBBB")), "ok");
     const Client impostor = registered("phone");
+    // What a commit writes goes to the log first.
     const auto contents = [&] {
-        return platform::Files(server.path(), {}).read(platform::Folder::APPLICATION, "server.db");
+        const platform::Files files(server.path(), {});
+        return files.read(platform::Folder::APPLICATION, "server.db").value_or("") +
+               files.read(platform::Folder::APPLICATION, "server.db-wal").value_or("");
     };
     const auto before = contents();
 
@@ -130,14 +145,32 @@ TEST_F(ServerTest, FriendsAreFoundByCodeAskedAndConfirmed) {
 }
 
 TEST_F(ServerTest, AnAcceptedInvitationWaitsForItsSender) {
-    const Client ann = registered("a", "ann");
-    const Client bob = registered("b", "bob");
-    ask(bob, "partnerConnect", game("AAAA"));
-    ask(bob, "partnerAccept", "ann");
-    EXPECT_EQ(ask(ann, "requests")["data"]["partner"], json::array({"bob"}));
-    EXPECT_EQ(ask(ann, "friendInfo", json::array({"bob"}))["data"], (json{{"bob", "INFO"}}));
-    ask(ann, "partnerConfirm", json::array({"bob"}));
-    EXPECT_EQ(ask(ann, "requests")["data"]["partner"], json::array());
+    auto annLogin = logIn("Ann");
+    auto bobLogin = logIn("Bob");
+    const std::string ann = annLogin["uid"], bob = bobLogin["uid"];
+    const Client annDevice = registered("a", ann);
+    const Client bobDevice = registered("b", bob);
+    ask(bobDevice, "partnerConnect", game("AAAA"));
+    EXPECT_EQ(status(bobDevice, "partnerAccept", ann), "error") << "Ann has invited nobody yet";
+
+    const auto invite = [&] {
+        social("dialog/apprequests",
+               {{"access_token", annLogin["access_token"]}, {"to", bob}, {"recipient", bob}, {"button", "ok"}});
+    };
+    invite();
+    EXPECT_EQ(status(bobDevice, "partnerAccept", ann), "ok");
+    EXPECT_EQ(ask(annDevice, "requests")["data"]["partner"], json::array({bob}));
+    EXPECT_EQ(ask(annDevice, "friendInfo", json::array({bob}))["data"], (json{{bob, "INFO"}}));
+    ask(annDevice, "partnerConfirm", json::array({bob}));
+    EXPECT_EQ(ask(annDevice, "requests")["data"]["partner"], json::array());
+    EXPECT_EQ(status(bobDevice, "partnerAccept", ann), "error") << "an invitation is accepted once";
+
+    // The game deletes the invitation while it tells the game server, and either may come first.
+    invite();
+    const json waiting = json::parse(social("people", {{"access_token", bobLogin["access_token"]}}).body)["requests"];
+    social("delete/" + waiting.at(0)["request_id"].get<std::string>(), {{"access_token", bobLogin["access_token"]}});
+    EXPECT_EQ(status(bobDevice, "partnerAccept", ann), "ok");
+    EXPECT_EQ(ask(annDevice, "requests")["data"]["partner"], json::array({bob}));
 }
 
 TEST_F(ServerTest, TheStaticHostServesItsOwnFoldersOnly) {
@@ -164,14 +197,6 @@ TEST_F(ServerTest, TheStatisticsHostKeepsWellFormedPackages) {
 }
 
 TEST_F(ServerTest, TheSocialNetworkServesEachLoginOnlyWhatIsItsOwn) {
-    const auto social = [&](const std::string& path, const platform::HttpFields& fields) {
-        return fetch(HttpRequest::form("social/" + path, fields));
-    };
-    const auto logIn = [&](const std::string& name) {
-        return json::parse(social("dialog/login", {{"name", name}, {"password", "pw"}, {"button", "ok"}}).body)
-            .at("finished")
-            .get<std::map<std::string, std::string>>();
-    };
     auto ann = logIn("Ann");
     auto ben = logIn("Ben'; --");
     const std::pair<std::string, std::string> asAnn{"access_token", ann["access_token"]};

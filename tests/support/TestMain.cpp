@@ -25,6 +25,14 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1";
 }
 
+// The leak checker follows the thread-local blocks that the C library hands out late, for libraries that the window
+// system loads, by watching each request for one. With this C library it can note a block that starts a few kilobytes
+// above address zero, and its scan of that block at exit then crashes the checker after the tests have passed. Without
+// the watch those blocks go unscanned: memory reachable only from one of them would be reported as a leak, and none is.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 // Set SKELVANE_TEST_LOG to see the game's log.
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

@@ -111,6 +111,30 @@ TEST_F(Drawing, NestedMasksIntersectAndEndWithTheirSubtrees) {
     expectPixels({{30, 30, RED}, {10, 10, BLUE}, {50, 50, BLUE}, {105, 5, RED}, {115, 5, 0x000080}});
 }
 
+TEST_F(Drawing, AMaskClipsOnlyInItsOwnFrame) {
+    engine->setColor(BLUE);
+    const auto holder = add<DisplayObject>(addLayer(LayerType::DISPLAY_LIST), {0, 0});
+    holder->setMask({0, 0, 10, 10});
+    addQuad(holder, {0, 0, 50, 10}, RED);
+    expectPixels({{5, 5, RED}, {25, 5, BLUE}});
+
+    // A frame without any mask, and then one whose mask lies elsewhere.
+    holder->setVisible(false);
+    expectPixels({{5, 5, BLUE}});
+    holder->setVisible(true);
+    holder->setMask({20, 0, 10, 10});
+    expectPixels({{5, 5, BLUE}, {25, 5, RED}, {35, 5, BLUE}});
+}
+
+TEST_F(Drawing, ALayerOfMoreQuadsThanShortIndicesReachDrawsThemAll) {
+    const auto layer = addLayer();
+    // The first child is collected last, and its texture's bucket comes last: its quad is the layer's last.
+    constexpr int QUADS = 17'000;
+    for (int i = 0; i < QUADS; ++i) addQuad(layer, {double(i % 640), double(i / 640), 1, 1}, i == 0 ? RED : WHITE);
+    expectPixels({{0, 0, RED}, {1, 0, WHITE}, {(QUADS - 1) % 640, (QUADS - 1) / 640, WHITE}});
+    EXPECT_EQ(engine->renderer().drawCalls(), 2);
+}
+
 TEST_F(Drawing, TutorialModeDimsAllButWhatIsHighlighted) {
     const auto layer = addLayer();
     addQuad(layer, {0, 0, 10, 10});

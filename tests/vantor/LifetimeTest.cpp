@@ -160,4 +160,54 @@ TEST(Timer, OwnsItselfKeepsTimeAndDoesNotBurstAfterAPause) {
     EXPECT_FALSE(timer);
 }
 
+TEST(Timer, GivesEveryTickAFreshEventAndCanBeStoppedByAListener) {
+    struct FirstHearer : EventDispatcher {
+        void onTick(Event& event) {
+            if (++ticks == 1) event.stopImmediatePropagation();
+        }
+        int ticks = 0;
+    };
+    test::TestPlatform platform;
+    const Weak<Timer> timer = makeRef<Timer>(*platform.loop, 100);
+    const auto first = makeRef<FirstHearer>();
+    const auto second = makeRef<Actor>();
+    second->action = [&] {
+        if (second->calls == 1) timer->stop();
+    };
+    timer->addEventListener(Timer::TIMER, first.get(), &FirstHearer::onTick);
+    timer->addEventListener(Timer::TIMER, second.get(), &Actor::onPing);
+    timer->start();
+    for (int turn = 0; turn < 5; ++turn) platform.turn(100);
+    // The first tick went no further than the first listener; the third stopped the timer.
+    EXPECT_EQ(first->ticks, 3);
+    EXPECT_EQ(second->calls, 2);
+    platform.turn();
+    EXPECT_FALSE(timer);
+
+    // A listener may keep the events that it is given.
+    const auto kept = makeRef<Timer>(*platform.loop, 100, 2);
+    const auto heard = test::recordEvents(*kept, {Timer::TIMER});
+    kept->start();
+    for (int turn = 0; turn < 2; ++turn) platform.turn(100);
+    ASSERT_EQ(heard->events.size(), 2U);
+    EXPECT_NE(heard->events[0], heard->events[1]);
+    EXPECT_EQ(heard->events[0]->currentTarget.get(), kept.get());
+}
+
+TEST(Lifetime, AWatchOutlivesItsWatchersWhileTheObjectLives) {
+    auto actor = makeRef<Actor>();
+    { const Weak<Actor> first = actor; }
+    const Weak<Actor> second = actor;
+    EXPECT_EQ(second.get(), actor.get());
+    actor = nullptr;
+    RefCounted::freeUnreferenced();
+    EXPECT_FALSE(second);
+
+    // Freed with a watch that nobody holds any more, which must go with it.
+    auto unwatched = makeRef<Actor>();
+    { const Weak<Actor> gone = unwatched; }
+    unwatched = nullptr;
+    RefCounted::freeUnreferenced();
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "vantor/Scene.h"
 
+#include <functional>
+
 #include "platform/CompressedTexture.h"
 #include "support/EventRecorder.h"
 #include "support/LogCapture.h"
@@ -27,6 +29,61 @@ TEST_F(Scene, ChildrenKeepOrderDepthAndOneParent) {
     EXPECT_EQ(a->displayIndex(), 3);
     c->setScale(0.5);
     EXPECT_EQ(a->getBounds(c), (Rectangle{30, 0, 20, 1}));
+}
+
+// Global values are kept between reads, so each change must reach the nodes below the one changed.
+TEST_F(Scene, GlobalValuesFollowEveryChangeAboveANode) {
+    struct Nodes {
+        Ref<DisplayObject> root = makeRef<DisplayObject>();
+        Ref<DisplayObject> middle = makeRef<DisplayObject>();
+        Ref<DisplayObject> leaf = makeRef<DisplayObject>();
+        Ref<DisplayObject> other = makeRef<DisplayObject>();
+    };
+    struct Case {
+        const char* change;
+        std::function<void(Nodes&)> make;
+        std::array<double, 5> global;  // x, y, scale x, scale y, alpha
+    };
+    const Case cases[] = {
+        {"nothing", [](Nodes&) {}, {22, 32, 2, 2, 0.5}},
+        {"middle x", [](Nodes& n) { n.middle->setX(7); }, {26, 32, 2, 2, 0.5}},
+        {"root y", [](Nodes& n) { n.root->setY(0); }, {22, 12, 2, 2, 0.5}},
+        {"middle scale x", [](Nodes& n) { n.middle->setScaleX(3); }, {26, 32, 6, 2, 0.5}},
+        {"middle scale y", [](Nodes& n) { n.middle->setScaleY(3); }, {22, 36, 2, 6, 0.5}},
+        {"root scale", [](Nodes& n) { n.root->setScale(1); }, {16, 26, 1, 1, 0.5}},
+        {"root alpha", [](Nodes& n) { n.root->setAlpha(0.5); }, {22, 32, 2, 2, 0.25}},
+        {"another parent", [](Nodes& n) { n.other->addChild(n.leaf); }, {101, 1, 1, 1, 1}},
+        {"taken out", [](Nodes& n) { n.middle->removeChild(n.leaf); }, {1, 1, 1, 1, 1}},
+        {"middle taken out", [](Nodes& n) { n.root->removeChildren(); }, {6, 6, 1, 1, 0.5}},
+        {"parent link set", [](Nodes& n) { n.leaf->setParent(n.other); }, {101, 1, 1, 1, 1}},
+        {"middle destroyed", [](Nodes& n) { n.middle->destroy(); }, {1, 1, 1, 1, 1}},
+        {"middle freed",
+         [](Nodes& n) {
+             n.middle->removeChildAt(0);
+             n.root->removeChildAt(0);
+             n.middle = nullptr;
+             RefCounted::freeUnreferenced();
+         },
+         {1, 1, 1, 1, 1}},
+    };
+    for (const auto& [change, make, global] : cases) {
+        Nodes n;
+        n.root->setPosition(10, 20);
+        n.root->setScale(2);
+        n.root->addChild(n.middle);
+        n.middle->setPosition(5, 5);
+        n.middle->setAlpha(0.5);
+        n.middle->addChild(n.leaf);
+        n.leaf->setPosition(1, 1);
+        n.other->setX(100);
+        // Once read, the values are at hand for the next read.
+        n.leaf->globalX();
+        make(n);
+        EXPECT_EQ(
+            (std::array{n.leaf->globalX(), n.leaf->globalY(), n.leaf->scaleX(), n.leaf->scaleY(), n.leaf->alpha()}),
+            global)
+            << change;
+    }
 }
 
 TEST_F(Scene, HitTestFindsTheTopmostTouchableNodeWhateverItsAlpha) {

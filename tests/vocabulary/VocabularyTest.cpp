@@ -47,5 +47,19 @@ TEST(Config, HoldsTheBuildSettingsUnlessOverridden) {
     EXPECT_EQ(config.getParam("Unknown"), std::nullopt);
 }
 
+TEST(Config, MovesEveryAddressOfTheServerAndNothingElse) {
+    const Config config(Config::movedTo("http://127.0.0.1:40001/"));
+    const std::pair<std::string_view, const char*> expected[] = {
+        {Config::SERVER_ADDRESS, "http://127.0.0.1:40001/"},
+        {Config::STATISTICS_HOST, "http://127.0.0.1:40001/post.php"},
+        {Config::GIFT_CODE, "http://127.0.0.1:40001/"},
+        {Config::SOCIAL_ADDRESS, "http://127.0.0.1:40001/social/"},
+        {Config::STUDIO_PAGE, "http://127.0.0.1:40001/pages/studio.txt"},
+        {Config::REGISTRATION_KEY, "k"},
+        {Config::FACEBOOK_APP_ID, "skelvane-local"},
+    };
+    for (const auto& [key, value] : expected) EXPECT_EQ(config.getParam(key), value) << key;
+}
+
 }  // namespace
 }  // namespace skv

@@ -1,5 +1,6 @@
 #include "assets/characters/CharacterClips.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 #include <utility>
 
@@ -46,6 +47,21 @@ Ref<GPUMovieClip> makePart(const pugi::xml_node& sprite, const GPUMovieClipDescr
     if (motion.offset) part->offset = *motion.offset - pointOf(sprite, "offset");
     part->frames = motion.frames;
     return part;
+}
+
+// A part of its own for another clip, which shows the same picture and moves the same way. It is as the part was
+// when it was made: drawing writes into the rest of the block.
+Ref<GPUMovieClip> copyOf(const GPUMovieClip& part) {
+    constexpr int MADE_FLOATS = 8;
+    const auto copy = makeRef<GPUMovieClip>();
+    copy->name = part.name;
+    copy->texture = part.texture;
+    std::copy_n(part.uvs.begin(), MADE_FLOATS, copy->uvs.begin());
+    copy->bitmapScaleX = part.bitmapScaleX;
+    copy->bitmapScaleY = part.bitmapScaleY;
+    copy->offset = part.offset;
+    copy->frames = part.frames;
+    return copy;
 }
 
 // A part whose place is taken goes behind the one that is there.
@@ -131,6 +147,17 @@ void CharacterClips::build(GPUMovieClip& clip, Category& category) {
     clip.baseTexture = sheet.texture;
 
     const std::string_view body = bodyOf(clip.animationName);
+    Weak<GPUMovieClip>& earlier = category.read[body][clip.animationName];
+    if (earlier && !earlier->list.empty()) {
+        for (const Ref<GPUMovieClip>& part : earlier->list) clip.list.push_back(copyOf(*part));
+        return;
+    }
+    readParts(clip, body, sheet);
+    earlier = &clip;
+    if (clip.list.empty()) logError("No parts for the clip", clip.animationName);
+}
+
+void CharacterClips::readParts(GPUMovieClip& clip, std::string_view body, const GPUMovieClipDescription& sheet) {
     const bool courier = body == COURIER;
     std::vector<std::string> words = split(clip.animationName, "_");
     words.resize(3);
@@ -140,19 +167,18 @@ void CharacterClips::build(GPUMovieClip& clip, Category& category) {
     const Motions ownMotions =
         readOwnMotions(root.find_child_by_attribute("animation", "name", clip.animationName.c_str()));
 
+    std::vector<Ref<GPUMovieClip>>& parts = clip.list;
     for (const pugi::xml_node sprite : root.child("spritesheet").children("sprite")) {
         const std::string_view name = sprite.attribute("name").value();
         if (!mentions(name, kind) && !mentions(name, "instance")) continue;
         const std::string key = partKey(name, kind, courier);
         if (const auto motion = bodyMotions.find(key); motion != bodyMotions.end()) {
-            placePart(clip.list, makePart(sprite, sheet, motion->second), motion->second.index);
+            placePart(parts, makePart(sprite, sheet, motion->second), motion->second.index);
         } else if (const auto own = ownMotions.find(key); own != ownMotions.end()) {
-            placePart(clip.list, makePart(sprite, sheet, own->second),
-                      courier ? COURIER_PROP_PLACE : own->second.index);
+            placePart(parts, makePart(sprite, sheet, own->second), courier ? COURIER_PROP_PLACE : own->second.index);
         }
     }
-    std::erase_if(clip.list, [](const Ref<GPUMovieClip>& part) { return !part; });
-    if (clip.list.empty()) logError("No parts for the clip", clip.animationName);
+    std::erase_if(parts, [](const Ref<GPUMovieClip>& part) { return !part; });
 }
 
 }  // namespace skv

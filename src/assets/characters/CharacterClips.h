@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,12 +33,16 @@ private:
         // Not empty from the first request until the files are in.
         std::vector<Ref<GPUMovieClip>> waiting;
         int users = 0;
+        // A clip read from the description, by body and then clip name. While it lives, a later clip of the same
+        // name gets copies of its parts.
+        std::map<std::string_view, ByName<Weak<GPUMovieClip>>> read;
     };
 
     void onPictureLoaded(Event& event);
     std::string_view bodyOf(std::string_view clipName) const;
     const Motions& motionTable(std::string_view body);
     void build(GPUMovieClip& clip, Category& category);
+    void readParts(GPUMovieClip& clip, std::string_view body, const GPUMovieClipDescription& sheet);
 
     IContext& _context;
     ByName<Category> _categories;

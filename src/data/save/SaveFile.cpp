@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view FILE_NAME = "state.db";
 constexpr bool DAMAGED = true;
+constexpr std::string_view DAMAGED_SUFFIX = ".damaged-";
+constexpr std::string_view FOREIGN_SUFFIX = ".other-device-";
 
 // The text in the only column of a table's first row.
 std::optional<std::string> firstText(platform::SqlConnection& connection, std::string_view table,
@@ -36,12 +38,14 @@ SaveFile::SaveFile(platform::Platform& platform)
 SaveFile::~SaveFile() = default;
 
 Ref<PlayerState> SaveFile::open() {
+    _setAsideDamaged = false;
     try {
         return read();
     } catch (const SqlError& error) {
         if (!error.damaged()) throw;
         logError("The saved game is damaged:", error.what());
-        setAside();
+        setAside(DAMAGED_SUFFIX);
+        _setAsideDamaged = true;
         return read();
     }
 }
@@ -54,7 +58,8 @@ Ref<PlayerState> SaveFile::read() {
     const auto writer = firstText(*connection, "Secret", "Key");
 
     Ref<PlayerState> state;
-    if (encoded && writer.value_or(_deviceId) == _deviceId) {
+    _foreign = encoded && writer.value_or(_deviceId) != _deviceId;
+    if (encoded && !_foreign) {
         state = decodeRecord<PlayerState>(*encoded);
         if (!state) throw SqlError("its record cannot be decoded", DAMAGED);
     }
@@ -62,18 +67,23 @@ Ref<PlayerState> SaveFile::read() {
     return state;
 }
 
-void SaveFile::setAside() {
+void SaveFile::setAside(std::string_view suffix) {
     std::string name;
     for (int number = 1; name.empty() || _platform.files->exists(Folder::STORAGE, name); ++number) {
-        name = concat(FILE_NAME, ".damaged-", number);
+        name = concat(FILE_NAME, suffix, number);
     }
-    if (!_platform.files->rename(FILE_NAME, name)) throw SqlError("it is damaged and cannot be set aside", DAMAGED);
-    logInfo("It is kept as", name);
+    if (!_platform.files->rename(FILE_NAME, name)) throw SqlError("it cannot be set aside", DAMAGED);
+    logInfo("The saved game is kept as", name);
 }
 
 void SaveFile::write(const PlayerState& state) {
     if (!_sqlConnection) return logError("Cannot save the game: the save is not open");
     try {
+        // The open connection follows the file to its new name, and is then replaced by one on a new file.
+        if (_foreign) {
+            setAside(FOREIGN_SUFFIX);
+            read();
+        }
         const std::string encoded = encodeRecord(state);
         _sqlConnection->transaction([&] {
             _sqlConnection->execute("DELETE FROM PlayerState");

@@ -30,6 +30,8 @@ public:
 
     // The saved record or a new one. A save that is there but cannot be opened ends the program, with saving off.
     Ref<PlayerState> load(const LoadListener& listener);
+    // Whether the save that load found was damaged, and so kept aside under another name.
+    bool keptDamagedSave() const { return _file.setAsideDamaged(); }
     // Writes the record here and, unless `onlyOffline`, sends a copy stamped with the time. The record itself takes
     // that stamp once the server has confirmed it.
     void save(PlayerState& state);

@@ -105,6 +105,7 @@ void DesktopHost::handleEvents(DesktopStage& stage) {
 
 void DesktopHost::setActive(bool active) {
     if (std::exchange(_active, active) == active) return;
+    logInfo(active ? "the game is active" : "the game is inactive");
     // A copy, since the handler may replace itself.
     if (const std::function<void()> notice = active ? onActivate : onDeactivate) logErrorsOf(notice);
 }

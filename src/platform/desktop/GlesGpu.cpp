@@ -1,6 +1,8 @@
 #include "platform/desktop/GlesGpu.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "platform/CompressedTexture.h"
 #include "platform/Log.h"
@@ -59,6 +61,9 @@ struct IndexBuffer : GpuIndexBuffer {
     explicit IndexBuffer(const GlLife& life) : object(life, Kind::BUFFER) {}
 
     GlObject object;
+    // Indices that all fit in 16 bits are kept so, which the driver reads faster.
+    GLenum type = GL_UNSIGNED_INT;
+    std::size_t indexBytes = sizeof(std::uint32_t);
 };
 
 // The resource as its own class, or null when it is not of this context.
@@ -105,7 +110,9 @@ void GlesGpu::clear(double r, double g, double b) {
     if (lost()) return;
     _cleared = true;
     glClearColor(float(r), float(g), float(b), 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Most frames draw no mask, and then a software GPU is spared a pass over the stencil.
+    _stencilCleared = false;
 
     // The overlay has had the context since the last frame.
     glUseProgram(_program.name);
@@ -114,10 +121,8 @@ void GlesGpu::clear(double r, double g, double b) {
     applyStencil();
 }
 
-// The window shows the picture once the overlay is on it. Until then the GPU can get on with its share.
-void GlesGpu::present() {
-    if (!lost()) glFlush();
-}
+// The window shows the picture once the overlay is on it (`Screen::show`).
+void GlesGpu::present() {}
 
 std::unique_ptr<GpuTexture> GlesGpu::createTexture(int width, int height, const Bitmap& bitmap) {
     auto texture = std::make_unique<Texture>(_life);
@@ -140,8 +145,17 @@ std::unique_ptr<GpuVertexBuffer> GlesGpu::createVertexBuffer(std::size_t vertexB
 std::unique_ptr<GpuIndexBuffer> GlesGpu::createIndexBuffer(std::span<const std::uint32_t> indices) {
     auto buffer = std::make_unique<IndexBuffer>(_life);
     if (lost()) return buffer;
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer->object.name());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STATIC_DRAW);
+    _boundIndices = buffer->object.name();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _boundIndices);
+    if (std::ranges::all_of(indices, [](std::uint32_t index) { return index <= UINT16_MAX; })) {
+        const std::vector<std::uint16_t> narrow(indices.begin(), indices.end());
+        buffer->type = GL_UNSIGNED_SHORT;
+        buffer->indexBytes = sizeof(std::uint16_t);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(std::span(narrow).size_bytes()), narrow.data(),
+                     GL_STATIC_DRAW);
+    } else {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size_bytes()), indices.data(), GL_STATIC_DRAW);
+    }
     return buffer;
 }
 
@@ -224,9 +238,11 @@ void GlesGpu::setStencil(StencilMode mode, int reference) {
     if (std::exchange(_stencil, wanted) != wanted && !lost()) applyStencil();
 }
 
-void GlesGpu::applyStencil() const {
+void GlesGpu::applyStencil() {
     const auto [mode, reference] = _stencil;
     if (mode == StencilMode::OFF) return glDisable(GL_STENCIL_TEST);
+    // Nothing of this frame has read or written the stencil before. Depth is never tested, and goes with it.
+    if (!std::exchange(_stencilCleared, true)) glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const bool raise = mode == StencilMode::RAISE_EQUAL;
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(raise ? GL_EQUAL : GL_LEQUAL, reference, ALL_STENCIL_BITS);
@@ -240,8 +256,11 @@ void GlesGpu::drawTriangles(GpuIndexBuffer& indices, int firstIndex, int triangl
         glUniform4fv(_program.vertexConstants, VERTEX_CONSTANTS, _vertexConstants.data());
         glUniform4fv(_program.fragmentConstant, 1, _fragmentConstant.data());
     }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, source->object.name());
-    glDrawElements(GL_TRIANGLES, 3 * triangles, GL_UNSIGNED_INT, bufferOffset(firstIndex * sizeof(std::uint32_t)));
+    if (const GLuint name = source->object.name(); name != _boundIndices) {
+        _boundIndices = name;
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, name);
+    }
+    glDrawElements(GL_TRIANGLES, 3 * triangles, source->type, bufferOffset(firstIndex * source->indexBytes));
 }
 
 }  // namespace platform

@@ -64,7 +64,7 @@ private:
         GLint wrap = GL_CLAMP_TO_EDGE;
     };
 
-    void applyStencil() const;
+    void applyStencil();
     // Programs of the same sources differ only in their addressing, which is the textures' concern: they share one
     // linked program, which the driver compiles once.
     std::shared_ptr<GlObject> linked(std::string_view vertexSource, std::string_view fragmentSource);
@@ -83,6 +83,10 @@ private:
     GLenum _blendSource = GL_ONE;
     GLenum _blendDestination = GL_ZERO;
     std::pair<StencilMode, int> _stencil{StencilMode::OFF, 0};
+    // Whether the stencil has been cleared since the frame began.
+    bool _stencilCleared = false;
+    // Only this class binds index buffers on its context.
+    GLuint _boundIndices = 0;
 };
 
 }  // namespace platform

@@ -184,6 +184,9 @@ void Screen::drawOverlay(Overlay& overlay) {
     GlesCanvas& canvas = _drawing->canvas;
     canvas.dropIdleTextures();
     if (overlay.views().empty()) return;
+    // The GPU can get on with the engine's share meanwhile. Without an overlay there is nothing to wait for: a flush
+    // would only make a surface without a back buffer copy the picture out at once.
+    glFlush();
     canvas.begin(_drawing->width(), _drawing->height());
     logErrorsOf([&] { overlay.draw(canvas); });
     canvas.setClip(std::nullopt);

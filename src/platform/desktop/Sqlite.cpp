@@ -11,6 +11,9 @@ namespace platform {
 
 namespace {
 
+// Another reader, such as a backup, may hold the file for a moment: a save waits that long for it rather than fail.
+constexpr int LOCK_WAIT_MILLIS = 2000;
+
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -43,6 +46,7 @@ public:
         const int code = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
         _database.reset(opened);
         check(code);
+        check(sqlite3_busy_timeout(opened, LOCK_WAIT_MILLIS));
         check(sqlite3_db_config(opened, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr));
         check(sqlite3_db_config(opened, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr));
     }

@@ -1,9 +1,11 @@
 #include "platform/social/SocialClient.h"
 
+#include "platform/Digest.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/Platform.h"
+#include "platform/Text.h"
 #include "platform/social/Answers.h"
 
 namespace platform {
@@ -15,6 +17,8 @@ using answers::number;
 using answers::text;
 
 constexpr std::string_view LOGIN_FILE = "social_login";
+// Where the game keeps the secret that the game server gave this device, behind its two-byte length, high byte first.
+constexpr std::string_view SECRET_FILE = "random.txt";
 constexpr int UNAUTHORIZED = 401;
 
 std::optional<SocialUser> userOf(const Json& row) {
@@ -32,6 +36,17 @@ std::vector<SocialUser> usersOf(const Json& rows) {
 }
 
 }  // namespace
+
+HttpFields SocialClient::deviceFields(const std::string& deviceId) const {
+    HttpFields fields = {{"device", deviceId}};
+    const std::string bytes = _platform.files->read(Folder::STORAGE, SECRET_FILE).value_or("");
+    if (bytes.size() < 2) return fields;
+    const std::size_t size = static_cast<unsigned char>(bytes[0]) << 8 | static_cast<unsigned char>(bytes[1]);
+    if (size == 0 || bytes.size() - 2 < size) return fields;
+    // The network vouches for the device to the game server, but only for the secret that this proof was made with.
+    fields.emplace_back("proof", md5Hex(concat("login ", deviceId, ' ', bytes.substr(2, size))));
+    return fields;
+}
 
 SocialClient::SocialClient(Platform& platform, std::string address, std::string appId)
     : _platform(platform), _address(std::move(address)), _appId(std::move(appId)) {}
@@ -61,7 +76,7 @@ void SocialClient::restore(const std::string& deviceId, OnUser callback) {
             if (!watched.expired()) callback(nullptr);
         });
     }
-    call("me", {{"device", deviceId}}, [this, token = _token, callback](const Json& answer, int status) {
+    call("me", deviceFields(deviceId), [this, token = _token, callback](const Json& answer, int status) {
         // The user has logged in afresh meanwhile.
         if (token != _token) return callback(nullptr);
         _user = userOf(answer);
@@ -72,7 +87,9 @@ void SocialClient::restore(const std::string& deviceId, OnUser callback) {
 }
 
 void SocialClient::login(WebView& view, const std::string& deviceId, OnUser callback) {
-    view.load(_address + "dialog/login", {{"app_id", _appId}, {"device", deviceId}},
+    HttpFields fields = deviceFields(deviceId);
+    fields.emplace_back("app_id", _appId);
+    view.load(_address + "dialog/login", std::move(fields),
               [watched = weak_from_this(), callback](const WebView::Parameters* result) {
                   const auto self = watched.lock();
                   if (!self) return;

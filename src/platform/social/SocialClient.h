@@ -44,7 +44,8 @@ public:
 
     // Null while nobody is logged in.
     const SocialUser* user() const { return _user ? &*_user : nullptr; }
-    // With both, the network tells the game server which device the user is on.
+    // With both, the network tells the game server which device the user is on, and vouches for the secret that this
+    // device holds for it.
     void restore(const std::string& deviceId, OnUser callback);
     void login(WebView& view, const std::string& deviceId, OnUser callback);
     // The login is forgotten at once, and taken up again if the network cannot be told.
@@ -62,6 +63,8 @@ private:
     using OnAnswer = std::function<void(const nlohmann::json& answer, int status)>;
 
     void call(const std::string& path, HttpFields fields, OnAnswer onAnswer);
+    // The device, and proof that this is the device holding its secret, if it has one yet.
+    HttpFields deviceFields(const std::string& deviceId) const;
     void setLogin(std::string token, std::optional<SocialUser> user);
 
     Platform& _platform;

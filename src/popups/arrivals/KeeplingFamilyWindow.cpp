@@ -9,6 +9,7 @@
 #include "residents/Keepling.h"
 #include "shop/PurchaseItem.h"
 #include "shop/PurchaseManager.h"
+#include "ui/StyledTextField.h"
 
 namespace skv {
 namespace {
@@ -30,13 +31,15 @@ constexpr std::array<Seat, 5> SEATS = {{{{175, 330}, Facing::MIRRORED, 1},
 
 KeeplingFamilyWindow::KeeplingFamilyWindow(IContext& context) : Window(context) {
     addBackground(Skin::GOLD, 550, WindowType::BIG_BUTTON);
-    addTitle(text::FamilyTitle, FontStyle::WINDOW_TITLE_BIG);
-    addLabel(text::FamilyLine1, FontStyle::WINDOW_TITLE_SMALL, {36, 104, 562, 62}, HAlign::CENTER, VAlign::BOTTOM);
-    addLabel(text::FamilyLine2, FontStyle::WINDOW_TITLE_SMALL, {36, 170, 562, 62}, HAlign::CENTER, VAlign::TOP);
+    onPaper(addTitle(text::FamilyTitle, FontStyle::WINDOW_TITLE_BIG));
+    onPaper(
+        addLabel(text::FamilyLine1, FontStyle::WINDOW_TITLE_SMALL, {36, 104, 562, 62}, HAlign::CENTER, VAlign::BOTTOM));
+    onPaper(
+        addLabel(text::FamilyLine2, FontStyle::WINDOW_TITLE_SMALL, {36, 170, 562, 62}, HAlign::CENTER, VAlign::TOP));
     addPicture("buy_shelter_family2", {47, 250});
 
     const double apart = context.languageName() == LanguageType::JA_JA ? 8 : 0;
-    auto* match = addLabel(text::PerfectMatch, FontStyle::WINDOW_TITLE_SMALL, {97 - apart, 480, 400, 40});
+    auto* match = onPaper(addLabel(text::PerfectMatch, FontStyle::WINDOW_TITLE_SMALL, {97 - apart, 480, 400, 40}));
     match->whenLaidOut([this, match, apart] {
         addPicture("friend_selection", {305 + match->getRowWidth(0) / 2 + apart, 484});
     });

@@ -3,6 +3,7 @@
 #include "popups/production/CardParts.h"
 #include "popups/production/SkillsSlot.h"
 #include "residents/Keepling.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
 
 namespace skv {
@@ -13,7 +14,7 @@ class KeeplingSlot final : public SkelSprite {
 public:
     KeeplingSlot(IContext& context, const Ref<Keepling>& keepling) : SkelSprite(context) {
         add(context.windowFactory().getPremiumCurrencyPromotionSlot(), {});
-        addLabel(keepling->fullName(), FontStyle::WINDOW_TITLE_SMALL, {24, 16, 504, 40});
+        onPaper(addLabel(keepling->fullName(), FontStyle::WINDOW_TITLE_SMALL, {24, 16, 504, 40}));
         addPortrait(*keepling->avatar(), {462, 66});
         addLabel(text::Speciality, FontStyle::PRODUCT_LABEL, {14, 66, 180, 30}, HAlign::RIGHT);
         addLabel(text::OfferedFor, FontStyle::PRODUCT_LABEL, {14, 100, 180, 30}, HAlign::RIGHT);

@@ -3,6 +3,7 @@
 #include "assets/IImageManager.h"
 #include "enums/LanguageType.h"
 #include "events/BuyElevatorEvent.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
 
 namespace skv {
@@ -71,7 +72,7 @@ void BuyElevatorWindow::initSocialElevator(std::string_view currentElevator, std
     constexpr Box BADGE{425, 50, 120, 120};
     slot->addCentred("promotion", BADGE);
     slot->addLabel(concat("+", speedGainPercent, "%"), FontStyle::BUTTON, BADGE);
-    slot->addLabel(text::ElevatorNext, FontStyle::WINDOW_TITLE_SMALL, HEADING);
+    onPaper(slot->addLabel(text::ElevatorNext, FontStyle::WINDOW_TITLE_SMALL, HEADING));
     addBuyButton(*slot, ButtonArt::threePieces("btn_blue"), "icon_supplies", suppliesPrice, text::Buy)
         ->onTap(this, &BuyElevatorWindow::onBuyForSupplies);
 }
@@ -95,8 +96,8 @@ void BuyElevatorWindow::initNoMoreElevators(std::string_view elevator) {
     slot->addCentred(elevator, around(140));
     slot->addCentred("check", around(210, 245));
     const bool russian = _context.languageName() == LanguageType::RU_RU;
-    slot->addLabel(text::ElevatorAllBought, FontStyle::WINDOW_TITLE_BIG,
-                   russian ? Box{190, 40, 360, 200} : Box{270, 60, 260, 200});
+    onPaper(slot->addLabel(text::ElevatorAllBought, FontStyle::WINDOW_TITLE_BIG,
+                           russian ? Box{190, 40, 360, 200} : Box{270, 60, 260, 200}));
 }
 
 void BuyElevatorWindow::onClose() {

@@ -3,6 +3,7 @@
 #include "events/SetClockEvent.h"
 #include "popups/experts/SkillLook.h"
 #include "ui/AnimatedSlot.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
 #include "utils/Utils.h"
 
@@ -32,7 +33,7 @@ void CelebrityFloorWindow::init(const std::string& fullName, SkelSprite& avatar,
 
     SkelSprite* card = add(_context.windowFactory().getElevatorSlot(), {CONTENT_X, 300});
     card->addPortrait(avatar, {24, 70}, Facing::MIRRORED, 1.6);
-    card->addLabel(fullName, FontStyle::WINDOW_TITLE_SMALL, {155, 16, 380, 62}, HAlign::LEFT);
+    onPaper(card->addLabel(fullName, FontStyle::WINDOW_TITLE_SMALL, {155, 16, 380, 62}, HAlign::LEFT));
     card->addLabel(biographyTextId, FontStyle::PRODUCT_LABEL_2, {155, 84, 375, 170}, HAlign::LEFT, VAlign::TOP);
     card->addLabel(text::ExpertSkill, FontStyle::PRODUCT_LABEL_2, {15, SKILL_Y, 200, 36}, HAlign::RIGHT);
     SkelSprite* icon = card->addPicture(look.icon, {228, SKILL_Y}, 0.5);
@@ -56,7 +57,7 @@ void CelebrityFloorWindow::addHeader(std::string_view colour) {
 void CelebrityFloorWindow::addStrip(int hurryPrice) {
     add(_strip, {CONTENT_X, 120});
     _strip->addCentred("icon_rest", {78, 82});
-    _strip->addLabel(text::ExpertPreparing, FontStyle::WINDOW_TITLE_SMALL, {145, 12, 390, 60}, HAlign::LEFT);
+    onPaper(_strip->addLabel(text::ExpertPreparing, FontStyle::WINDOW_TITLE_SMALL, {145, 12, 390, 60}, HAlign::LEFT));
     _strip->addCentred("grey_clock", {160, 110});
     _countdown = _strip->addLabel("", FontStyle::PRODUCT_LABEL_2, {182, 80, 138, 60}, HAlign::LEFT);
     showCountdown(std::max(0, _timeUntilReady / 1000));

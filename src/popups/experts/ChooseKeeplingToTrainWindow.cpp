@@ -5,6 +5,7 @@
 #include "lang/Language.h"
 #include "popups/experts/SkillLook.h"
 #include "residents/Keepling.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
 
 namespace skv {
@@ -28,7 +29,7 @@ public:
             return;
         }
         addPortrait(*place.avatar, {24, 26}, Facing::AS_DRAWN, 1.2);
-        addLabel(place.name, FontStyle::WINDOW_TITLE_SMALL, {BADGE.x, 12, 385, 62}, HAlign::LEFT);
+        onPaper(addLabel(place.name, FontStyle::WINDOW_TITLE_SMALL, {BADGE.x, 12, 385, 62}, HAlign::LEFT));
         const SkillLook& look = skillLookOf(speciality);
         addThreePieces(look.badgeColour, {BADGE.x, BADGE.y}, 40);
 

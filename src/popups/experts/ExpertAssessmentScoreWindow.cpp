@@ -2,6 +2,7 @@
 
 #include "enums/SkelSounds.h"
 #include "popups/experts/ExpertAssessmentWindow.h"
+#include "ui/StyledTextField.h"
 #include "ui/TimerWithReload.h"
 #include "ui/windows/OrangeWindowBackground.h"
 #include "ui/windows/WindowFactory.h"
@@ -67,14 +68,14 @@ void Me::init(const Scores& scores, int total) {
     for (const FloorType type : ROW_TYPES) {
         const int name = static_cast<int>(type);
         const int score = scores.at(type);
-        _rows.push_back({score, addHidden(name, FontStyle::WINDOW_TITLE_SMALL, HAlign::LEFT),
-                         addHidden(concat(score), FontStyle::WINDOW_TITLE_SMALL, HAlign::RIGHT),
+        _rows.push_back({score, onPaper(addHidden(name, FontStyle::WINDOW_TITLE_SMALL, HAlign::LEFT)),
+                         onPaper(addHidden(concat(score), FontStyle::WINDOW_TITLE_SMALL, HAlign::RIGHT)),
                          addHidden(name, FontStyle::LVL_WHITE, HAlign::LEFT),
                          addHidden(concat(score), FontStyle::LVL_WHITE, HAlign::RIGHT)});
         box.y += box.height;
     }
-    _overall = addHidden(text::AssessmentScore, FontStyle::WINDOW_TITLE_SMALL, HAlign::LEFT);
-    _total = addHidden(concat(total), FontStyle::WINDOW_TITLE_BIG, HAlign::RIGHT);
+    _overall = onPaper(addHidden(text::AssessmentScore, FontStyle::WINDOW_TITLE_SMALL, HAlign::LEFT));
+    _total = onPaper(addHidden(concat(total), FontStyle::WINDOW_TITLE_BIG, HAlign::RIGHT));
 
     playSound(SkelSounds::EXPERT_ASSESSMENT_1);
     wait(PAUSE_MILLIS, 1, &Me::startListing);

@@ -3,6 +3,7 @@
 #include "data/content/Content.h"
 #include "enums/FeedType.h"
 #include "popups/experts/ExpertAssessmentWindow.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
 
 namespace skv {
@@ -20,11 +21,11 @@ ExpertAssessmentTimeAndRewardWindow::ExpertAssessmentTimeAndRewardWindow(IContex
     addButton(SHARE_BUTTON, text::Share, {214, 554})->onTap(this, &ExpertAssessmentTimeAndRewardWindow::onShare);
 
     _verdictSlot = add(context.windowFactory().getExpertSlot1(), {44, 125});
-    _verdictSlot->addLabel(text::AssessmentSurvival, FontStyle::WINDOW_TITLE_SMALL, HEADING);
+    onPaper(_verdictSlot->addLabel(text::AssessmentSurvival, FontStyle::WINDOW_TITLE_SMALL, HEADING));
     SkelSprite* reward = add(context.windowFactory().getExpertSlot1(), {44, 332});
-    reward->addLabel(text::Reward, FontStyle::WINDOW_TITLE_SMALL, HEADING);
+    onPaper(reward->addLabel(text::Reward, FontStyle::WINDOW_TITLE_SMALL, HEADING));
     reward->addCentred("icon_diamond", {214, VALUE.y, 60, VALUE.height});
-    reward->addLabel("x1", FontStyle::WINDOW_TITLE_BIG, {284, VALUE.y, 100, VALUE.height}, HAlign::LEFT);
+    onPaper(reward->addLabel("x1", FontStyle::WINDOW_TITLE_BIG, {284, VALUE.y, 100, VALUE.height}, HAlign::LEFT));
 
     addLabel(text::AssessmentTitle, FontStyle::WINDOW_TITLE_BIG, {95, 24, 450, 96});
     setOffset(0, (context.bounds().height - ASSESSMENT_HEIGHT) / 2);
@@ -32,7 +33,7 @@ ExpertAssessmentTimeAndRewardWindow::ExpertAssessmentTimeAndRewardWindow(IContex
 
 void ExpertAssessmentTimeAndRewardWindow::init(const AssessmentRow& row) {
     const std::string verdict = verdictOf(row);
-    _verdictSlot->addLabel(verdict, FontStyle::WINDOW_TITLE_BIG, VALUE);
+    onPaper(_verdictSlot->addLabel(verdict, FontStyle::WINDOW_TITLE_BIG, VALUE));
     _context.content()
         .getFeed(static_cast<int>(FeedType::EXPERT_ASSESSMENT))
         ->then(this, [this, verdict](const FeedRow& feed) {

@@ -7,6 +7,7 @@
 #include "residents/KeeplingFactory.h"
 #include "social/FacebookManager.h"
 #include "social/FriendManager.h"
+#include "ui/StyledTextField.h"
 #include "ui/Throbber.h"
 #include "ui/windows/WindowFactory.h"
 #include "vantor/events/TouchEvent.h"
@@ -78,8 +79,9 @@ void MoveInAFriendTab::fillGrid(const std::vector<std::string>& ids) {
         _slots.back()->addEventListener(SkelEvents::TOUCH_FAP, this, &MoveInAFriendTab::onFriendChosen);
     }
     if (_slots.empty()) {
-        _grid->addLabel(text::NoFriendsToMoveIn, FontStyle::WINDOW_TITLE_BIG, {0, 20, GRID_WIDTH, 110});
-        _grid->addLabel(text::NoFriendsToMoveInHint, FontStyle::WINDOW_TITLE_SMALL, {30, 135, GRID_WIDTH - 60, 130});
+        onPaper(_grid->addLabel(text::NoFriendsToMoveIn, FontStyle::WINDOW_TITLE_BIG, {0, 20, GRID_WIDTH, 110}));
+        onPaper(_grid->addLabel(text::NoFriendsToMoveInHint, FontStyle::WINDOW_TITLE_SMALL,
+                                {30, 135, GRID_WIDTH - 60, 130}));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "enums/LanguageType.h"
 #include "residents/Keepling.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
 #include "utils/Utils.h"
 #include "vantor/Numbers.h"
@@ -41,7 +42,8 @@ MoveInKeeplingTab::MoveInKeeplingTab(IContext& context, int place, const MoveInO
 MoveInKeeplingTab::Pieces MoveInKeeplingTab::addSlot(int row, int titleId, double titleWidth) {
     const double top = row * ROW_PITCH;
     return {add(_context.windowFactory().getSmallSlot(), {Window::SLOT_X, top}),
-            addLabel(titleId, FontStyle::PRODUCT_NAME, {(Window::WIDTH - titleWidth) / 2, top + 14, titleWidth, 36})};
+            onPaper(addLabel(titleId, FontStyle::PRODUCT_NAME,
+                             {(Window::WIDTH - titleWidth) / 2, top + 14, titleWidth, 36}))};
 }
 
 void MoveInKeeplingTab::addFriendOffer() {
@@ -56,7 +58,7 @@ void MoveInKeeplingTab::addNextOffer(SkelSprite* avatar) {
     if (avatar) addPortrait(*avatar, portraitPlace(NEXT));
     const Point button = buttonPlace(NEXT);
     _arrivesLabel = addLabel(text::ArrivesIn, FontStyle::PRODUCT_LABEL, {175, button.y, 160, 68}, HAlign::RIGHT);
-    _countdown = addLabel("", FontStyle::WINDOW_TITLE_SMALL, {button.x, button.y, 212, 68}, HAlign::LEFT);
+    onPaper(_countdown = addLabel("", FontStyle::WINDOW_TITLE_SMALL, {button.x, button.y, 212, 68}, HAlign::LEFT));
     _moveInButton = addButton(BLUE, text::MoveIn, button)->onFirstTap(this, &MoveInKeeplingTab::onMoveInButton);
     _greyButton = addButton("btn_grey_medium", text::MoveIn, button);
 

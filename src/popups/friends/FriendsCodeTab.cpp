@@ -4,6 +4,7 @@
 #include "popups/friends/AddNeighbourByCodeWindow.h"
 #include "social/FriendManager.h"
 #include "ui/InputTextField.h"
+#include "ui/StyledTextField.h"
 #include "ui/Throbber.h"
 #include "ui/windows/WarningPopup.h"
 #include "ui/windows/WindowFactory.h"
@@ -15,16 +16,16 @@ namespace skv {
 
 FriendsCodeTab::FriendsCodeTab(IContext& context, InputTextField& input)
     : FriendsTab(context, "icon_request_2", text::FriendCodeTitle), _codeInputField(&input) {
-    addLabel(text::FriendCodePrompt, FontStyle::WINDOW_TITLE_SMALL, {50, 30});
+    onPaper(addLabel(text::FriendCodePrompt, FontStyle::WINDOW_TITLE_SMALL, {50, 30}));
     add(context.windowFactory().getCodeSlot(303), {16, 80})
         ->addEventListener(TouchEvent::TOUCH, this, &FriendsCodeTab::onSlotTouch);
     addButton("btn_blue", text::AddFriend, {320, 80})->onTap(this, &FriendsCodeTab::onAdd);
     if (rewardIsOpen()) {
-        addLabel(invitationProgress(), FontStyle::WINDOW_TITLE_SMALL,
-                 japanese() ? Box{45, 180, 460, 80} : Box{0, 180, TAB_WIDTH, 80});
+        onPaper(addLabel(invitationProgress(), FontStyle::WINDOW_TITLE_SMALL,
+                         japanese() ? Box{45, 180, 460, 80} : Box{0, 180, TAB_WIDTH, 80}));
         addReward(*this, {230, 270}, {285, 260});
     }
-    addLabel(text::OwnFriendCode, FontStyle::WINDOW_TITLE_SMALL, {0, 350, TAB_WIDTH});
+    onPaper(addLabel(text::OwnFriendCode, FontStyle::WINDOW_TITLE_SMALL, {0, 350, TAB_WIDTH}));
     _ownCode = addLabel("", FontStyle::CELEBRITY_FLOOR, {0, 388, TAB_WIDTH, 100});
     _throbber->setY(400);
 }

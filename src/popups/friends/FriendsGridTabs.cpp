@@ -2,6 +2,7 @@
 
 #include "social/FacebookManager.h"
 #include "social/FriendManager.h"
+#include "ui/StyledTextField.h"
 #include "vantor/events/TouchEvent.h"
 
 namespace skv {
@@ -47,7 +48,7 @@ void FriendsGridTab::fillGrid(const FriendIds& ids) {
 
 void FriendsGridTab::addRewardProgress(double y) {
     if (!rewardIsOpen()) return;
-    _page->addLabel(invitationProgress(), FontStyle::WINDOW_TITLE_SMALL, {150, y, 250, 70});
+    onPaper(_page->addLabel(invitationProgress(), FontStyle::WINDOW_TITLE_SMALL, {150, y, 250, 70}));
     _page->addLabel(translate(text::Reward) + ":", FontStyle::PRODUCT_LABEL, {0, y + 78, 540});
     addReward(*_page, {205, y + 110}, {265, y + 100});
 }
@@ -123,8 +124,8 @@ void FriendsFacebookTab::setFriends(const FriendIds& ids) {
 
 void FriendsFacebookTab::addEmptyView() {
     const std::string message = translate(text::NoFriendsToList);
-    _page->addLabel(japanese() ? breakInHalf(message) : message, FontStyle::WINDOW_TITLE_SMALL,
-                    {japanese() ? 58.0 : 50.0, 100, 450, 100});
+    onPaper(_page->addLabel(japanese() ? breakInHalf(message) : message, FontStyle::WINDOW_TITLE_SMALL,
+                            {japanese() ? 58.0 : 50.0, 100, 450, 100}));
     addRewardProgress(250);
     addInviteAllButton(500);
 }

@@ -3,6 +3,7 @@
 #include "data/records/PlayerState.h"
 #include "social/FacebookManager.h"
 #include "social/FriendManager.h"
+#include "ui/StyledTextField.h"
 #include "ui/Throbber.h"
 #include "ui/windows/WindowFactory.h"
 #include "vantor/display/Quad.h"
@@ -84,7 +85,7 @@ void FriendsRequestsTab::setRequests(std::vector<FriendRequest> requests) {
 }
 
 void FriendsRequestsTab::addEmptyView() {
-    _page->addLabel(text::NoRequests, FontStyle::WINDOW_TITLE_BIG, {50, 250, 450, 100});
+    onPaper(_page->addLabel(text::NoRequests, FontStyle::WINDOW_TITLE_BIG, {50, 250, 450, 100}));
     addWideButton("request_button", text::InviteFriends, 500)->onTap(this, &FriendsRequestsTab::invite);
 }
 

@@ -3,6 +3,7 @@
 #include "data/records/PlayerState.h"
 #include "platform/Loop.h"
 #include "social/FriendManager.h"
+#include "ui/StyledTextField.h"
 #include "ui/Throbber.h"
 #include "vantor/events/TouchEvent.h"
 
@@ -53,7 +54,7 @@ bool FriendsTab::rewardIsOpen() const {
 
 void FriendsTab::addReward(SkelSprite& holder, Point diamond, Point amount) {
     holder.addPicture("icon_diamond", diamond)->setTouchable(false);
-    holder.addLabel("x1", FontStyle::WINDOW_TITLE_BIG, {amount.x, amount.y, 0, 78});
+    onPaper(holder.addLabel("x1", FontStyle::WINDOW_TITLE_BIG, {amount.x, amount.y, 0, 78}));
 }
 
 void FriendsTab::saveAndReload() {

@@ -1,6 +1,7 @@
 #include "popups/menu/SettingSlot.h"
 
 #include "enums/SkelSounds.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
 #include "vantor/events/TouchEvent.h"
 
@@ -8,7 +9,7 @@ namespace skv {
 
 SettingSlot::SettingSlot(IContext& context, bool value, int labelId) : SkelSprite(context), _labelId(labelId) {
     add(context.windowFactory().getSmallSlot_1(), {});
-    _label = addLabel(labelId, FontStyle::WINDOW_TITLE_SMALL, {40, 0, 340, 132}, HAlign::LEFT);
+    _label = onPaper(addLabel(labelId, FontStyle::WINDOW_TITLE_SMALL, {40, 0, 340, 132}, HAlign::LEFT));
     _valueButton = addGroup({390, 32});
     _valueButton->setTouchable(false);
     setValue(value);

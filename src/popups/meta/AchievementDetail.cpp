@@ -6,6 +6,7 @@
 #include "lang/Language.h"
 #include "popups/meta/RewardIcons.h"
 #include "popups/meta/WallPost.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
 
 namespace skv {
@@ -17,9 +18,8 @@ constexpr Box RUSSIAN_DESCRIPTION{DESCRIPTION.x - 88, DESCRIPTION.y, 650, DESCRI
 constexpr Box REWARDS{0, 140, 552, 0};
 constexpr Point BUTTON{170, 175};
 
-// Gives a text without spaces a place to wrap.
+// Japanese has no spaces to wrap at, so the description gets one in the middle.
 std::string withBlankInTheMiddle(const std::string& words) {
-    if (words.find(' ') != std::string::npos) return words;
     std::u16string letters = platform::toUtf16(words);
     return platform::toUtf8(letters.insert(letters.size() / 2, u" "));
 }
@@ -33,18 +33,14 @@ AchievementDetail::AchievementDetail(IContext& context, const Ref<Achievement>& 
 void AchievementDetail::refresh(const Ref<Achievement>& achievement) {
     bonuses.clear();
     chosenAchi = achievement;
-    // The old buttons would act on the new achievement.
-    setTouchable(false);
     _context.content().getAchievementById(achievement->id())->then(this, &AchievementDetail::build);
 }
 
 void AchievementDetail::build(const AchievementRow& row) {
-    if (destroyed() || row.id != chosenAchi->id()) return;
+    if (destroyed()) return;
     achiData = row;
-    bonuses.clear();
     _shareButton = nullptr;
     destroyChildren();
-    setTouchable(true);
 
     add(_context.windowFactory().getAchievementDescriptionSlot(), {});
     addTexts();
@@ -67,7 +63,7 @@ void AchievementDetail::addTexts() {
     feedDescription = _context.language().getText(achiData.textId, goals);
 
     const std::string language = _context.languageName();
-    addLabel(title, FontStyle::WINDOW_TITLE_SMALL, TITLE);
+    onPaper(addLabel(title, FontStyle::WINDOW_TITLE_SMALL, TITLE));
     addLabel(language == LanguageType::JA_JA ? withBlankInTheMiddle(feedDescription) : feedDescription,
              FontStyle::PRODUCT_LABEL, language == LanguageType::RU_RU ? RUSSIAN_DESCRIPTION : DESCRIPTION);
 }
@@ -88,11 +84,7 @@ void AchievementDetail::onCollect() {
 
 void AchievementDetail::onShare() {
     const WallPost post{translate(text::AchievementUnlocked), feedName, feedDescription, achiData.icon};
-    // A login may come first, and meanwhile the player may choose another achievement.
-    post.share(_context, [panel = Weak<AchievementDetail>(this), shared = chosenAchi] {
-        shared->setBonusAsFB_Shared();
-        if (panel && panel->chosenAchi == shared) panel->refreshAchiSlot();
-    });
+    post.share(_context, weakCall(this, &AchievementDetail::refreshAchiSlot));
 }
 
 void AchievementDetail::refreshAchiSlot() {

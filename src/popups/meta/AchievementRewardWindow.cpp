@@ -5,6 +5,7 @@
 #include "popups/meta/AchievementSlot.h"
 #include "popups/meta/AchievementsWindow.h"
 #include "popups/meta/RewardIcons.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
 #include "ui/windows/WindowManager.h"
 #include "vantor/Vantor.h"
@@ -22,9 +23,9 @@ constexpr double FLIGHT_SECONDS = 1;
 
 AchievementRewardWindow::AchievementRewardWindow(IContext& context) : Window(context) {
     addBackground(Skin::GOLD, 450, WindowType::SMALL_BUTTON);
-    addTitle(text::AchievementUnlocked);
+    onPaper(addTitle(text::AchievementUnlocked));
     addCloseButton();
-    addLabel(text::ShareHint, FontStyle::BUTTON, {SLOT_X, 428, 552, 44});
+    onPaper(addLabel(text::ShareHint, FontStyle::BUTTON, {SLOT_X, 428, 552, 44}));
     addButton(SHARE_BUTTON, text::Share, okPlace())->onTap(this, &AchievementRewardWindow::onShare);
     setOffset(2, (context.bounds().height - HEIGHT) / 2);
 }
@@ -37,7 +38,7 @@ void AchievementRewardWindow::init(const Ref<Achievement>& achievement, const Ac
     _post = {translate(text::AchievementUnlocked), feedName, feedDescription, row.icon};
 
     addNew<AchievementSlot>({70, 100}, achievement, false);
-    addLabel(row.nameId, FontStyle::BUTTON_LOCKED, {200, 100, 390, AchievementSlot::HEIGHT}, HAlign::LEFT);
+    onPaper(addLabel(row.nameId, FontStyle::BUTTON_LOCKED, {200, 100, 390, AchievementSlot::HEIGHT}, HAlign::LEFT));
     SkelSprite* panel = add(_context.windowFactory().getExpertSlot1(), PANEL);
     for (const double x : addRewardIcons(*panel, bonuses, {0, 30, 552, 0}, 180, HAlign::LEFT)) {
         _startPoints.push_back({x + TAKE_OFF.x, (_context.bounds().height - HEIGHT) / 2 + TAKE_OFF.y});

@@ -6,6 +6,7 @@
 #include "enums/LanguageType.h"
 #include "lang/Texts.h"
 #include "residents/Keepling.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
 
 namespace skv {
@@ -28,14 +29,14 @@ std::string_view iconOf(DailyRewardType type) {
 
 void DailyRewardSlot::init(const DailyReward& reward, const Caption& label, std::string_view style, int middlePieces) {
     _height = bottomOf(*add(_context.windowFactory().getDailySlot(middlePieces), {}));
-    addLabel(label, style, LABEL);
+    onPaper(addLabel(label, style, LABEL));
 
     const std::string language = _context.languageName();
     const bool portuguese = language == LanguageType::PT_PT || language == LanguageType::PT_BR;
     // A short card keeps its icon clear of the label.
     const double y = std::max(_height / 2 - 20, LABEL.bottom() + ITEM_SIZE / 2) + (portuguese ? 25 : 0);
     addItem(reward, {std::floor(WIDTH / 3), y});
-    addLabel(concat('x', reward.amount), FontStyle::WINDOW_TITLE_SMALL, {WIDTH / 2 + 14, y - 20, 0, 40});
+    onPaper(addLabel(concat('x', reward.amount), FontStyle::WINDOW_TITLE_SMALL, {WIDTH / 2 + 14, y - 20, 0, 40}));
 }
 
 void DailyRewardSlot::addItem(const DailyReward& reward, Point centre) {

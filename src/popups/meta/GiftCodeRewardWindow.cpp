@@ -3,6 +3,7 @@
 #include "assets/IImageManager.h"
 #include "data/content/Content.h"
 #include "events/GiftCodeEvent.h"
+#include "ui/StyledTextField.h"
 
 namespace skv {
 namespace {
@@ -14,7 +15,7 @@ constexpr Point TITLE_PLATE{0, -30};
 
 GiftCodeRewardWindow::GiftCodeRewardWindow(IContext& context) : Window(context) {
     addBackground(Skin::GOLD, 350, WindowType::BIG_BUTTON);
-    addLabel(text::GiftFloorTitle, FontStyle::WINDOW_TITLE_BIG, {-3, 20, IContext::DESIGN_WIDTH, 56});
+    onPaper(addLabel(text::GiftFloorTitle, FontStyle::WINDOW_TITLE_BIG, {-3, 20, IContext::DESIGN_WIDTH, 56}));
     _miniature = addGroup(MINIATURE);
     addLabel(text::ShareHint, FontStyle::LVL_WHITE, {-3, 284, IContext::DESIGN_WIDTH, 40});
     addCancelButton(text::Skip)->onTap(this, &Window::closeWindow);

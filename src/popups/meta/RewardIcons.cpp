@@ -1,6 +1,7 @@
 #include "popups/meta/RewardIcons.h"
 
 #include "lang/Texts.h"
+#include "ui/StyledTextField.h"
 
 namespace skv {
 
@@ -17,8 +18,8 @@ std::vector<double> addRewardIcons(SkelSprite& parent, const std::vector<Ref<Bon
     for (const auto& bonus : bonuses) {
         parent.addPicture(concat("shop_icons/", bonus->type, "_1"), {x, y});
         const double left = amountAlign == HAlign::LEFT ? x + ICON_WIDTH / 4 : x - (step - ICON_WIDTH) / 2;
-        parent.addLabel(concat('+', bonus->parameter), FontStyle::WINDOW_TITLE_SMALL,
-                        {left, y + AMOUNT_BELOW_ICON_TOP, step, 30}, amountAlign);
+        onPaper(parent.addLabel(concat('+', bonus->parameter), FontStyle::WINDOW_TITLE_SMALL,
+                                {left, y + AMOUNT_BELOW_ICON_TOP, step, 30}, amountAlign));
         places.push_back(x);
         x += step;
     }

@@ -49,7 +49,7 @@ void Teaser::load() {
 
 void Teaser::show(const std::vector<std::string>& lines) {
     if (lines.size() < LINES) return;
-    const auto line = [&](int number) { return std::string(platform::trim(lines.at(number))); };
+    const auto line = [&](int number) { return lines.at(number); };
     addLabel(line(1), FontStyle::PRODUCT_LABEL, TITLE);
     addLabel(line(2), FontStyle::LVL_GREY, SUBTITLE);
     addLabel(line(3), FontStyle::PRODUCT_LABEL, BODY, HAlign::CENTER, VAlign::TOP);

@@ -39,8 +39,10 @@ HireTabSlot::HireTabSlot(IContext& context, const Ref<Keepling>& keepling, Floor
     const bool japanese = context.language().languageId() == LanguageType::JA_JA;
     addLabel(keepling->fullName(), japanese ? FontStyle::PRODUCT_LABEL : FontStyle::PRODUCT_LABEL_BOLD,
              {TEXT_X, 26, 0, 32});
-    const std::string speciality = keepling->speciality() > 0 ? translate(keepling->speciality()) : "";
-    addLabel(concat(translate(text::Speciality), " ", speciality), FontStyle::PRODUCT_LABEL, {TEXT_X, 70, 0, 28});
+    if (keepling->speciality() > 0) {
+        addLabel(concat(translate(text::Speciality), " ", translate(keepling->speciality())), FontStyle::PRODUCT_LABEL,
+                 {TEXT_X, 70, 0, 28});
+    }
     if (_isPerfectMatch) {
         const std::string language = context.languageName();
         const bool narrow =

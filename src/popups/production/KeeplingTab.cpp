@@ -5,6 +5,7 @@
 #include "popups/production/KeeplingEvictingPopupWindow.h"
 #include "popups/production/SkillsSlot.h"
 #include "residents/Workaholic.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
 #include "ui/windows/WindowManager.h"
 
@@ -32,7 +33,7 @@ void KeeplingTab::init(const Ref<Keepling>& keepling, const std::vector<int>& fl
     SkelSprite& card = *addGroup();
     card.setTouchable(false);
     card.add(_context.windowFactory().getBigSlot(), {45, 20});
-    card.addLabel(keepling->fullName(), FontStyle::WINDOW_TITLE_SMALL, {LEFT, 42, 0, 34});
+    onPaper(card.addLabel(keepling->fullName(), FontStyle::WINDOW_TITLE_SMALL, {LEFT, 42, 0, 34}));
     addResidentPortrait(card, *keepling, {478, 42, 100, 100});
 
     // The bars do not wait for the work floor's type, which an unknown design never has.
@@ -59,7 +60,8 @@ void KeeplingTab::init(const Ref<Keepling>& keepling, const std::vector<int>& fl
         card.addLabel(homeName, FontStyle::PRODUCT_LABEL, {home.x, home.y, 0, 30});
     }
     if (works) addFloorName(card, workName, style, addCaption(text::ResidentWork), showSkills);
-    addFloorName(card, keepling->speciality(), style, addCaption(text::Speciality));
+    // One who has no speciality gets no line for it, rather than a caption with nothing after it.
+    if (keepling->speciality() > 0) addFloorName(card, keepling->speciality(), style, addCaption(text::Speciality));
     if (showsMatch) addPerfectMatchNote(card, {LEFT, y + 8, 400, 32}, 486);
     setButton();
 }

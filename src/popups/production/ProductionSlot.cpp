@@ -5,6 +5,7 @@
 #include "shelter/production/ProductionInfo.h"
 #include "ui/AnimatedSlot.h"
 #include "ui/SkelButton.h"
+#include "ui/StyledTextField.h"
 #include "ui/TimerWithReload.h"
 #include "utils/Utils.h"
 
@@ -48,7 +49,7 @@ void ProductionSlot::addGood() {
     _content->addLabel(concat("+", _info->reward()), FontStyle::PRODUCT_LABEL_BOLD, {VALUE_X, REWARD_Y, 0, 30});
     _content->addPicture("good_tile", {16, 16});
     if (_info->file().empty()) return;
-    _content->addLabel(_info->name(), FontStyle::PRODUCT_NAME, {TEXT_X, 22, 0, 36});
+    onPaper(_content->addLabel(_info->name(), FontStyle::PRODUCT_NAME, {TEXT_X, 22, 0, 36}));
     _content->add(_context.imageManager().getCompressedSprite(_info->file(), _context.texturesPath() + "/"), {18, 18});
 }
 
@@ -61,8 +62,8 @@ void ProductionSlot::addAction(bool busy, std::optional<int> note) {
                                    concat(getUnlockCost(), " ", translate(text::Unlock)), SkelEvents::UNLOCK);
         case SlotType::BLOCKED:
             if (!note) return;
-            _content->addLabel(text::SlotBlocked, FontStyle::PRODUCT_NAME, {290, 72, 256, 34});
-            _content->addLabel(*note, FontStyle::PRODUCT_NAME, {290, 106, 256, 34});
+            onPaper(_content->addLabel(text::SlotBlocked, FontStyle::PRODUCT_NAME, {290, 72, 256, 34}));
+            onPaper(_content->addLabel(*note, FontStyle::PRODUCT_NAME, {290, 106, 256, 34}));
     }
 }
 
@@ -74,7 +75,7 @@ void ProductionSlot::addActionForState(bool busy) {
             _button =
                 makeRef<SkelButton>(_context, ButtonArt::threePieces("btn_grey_medium"), translate(text::Produce));
             _button->setTouchable(false);
-            _content->addLabel(text::OtherGoodInProduction, FontStyle::WINDOW_TITLE_SMALL, {298, 6, 260, 200});
+            onPaper(_content->addLabel(text::OtherGoodInProduction, FontStyle::WINDOW_TITLE_SMALL, {298, 6, 260, 200}));
             return setTouchable(false);
         case State::PRODUCTION:
         case State::SELL:

@@ -3,6 +3,7 @@
 #include "assets/SoundManager.h"
 #include "popups/shop/ShopSlot.h"
 #include "ui/ScrollContainer.h"
+#include "ui/StyledTextField.h"
 #include "vantor/events/TouchEvent.h"
 
 namespace skv {
@@ -32,7 +33,7 @@ CashShopWindow::CashShopWindow(IContext& context) : Window(context, BlendeType::
     addFade(LIST_TOP + LIST_HEIGHT)->setScaleY(-1);
     addTouchArea({50, -top, 530, top + LIST_TOP});
     addTouchArea({50, 860, 530, HEIGHT - 860});
-    addTitle(text::ShopTitle, FontStyle::WINDOW_TITLE_BIG);
+    onPaper(addTitle(text::ShopTitle, FontStyle::WINDOW_TITLE_BIG));
     addCloseButton();
 }
 

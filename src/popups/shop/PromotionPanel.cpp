@@ -3,6 +3,7 @@
 #include "assets/IImageManager.h"
 #include "data/content/Content.h"
 #include "residents/Keepling.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
 
 namespace skv {
@@ -79,11 +80,11 @@ void PromotionPanel::showInstantSale() {
 
 void PromotionPanel::addFrame(const Ref<SkelSprite>& slot, int title, double titleY) {
     add(slot, {});
-    addLabel(title, FontStyle::WINDOW_TITLE_SMALL, {0, titleY, WIDTH, 42});
+    onPaper(addLabel(title, FontStyle::WINDOW_TITLE_SMALL, {0, titleY, WIDTH, 42}));
 }
 
 void PromotionPanel::addLine(int textId, double y) {
-    addLabel(textId, FontStyle::WINDOW_TITLE_SMALL, {90, y, 373, 45});
+    onPaper(addLabel(textId, FontStyle::WINDOW_TITLE_SMALL, {90, y, 373, 45}));
 }
 
 void PromotionPanel::addExplanation(int textId) {
@@ -94,7 +95,7 @@ void PromotionPanel::addExplanation(int textId) {
 void PromotionPanel::addBonus(std::string_view icon, int amount, double y, bool onStarburst) {
     if (onStarburst) addCentred("bang", {200, y});
     addCentred(icon, {200, y});
-    addLabel(concat("+ ", amount), FontStyle::WINDOW_TITLE_SMALL, {250, y - 21, 170, 42});
+    onPaper(addLabel(concat("+ ", amount), FontStyle::WINDOW_TITLE_SMALL, {250, y - 21, 170, 42}));
 }
 
 void PromotionPanel::addResidents(const Promotion& offer, double y) {

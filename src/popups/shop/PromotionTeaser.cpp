@@ -3,6 +3,7 @@
 #include "events/CancelEvent.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
 #include "vantor/Vantor.h"
 
@@ -11,8 +12,8 @@ namespace skv {
 PromotionTeaser::PromotionTeaser(IContext& context, const Caption& offer) : SkelSprite(context) {
     add(context.windowFactory().getGoldBackground(176, WindowType::NO_BUTTON), {})
         ->addEventListener(TouchEvent::TOUCH, this, &PromotionTeaser::onTouch);
-    addLabel(offer, FontStyle::WINDOW_TITLE_SMALL, {40, 15, 551, 120});
-    addLabel(text::TapToSee, FontStyle::WINDOW_TITLE_SMALL, {40, 135, 551, 32});
+    onPaper(addLabel(offer, FontStyle::WINDOW_TITLE_SMALL, {40, 15, 551, 120}));
+    onPaper(addLabel(text::TapToSee, FontStyle::WINDOW_TITLE_SMALL, {40, 135, 551, 32}));
     setX(context.bounds().width);
     context.engine().tween(this, 0.8, Transitions::EASE_OUT_ELASTIC).x(0);
 }

@@ -3,6 +3,7 @@
 #include "events/PurchaseEvent.h"
 #include "lang/Texts.h"
 #include "ui/SkelButton.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
 #include "vantor/display/Quad.h"
 
@@ -30,7 +31,7 @@ std::string packIcon(CurrencyType currency, int amount) {
 ShopTile::ShopTile(IContext& context, const Caption& title, std::string_view picture) : SkelSprite(context) {
     add(context.windowFactory().getSlot(), {});
     addCentred(picture, {0, 44, WIDTH, 90}, 0.9);
-    addLabel(title, FontStyle::WINDOW_TITLE_SMALL, {0, 8, WIDTH, 36});
+    onPaper(addLabel(title, FontStyle::WINDOW_TITLE_SMALL, {0, 8, WIDTH, 36}));
 }
 
 int ShopTile::packTitle(CurrencyType currency) {
@@ -39,7 +40,7 @@ int ShopTile::packTitle(CurrencyType currency) {
 }
 
 void ShopTile::showAmount(int amount) {
-    addLabel(concat('x', amount), FontStyle::WINDOW_TITLE_SMALL, {0, 132, WIDTH, 32});
+    onPaper(addLabel(concat('x', amount), FontStyle::WINDOW_TITLE_SMALL, {0, 132, WIDTH, 32}));
 }
 
 SkelButton* ShopTile::addGreenButton(const Caption& caption) {

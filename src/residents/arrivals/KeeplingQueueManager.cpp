@@ -100,8 +100,8 @@ void KeeplingQueueManager::destroy() {
 
 void KeeplingQueueManager::tick(double elapsedMillis) {
     _carDispatch->tick(elapsedMillis);
-    for (const auto& leaver : std::vector(_keeplingToRemove)) leaver->tick(elapsedMillis);
-    for (const auto& arrival : std::vector(_waitingKeeplings)) arrival->tick(elapsedMillis);
+    for (const auto& leaver : _walk.over(_keeplingToRemove)) leaver->tick(elapsedMillis);
+    for (const auto& arrival : _walk.over(_waitingKeeplings)) arrival->tick(elapsedMillis);
     if (const Ref<Celebrity> expert = waitingCelebrity()) expert->tick(elapsedMillis);
     fetchSpeededUpKeepling();
 

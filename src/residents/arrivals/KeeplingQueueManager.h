@@ -148,6 +148,7 @@ private:
     Ref<Keepling> _speededUpKeepling;
 
     Ref<Quad> _touchableQuad;
+    WalkBuffer<Ref<Keepling>> _walk;
     TapTracker _tap;
     bool _elevatorInUse = false;
     bool _keeplingsHidden = false;

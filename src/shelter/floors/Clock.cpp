@@ -22,8 +22,12 @@ void Clock::setTime(int seconds) {
     _time = seconds;
     if (seconds == 0 || destroyed()) return stop();
     _timer->start();
-    _text->setText(Utils::formatTimeSimple(seconds, _context));
+    showTime();
     setVisible(true);
+}
+
+void Clock::showTime() {
+    _text->setText(Utils::formatTimeSimple(_time, _context));
 }
 
 void Clock::addSymbol(std::string_view asset) {
@@ -41,7 +45,9 @@ void Clock::destroy() {
 
 void Clock::onTick() {
     if (_timer->invalid()) return dispatch(SkelEvents::INVALIDATED);
-    _text->setText(Utils::formatTimeSimple(--_time, _context));
+    // Most seconds change nothing that the clock shows.
+    --_time;
+    if (Utils::simpleTime(_time) != Utils::simpleTime(_time + 1)) showTime();
     if (_time <= 0) stop();
 }
 

@@ -21,6 +21,7 @@ public:
 
 private:
     void onTick();
+    void showTime();
     void stop();
 
     int _time = 0;

@@ -91,8 +91,8 @@ void Population::appearOn(Floor& floor, Keepling& keepling) {
 }
 
 void Population::tick(double elapsedMillis) {
-    for (const auto& keepling : _shelter.keeplings->snapshot()) keepling->tick(elapsedMillis);
-    for (const auto& keepling : std::vector(_notResidentialKeeplings)) keepling->tick(elapsedMillis);
+    for (const auto& keepling : _walk.over(*_shelter.keeplings)) keepling->tick(elapsedMillis);
+    for (const auto& keepling : _walk.over(_notResidentialKeeplings)) keepling->tick(elapsedMillis);
 }
 
 void Population::addLivingKeepling(Keepling& keepling) {

@@ -33,6 +33,7 @@ private:
     void reportHeadcount() const;
 
     std::vector<Ref<Keepling>> _notResidentialKeeplings;
+    WalkBuffer<Ref<Keepling>> _walk;
 };
 
 }  // namespace skv

@@ -38,7 +38,7 @@ void pointAtMarker(State& step, Marker& marker) {
     step.talk();
     step.light(foodFloor(step));
     step.lightAll(marker);
-    step.pointAt(marker, {-50, 50}, ArrowSide::LEFT);
+    step.pointAt(marker, ArrowSide::LEFT);
 }
 
 }  // namespace

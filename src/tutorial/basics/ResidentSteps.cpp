@@ -7,6 +7,7 @@
 #include "residents/Keepling.h"
 #include "shelter/Level.h"
 #include "shelter/floors/Floor.h"
+#include "tutorial/Moves.h"
 #include "tutorial/basics/Steps.h"
 #include "ui/Layers.h"
 
@@ -98,7 +99,7 @@ void openFoodFloor(State& step, int resident) {
         markers.addHireMarker();
     }
     step.light(floor);
-    step.pointAt({step.context().bounds().width / 2, floor.globalY() + 50});
+    step.pointAt(floor, moves::INTO_FLOOR, ArrowSide::LEFT);
     step.on(step.windows(), SkelEvents::WINDOW_ADDED, [&, resident] {
         step.complete();
         if (resident == SECOND_RESIDENT) return floorAt(step, HOME_FLOOR).enableTouch();
@@ -128,7 +129,7 @@ void pickWorker(State& step, int resident) {
         window->disableSlide();
         HireTabSlot& row = *window->getHireSlot(resident + 1);
         step.lightAll(row);
-        step.pointAt(row, {250, 0});
+        step.pointAt(row, moves::INTO_ROW);
         step.on(*window, SkelEvents::HIRE_KEEPLING, [&step] { step.after(0.7, [&step] { step.complete(); }); });
     });
 }

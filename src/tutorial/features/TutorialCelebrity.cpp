@@ -67,7 +67,7 @@ void chooseFloor(State& step) {
     Floor& floor = *step.level().floors()->at(trainings(step).floor() - 1);
     step.light(floor);
     step.level().gotoFloor(floor);
-    step.pointAt({floor.x() + 500, floor.y() + 100}, ArrowSide::LEFT, LayerId::ULTIMATE_TOP);
+    step.pointAtSpot(floor, {floor.x() + 500, floor.y() + 100}, ArrowSide::LEFT, LayerId::ULTIMATE_TOP);
     step.talk();
     step.onEach(step.windows(), SkelEvents::WINDOW_ADDED, [&step](Event&) {
         if (step.windows().find<ChooseKeeplingToTrainWindow>()) step.complete();
@@ -91,7 +91,7 @@ void train(State& step) {
     whenFilled(step, window, [&] {
         SkelButton& button = *window.getTrainButton();
         step.lightAll(button);
-        step.pointAt(button, {0, 50}, ArrowSide::LEFT);
+        step.pointAt(button, ArrowSide::LEFT);
         step.on(button, SkelEvents::TOUCH_FAP, [&step] { step.hideArrow(); });
     });
     step.on(trainings(step), SkelEvents::FX_STARTED, [&step] { watchTraining(step); });

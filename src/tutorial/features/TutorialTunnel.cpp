@@ -5,6 +5,7 @@
 #include "social/tunnel/TunnelFloor.h"
 #include "tutorial/Moves.h"
 #include "tutorial/features/FeatureTutorials.h"
+#include "ui/Layout.h"
 #include "vantor/Vantor.h"
 
 namespace skv {
@@ -62,7 +63,8 @@ FriendShaft* firstReadyShaft(const Tunnel& tunnel) {
 
 void pointAtShaft(State& step, FriendShaft& shaft) {
     step.light(shaft);
-    step.pointAt({shaft.screenX() + 70, 500});
+    // Above its sign, which says that the supply is ready.
+    step.pointAtSpot(shaft, {shaft.screenX() + 70, screenBoxOf(shaft.readyLight()).y});
     step.completeOn(shaft, SkelEvents::SOCIAL);
     step.on(shaft, SkelEvents::SHAFT_CLICKED, [&, hadSupply = shaft.isReady()] {
         if (!hadSupply) return step.complete();

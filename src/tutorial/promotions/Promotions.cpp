@@ -41,7 +41,7 @@ void pointAtGood(State& step, ProductionSlot* slot) {
     if (button.globalY() > ROOM_FOR_ARROW) {
         step.pointAt(button, {100, 0});
     } else {
-        step.pointAt(button, {100, 80}, ArrowSide::BELOW);
+        step.pointAt(button, ArrowSide::BELOW);
     }
     step.completeOn(button, SkelEvents::TOUCH_FAP);
 }
@@ -95,9 +95,9 @@ void PromotionConstruction::pointerStep(State& step) {
         step.light(floor);
         step.lightAll(*button);
         if (floor.globalY() - 100 < PromotionSecondWindow::TOP + PromotionSecondWindow::HEIGHT) {
-            step.pointAt(*button, {100, 30}, ArrowSide::BELOW);
+            step.pointAt(*button, ArrowSide::BELOW);
         } else {
-            step.pointAt(*button, {100, 0});
+            step.pointAt(*button, ArrowSide::ABOVE);
         }
         step.completeOn(*button, SkelEvents::TOUCH_FAP);
     });
@@ -136,7 +136,8 @@ void PromotionHireSpecialist::pointerStep(State& step) {
         if (!button) return step.complete();
         holdTabs(step, window);
         for (DisplayObject* piece : window.getMoveInInstantlySlot()) step.lightAll(*piece);
-        step.pointAt(*button, {100, -40});
+        // The offer's title stands right above the button.
+        step.pointAt(*button, ArrowSide::LEFT);
         step.completeOn(*button, SkelEvents::TOUCH_FAP);
     });
 }

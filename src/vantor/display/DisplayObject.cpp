@@ -11,7 +11,10 @@
 namespace vantor {
 
 DisplayObject::DisplayObject() = default;
-DisplayObject::~DisplayObject() = default;
+// Its children's parent is gone.
+DisplayObject::~DisplayObject() {
+    moved();
+}
 
 void DisplayObject::setDisplayIndex(int depth) {
     _displayIndex = depth;
@@ -65,12 +68,14 @@ void DisplayObject::addChildAt(DisplayObject* child, int position) {
     removeFirst(_children, child);
     _children.insert(_children.begin() + std::clamp(position, 0, numChildren()), child);
     child->_parent = this;
+    moved();
     child->setDisplayIndex(_displayIndex + 1);
 }
 
 void DisplayObject::removeChild(DisplayObject* child) {
     if (!child) return;
     child->_parent = nullptr;
+    moved();
     removeFirst(_children, child);
 }
 
@@ -80,6 +85,7 @@ void DisplayObject::removeChildAt(int position) {
 
 void DisplayObject::removeChildren() {
     for (DisplayObject* child : _children) child->_parent = nullptr;
+    moved();
     _children.clear();
 }
 
@@ -113,6 +119,7 @@ void DisplayObject::destroy() {
     EventDispatcher::destroy();
     for (DisplayObject* child : std::exchange(_children, {})) child->destroy();
     _parent = nullptr;
+    moved();
     if (Mask* mask = std::exchange(_mask, nullptr)) mask->destroy();
     if (Frame* frame = std::exchange(_frame, nullptr)) frame->dispose();
 }

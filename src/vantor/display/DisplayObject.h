@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "vantor/Geometry.h"
@@ -24,8 +25,14 @@ public:
 
     virtual double x() const { return _x; }
     virtual double y() const { return _y; }
-    virtual void setX(double x) { _x = x; }
-    virtual void setY(double y) { _y = y; }
+    virtual void setX(double x) {
+        _x = x;
+        moved();
+    }
+    virtual void setY(double y) {
+        _y = y;
+        moved();
+    }
     void setPosition(double x, double y) {
         setX(x);
         setY(y);
@@ -43,9 +50,18 @@ public:
     double baseScaleY() const { return _scaleY; }
     double scaleX() const { return world().scaleX; }
     double scaleY() const { return world().scaleY; }
-    virtual void setScaleX(double scale) { _scaleX = scale; }
-    virtual void setScaleY(double scale) { _scaleY = scale; }
-    virtual void setScale(double scale) { _scaleX = _scaleY = scale; }
+    virtual void setScaleX(double scale) {
+        _scaleX = scale;
+        moved();
+    }
+    virtual void setScaleY(double scale) {
+        _scaleY = scale;
+        moved();
+    }
+    virtual void setScale(double scale) {
+        _scaleX = _scaleY = scale;
+        moved();
+    }
 
     // In radians, counter-clockwise. Only a sprite's own quad turns; its children do not.
     virtual double rotation() const { return _rotation; }
@@ -53,7 +69,10 @@ public:
 
     double alpha() const { return world().alpha; }
     double baseAlpha() const { return _alpha; }
-    virtual void setAlpha(double alpha) { _alpha = alpha; }
+    virtual void setAlpha(double alpha) {
+        _alpha = alpha;
+        moved();
+    }
     virtual bool visible() const { return _visible; }
     virtual void setVisible(bool visible) { _visible = visible; }
     virtual bool touchable() const { return _touchable; }
@@ -89,7 +108,10 @@ public:
     bool highlighted() const { return _r == 1 && _g == 1 && _b == 1; }
 
     DisplayObject* parent() const { return _parent; }
-    void setParent(DisplayObject* parent) { _parent = parent; }
+    void setParent(DisplayObject* parent) {
+        _parent = parent;
+        moved();
+    }
     const std::vector<Ref<DisplayObject>>& children() const { return _children; }
     int numChildren() const { return static_cast<int>(_children.size()); }
     DisplayObject* getChildAt(int position) const { return _children.at(position); }
@@ -134,7 +156,17 @@ protected:
         return {_x * outer.scaleX + outer.x, _y * outer.scaleY + outer.y, _scaleX * outer.scaleX,
                 _scaleY * outer.scaleY, _alpha * outer.alpha};
     }
-    World world() const { return within(parentWorld()); }
+    // Worked out once for as long as nothing in the whole scene moves, so that the nodes of one frame's drawing climb
+    // no further than their parent.
+    const World& world() const {
+        if (_worldAt != _moves) {
+            _world = within(parentWorld());
+            _worldAt = _moves;
+        }
+        return _world;
+    }
+    // Any change of a position, scale, alpha or parent anywhere makes every node work its world out again.
+    static void moved() { ++_moves; }
 
     EventDispatcher* bubbleTarget() const override { return _parent; }
 
@@ -162,6 +194,10 @@ private:
     Ref<Mask> _mask;
     double _z = 0;
     bool _touchable = true;
+    mutable World _world;
+    // The count of moves for which `_world` holds.
+    mutable std::uint64_t _worldAt = 0;
+    static inline std::uint64_t _moves = 1;
 };
 
 }  // namespace vantor

@@ -28,6 +28,7 @@ void Layer::draw() {
 
 void Layer::clearContainer() {
     for (Rank& rank : _ranks) rank.used = 0;
+    _last.reset();
 }
 
 void Layer::drawChildren() {
@@ -47,6 +48,10 @@ void Layer::addBatch(DisplayObject& object) {
     const int renderIndex = object.renderIndex();
     if (renderIndex < 0) return;
     VantorTexture* texture = object.frame()->texture();
+    if (_last && _last->renderIndex == renderIndex && _last->texture == texture) {
+        _ranks[_last->rank].buckets[_last->bucket].objects.push_back(&object);
+        return;
+    }
 
     Rank& found = rank(renderIndex);
     std::size_t i = 0;
@@ -57,6 +62,7 @@ void Layer::addBatch(DisplayObject& object) {
         found.buckets[i].objects.clear();
     }
     found.buckets[i].objects.push_back(&object);
+    _last = LastBucket{renderIndex, texture, std::size_t(&found - _ranks.data()), i};
 }
 
 void Layer::fillByteArray() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "vantor/display/DisplayObject.h"
@@ -72,12 +73,21 @@ private:
         std::vector<Bucket> buckets;
     };
 
+    // Where the object collected last went. Neighbours in the tree mostly go to the same bucket.
+    struct LastBucket {
+        int renderIndex;
+        VantorTexture* texture;
+        std::size_t rank;
+        std::size_t bucket;
+    };
+
     Rank& rank(int renderIndex);
     void renderDrawCalls();
 
     BlendType _blendType;
     HitTest _hitTest;
     std::vector<Rank> _ranks;
+    std::optional<LastBucket> _last;
     std::vector<DrawCall> _drawCalls;
     std::size_t _streamStart = 0;
     QuadBuffers _buffers;

@@ -1,9 +1,19 @@
 #include "play/gallery/Gallery.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
 #include "enums/LanguageType.h"
+#include "popups/tutorial/TalkWindows.h"
+#include "residents/Keepling.h"
+#include "shelter/floors/Floor.h"
+#include "social/tunnel/FriendShaft.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialArrow.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/Layout.h"
 #include "ui/ScrollContainer.h"
 #include "ui/SkelButton.h"
 #include "ui/windows/Window.h"
@@ -61,6 +71,79 @@ bool collide(const TextField& first, const TextField& second) {
            std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > 3 * GLYPH_MARGIN;
 }
 
+// A tip this close to words seems to show them.
+constexpr double NEAR_WORDS = 10;
+
+// Pixels that rounding may cost the arrow's picture.
+constexpr double ROUNDING = 1;
+
+bool overlap(const Box& a, const Box& b, double by) {
+    return std::min(a.right(), b.right()) - std::max(a.x, b.x) > by &&
+           std::min(a.bottom(), b.bottom()) - std::max(a.y, b.y) > by;
+}
+
+bool within(const DisplayObject& object, const DisplayObject& ancestor) {
+    for (const DisplayObject* part = &object; part; part = part->parent()) {
+        if (part == &ancestor) return true;
+    }
+    return false;
+}
+
+const DisplayObject* rootOf(const DisplayObject& object) {
+    const DisplayObject* root = &object;
+    while (root->parent()) root = root->parent();
+    return root;
+}
+
+// The arrow as drawn: the picture points down from the middle of its lower edge and turns about its centre,
+// counter-clockwise on a screen whose y runs down.
+struct Drawn {
+    Point tip;
+    Box box;
+};
+
+Drawn drawn(const DisplayObject& picture) {
+    const double width = picture.width() * picture.scaleX();
+    const double height = picture.height() * picture.scaleY();
+    const Point centre{picture.globalX() + width / 2, picture.globalY() + height / 2};
+    const double turn = picture.rotation();
+    const bool across = std::abs(std::sin(turn)) > 0.5;
+    const double seenWidth = across ? height : width;
+    const double seenHeight = across ? width : height;
+    return {{centre.x + height / 2 * std::sin(turn), centre.y + height / 2 * std::cos(turn)},
+            {centre.x - seenWidth / 2, centre.y - seenHeight / 2, seenWidth, seenHeight}};
+}
+
+// What the player sees of the thing pointed at: of a button its art, not the wider area that takes its taps. A floor
+// or a shaft keeps its pictures on layers of their own: a floor spans the shelter, and a shaft is seen where it
+// takes taps.
+Box seen(const DisplayObject& subject, double screenWidth) {
+    if (const auto* button = dynamic_cast<const SkelButton*>(&subject)) return toScreen(subject, button->face());
+    if (const auto* shaft = dynamic_cast<const FriendShaft*>(&subject)) return seen(shaft->tapSurface(), screenWidth);
+    if (const auto* floor = dynamic_cast<const Floor*>(&subject))
+        return {floor->globalX(), floor->globalY(), screenWidth, floor->height()};
+    const Box box = screenBoxOf(subject);
+    return box.width > 0 && box.height > 0 ? box : subject.getBounds(nullptr);
+}
+
+// A resident is as wide as his body, whatever he holds.
+bool rests(const DisplayObject& subject, Point point, double screenWidth) {
+    if (const auto* resident = dynamic_cast<const Keepling*>(&subject))
+        return const_cast<Keepling*>(resident)->collision(point.x, point.y);
+    return seen(subject, screenWidth).contains(point.x, point.y);
+}
+
+// The way the arrow points, and so the way the bob takes it back from where it rests.
+Point pointing(ArrowSide side) {
+    switch (side) {
+        case ArrowSide::ABOVE: return {0, 1};
+        case ArrowSide::BELOW: return {0, -1};
+        case ArrowSide::RIGHT: return {-1, 0};
+        case ArrowSide::LEFT: return {1, 0};
+    }
+    return {};
+}
+
 class GalleryTest : public testing::Test {
 public:
     GalleryTest(void (*play)(Visitor&), const std::string& language) : _play(play) {
@@ -102,12 +185,78 @@ void Visitor::shot(const std::string& name) {
             if (collide(field, **other)) fail(concat("runs into \"", (*other)->text(), '"'));
         }
     }
+    checkArrow(name, fields);
     const char* gallery = std::getenv("SKELVANE_GALLERY");
     if (!gallery) return;
     std::filesystem::path folder = gallery;
     if (context().languageName() != LanguageType::EN_EN) folder /= context().languageName();
     std::filesystem::create_directories(folder);
     saveScreenshot(folder / (name + ".png"));
+}
+
+// The tutorial's arrow rests with its tip on what the player is asked to touch and covers none of its words; in its
+// bob it never seems to point at other words instead, nor hides the tutor's.
+void Visitor::checkArrow(const std::string& name, const std::vector<TextField*>& fields) {
+    const Tutorial* tutorial = game().tutorialManager->running();
+    if (!tutorial || !tutorial->arrow().visible()) return;
+    const TutorialArrow& arrow = tutorial->arrow();
+    const auto fail = [&](std::string_view fault) { ADD_FAILURE() << name << ": the tutorial's arrow " << fault; };
+    const DisplayObject* subject = arrow.subject();
+    if (!subject || subject->destroyed()) return fail("points at something that is gone");
+
+    const Drawn now = drawn(*arrow.getChildAt(0));
+    const DisplayObject& layer = *arrow.parent();
+    const Point rest = arrow.target() + Point{layer.globalX() - context().offset(), layer.globalY()};
+    const Point way = pointing(arrow.side());
+    // From the resting place the bob draws it back, against the way it points.
+    const double back = (rest.x - now.tip.x) * way.x + (rest.y - now.tip.y) * way.y;
+    const double aside = (rest.x - now.tip.x) * way.y - (rest.y - now.tip.y) * way.x;
+    if (std::abs(aside) > ROUNDING || back < -ROUNDING || back > TutorialArrow::BOB + ROUNDING)
+        fail(concat("is drawn with its tip at ", now.tip.x, ", ", now.tip.y, ", off its bob from ", rest.x, ", ",
+                    rest.y));
+
+    const Box target = seen(*subject, context().bounds().width);
+    if (!rests(*subject, rest, context().bounds().width))
+        fail(concat("rests at ", rest.x, ", ", rest.y, ", off what it shows, at ", target.x, ", ", target.y, " (",
+                    target.width, " x ", target.height, ')'));
+    const Point shift = rest - now.tip;
+    const Box resting{now.box.x + shift.x, now.box.y + shift.y, now.box.width, now.box.height};
+    std::vector<Point> bob;
+    for (double along = 0; along <= TutorialArrow::BOB; along += TutorialArrow::BOB / 5) {
+        bob.push_back(rest - Point{way.x * along, way.y * along});
+    }
+    // A floor or a shaft is so large that the whole bob stays well on it, or the arrow seems to show its neighbour.
+    const bool large = dynamic_cast<const Floor*>(subject) || dynamic_cast<const FriendShaft*>(subject);
+    const Box wellOn{target.x + NEAR_WORDS, target.y + NEAR_WORDS, target.width - 2 * NEAR_WORDS,
+                     target.height - 2 * NEAR_WORDS};
+    if (large && !std::ranges::all_of(bob, [&](Point tip) { return wellOn.contains(tip.x, tip.y); }))
+        fail(concat("leaves what it shows in its bob from ", rest.x, ", ", rest.y));
+
+    // Bobbing, it sweeps all between where it rests and where it turns back.
+    const Box swept{std::min(resting.x, resting.x - way.x * TutorialArrow::BOB),
+                    std::min(resting.y, resting.y - way.y * TutorialArrow::BOB),
+                    resting.width + std::abs(way.x) * TutorialArrow::BOB,
+                    resting.height + std::abs(way.y) * TutorialArrow::BOB};
+    for (const TextField* field : fields) {
+        const Box words = onScreen(*field);
+        if (dynamic_cast<const TutorialTalkWindow*>(sheetOf(field))) {
+            if (overlap(swept, words, GLYPH_MARGIN)) fail(concat("covers the tutor's words \"", field->text(), '"'));
+            continue;
+        }
+        // A large thing's words lie on layers of its own, but on no window.
+        const bool own = within(*field, *subject) ||
+                         (large && !sheetOf(field) && target.contains(words.centre().x, words.centre().y));
+        if (own) {
+            if (overlap(resting, words, GLYPH_MARGIN)) fail(concat("covers \"", field->text(), '"'));
+            continue;
+        }
+        // Words on another sheet or layer lie above or below it, and are not what the arrow seems to show.
+        if (sheetOf(field) != sheetOf(subject) || rootOf(*field) != rootOf(*subject)) continue;
+        const Box near{words.x - NEAR_WORDS, words.y - NEAR_WORDS, words.width + 2 * NEAR_WORDS,
+                       words.height + 2 * NEAR_WORDS};
+        if (std::ranges::any_of(bob, [&](Point tip) { return near.contains(tip.x, tip.y); }))
+            fail(concat("points at \"", field->text(), "\" in its bob"));
+    }
 }
 
 }  // namespace test

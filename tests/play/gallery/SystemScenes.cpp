@@ -19,7 +19,8 @@ GALLERY_SCENE(notices) {
         windows.removeAll();
     };
 
-    for (const int warning : {text::GiftCodeUnknown, text::AlreadyHave, text::FriendCodeUnknown, text::FriendCodeOwn}) {
+    for (const int warning : {text::GiftCodeUnknown, text::AlreadyHave, text::FriendCodeUnknown, text::FriendCodeOwn,
+                              text::DamagedSaveKeptAside}) {
         windows.open<WarningPopup>()->init(warning);
         shot(concat("warning-", warning));
     }

@@ -1,0 +1,169 @@
+#include "ServerProcess.h"
+
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <mutex>
+#include <stdexcept>
+
+#include "context/Config.h"
+#include "data/records/PlayerState.h"
+#include "data/records/RecordCodec.h"
+#include "platform/Digest.h"
+#include "platform/Text.h"
+#include "platform/desktop/Sqlite.h"
+#include "server/GameServer.h"
+
+namespace test {
+
+namespace {
+
+constexpr int START_MILLIS = 20'000;
+constexpr time_t CLIENT_SECONDS = 30;
+
+// The first line that the program writes, which names its address.
+std::string firstLine(int output) {
+    std::string line;
+    char c = 0;
+    pollfd wanted{output, POLLIN, 0};
+    while (poll(&wanted, 1, START_MILLIS) > 0 && read(output, &c, 1) == 1 && c != '\n') line += c;
+    return line;
+}
+
+}  // namespace
+
+ServerProcess::ServerProcess(const std::vector<std::string>& options) {
+    // SKELVANE_TEST_SERVER runs these against another build of the program.
+    const char* program = std::getenv("SKELVANE_TEST_SERVER");
+    std::vector<std::string> words = {program && *program ? program : SKELVANE_SERVER_PROGRAM, "--port", "0",
+                                      "--data-dir", path()};
+    words.insert(words.end(), options.begin(), options.end());
+    int pipe[2];
+    if (::pipe(pipe) != 0) throw std::runtime_error("no pipe");
+    _pid = fork();
+    if (_pid == 0) {
+        // It ends with the test, however that ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        dup2(pipe[1], STDOUT_FILENO);
+        close(pipe[0]);
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        execv(arguments[0], arguments.data());
+        _exit(127);
+    }
+    close(pipe[1]);
+    const std::string line = firstLine(pipe[0]);
+    close(pipe[0]);
+    const std::size_t colon = line.rfind(':');
+    if (!line.starts_with("Listening on http://127.0.0.1:") || colon == std::string::npos) {
+        stop();
+        throw std::runtime_error("the server did not start: " + line);
+    }
+    _port = std::stoi(line.substr(colon + 1));
+}
+
+ServerProcess::~ServerProcess() {
+    stop();
+}
+
+void ServerProcess::stop() {
+    if (_pid <= 0) return;
+    kill(_pid, SIGTERM);
+    waitpid(_pid, nullptr, 0);
+    _pid = -1;
+}
+
+std::uintmax_t ServerProcess::folderBytes() const {
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path())) {
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    return bytes;
+}
+
+std::int64_t ServerProcess::count(const std::string& query) const {
+    const auto database = platform::Sqlite().open(path() + "/server.db", platform::SqlMode::READ_ONLY);
+    const auto rows = database->execute(query).rows;
+    const auto* number = rows.empty() ? nullptr : std::get_if<std::int64_t>(&rows.at(0).at(0));
+    return number ? *number : 0;
+}
+
+std::unique_ptr<httplib::Client> ServerProcess::client() const {
+    auto http = std::make_unique<httplib::Client>("127.0.0.1", _port);
+    http->set_read_timeout(CLIENT_SECONDS);
+    http->set_write_timeout(CLIENT_SECONDS);
+    // As the game's own client does.
+    http->set_tcp_nodelay(true);
+    return http;
+}
+
+GameClient::GameClient(const ServerProcess& server, std::string device)
+    : http(server.client()),
+      device(std::move(device)),
+      secret(*skv::Config().getParam(skv::Config::REGISTRATION_KEY)) {}
+
+std::string GameClient::body(const std::string& action, const Json& data) const {
+    return Json{
+        {"action", action}, {"playerID", player}, {"deviceID", device}, {"version", "130.48.08"}, {"data", data}}
+        .dump();
+}
+
+GameClient::Json GameClient::sendBody(const std::string& text, const std::string& key) const {
+    const auto answer = http->Post("/" + platform::md5Hex(text + key), text, "application/json");
+    if (!answer) return {{"status", "unanswered"}};
+    return Json::parse(answer->body, nullptr, false);
+}
+
+GameClient::Json GameClient::ask(const std::string& action, const Json& data, const std::string& key) const {
+    return sendBody(body(action, data), key.empty() ? secret : key);
+}
+
+GameClient& GameClient::registered() {
+    secret = ask("register", {{"random", "1"}}).at("data").at("registered");
+    return *this;
+}
+
+GameClient::Json GameClient::social(const std::string& path, httplib::Params fields) const {
+    fields.emplace("device", device);
+    fields.emplace("proof", server::GameServer::loginProof(device, secret));
+    if (!token.empty()) fields.emplace("access_token", token);
+    const auto answer = http->Post("/social/" + path, fields);
+    if (!answer) return {};
+    return Json::parse(answer->body, nullptr, false);
+}
+
+GameClient::Json GameClient::logIn(const std::string& name, const std::string& password) {
+    const Json page = social("dialog/login", {{"name", name}, {"password", password}, {"button", "ok"}});
+    const Json& finished = page.value("finished", Json());
+    if (finished.is_object()) {
+        token = finished.at("access_token");
+        player = finished.at("uid");
+    }
+    return page;
+}
+
+GameClient::Json GameClient::me() {
+    return social("me", {});
+}
+
+std::string encodedGame(std::uint32_t time, const std::string& nickname) {
+    // Records belong to one thread at a time, and are freed only when asked.
+    static std::mutex records;
+    const std::lock_guard lock(records);
+    std::string encoded;
+    {
+        const auto game = skv::makeRef<skv::PlayerState>();
+        game->save_timestamp = time;
+        game->nickname = nickname;
+        encoded = skv::encodeRecord(*game);
+    }
+    vantor::RefCounted::freeUnreferenced();
+    return encoded;
+}
+
+}  // namespace test

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <httplib.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/TestPlatform.h"
+
+namespace test {
+
+// The server's own program on a free loopback port, with a data folder of its own, as a player's machine runs it.
+class ServerProcess : private TempFolder {
+public:
+    explicit ServerProcess(const std::vector<std::string>& options = {});
+    ~ServerProcess();
+
+    int port() const { return _port; }
+    const std::string& folder() const { return path(); }
+    // Bytes in the data folder, all files counted.
+    std::uintmax_t folderBytes() const;
+    // Ends the program, so that its database can be read.
+    void stop();
+    // Counts rows in the stopped server's database.
+    std::int64_t count(const std::string& query) const;
+
+    // A client of its own, for one thread.
+    std::unique_ptr<httplib::Client> client() const;
+
+private:
+    pid_t _pid = -1;
+    int _port = 0;
+};
+
+// What any client of the game server can do: sign with a secret it holds, or with the build's registration key.
+struct GameClient {
+    using Json = nlohmann::json;
+
+    GameClient(const ServerProcess& server, std::string device);
+
+    // The body as sent, and the reply.
+    Json ask(const std::string& action, const Json& data = "", const std::string& secret = {}) const;
+    Json sendBody(const std::string& body, const std::string& secret) const;
+    std::string body(const std::string& action, const Json& data) const;
+    std::string status(const std::string& action, const Json& data = "") const { return ask(action, data)["status"]; }
+    // Registers the device, keeping the secret.
+    GameClient& registered();
+
+    // Logs in on the social network, showing proof of the secret; the token is kept.
+    Json logIn(const std::string& name, const std::string& password = "pw");
+    // What the game asks at every start with a kept login.
+    Json me();
+    Json social(const std::string& path, httplib::Params fields) const;
+
+    std::unique_ptr<httplib::Client> http;
+    std::string device;
+    std::string secret;
+    std::string player;
+    std::string token;
+};
+
+// A saved game as the game encodes it, saved at `time` seconds, under a nickname that tells it apart.
+std::string encodedGame(std::uint32_t time, const std::string& nickname);
+
+}  // namespace test
