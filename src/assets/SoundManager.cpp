@@ -7,7 +7,6 @@
 #include "context/IContext.h"
 #include "events/SkelEvents.h"
 #include "platform/Audio.h"
-#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/Wav.h"
@@ -98,9 +97,8 @@ void SoundManager::setMusicEnabled(bool enabled) {
 const std::shared_ptr<platform::Wav>& SoundManager::asset(std::string_view id) {
     if (const auto known = _soundMap.find(id); known != _soundMap.end()) return known->second;
     const std::string file = concat(_context.soundsPath(), id, ".wav");
-    // Read from the disk as it plays, so that no sound's samples are held meanwhile.
-    const auto path = _context.platform().files->path(platform::Folder::APPLICATION, native::Utils::resolve(file));
-    auto sound = path ? platform::Wav::stream(std::string(id), *path) : nullptr;
+    auto sound =
+        platform::Wav::fromBytes(std::string(id), native::Utils::loadFile(_context.platform(), file).value_or(""));
     if (!sound) logError("Missing or malformed sound:", file);
     return _soundMap.emplace(id, std::move(sound)).first->second;
 }

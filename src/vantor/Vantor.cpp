@@ -194,9 +194,8 @@ Ref<VantorTexture> Vantor::createTexture(Bitmap bitmap, bool scaleEnabled) {
     return renderer().createTexture(std::move(bitmap), scaleEnabled);
 }
 
-Ref<VantorTexture> Vantor::createCompressedTexture(std::string bytes,
-                                                   std::function<std::optional<std::string>()> reread) {
-    return renderer().createCompressedTexture(std::move(bytes), std::move(reread));
+Ref<VantorTexture> Vantor::createCompressedTexture(std::string bytes) {
+    return renderer().createCompressedTexture(std::move(bytes));
 }
 
 void Vantor::setTutorialMode() {

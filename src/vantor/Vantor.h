@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "platform/Bitmap.h"
@@ -89,9 +88,7 @@ public:
     Ref<Layer> getLayer(LayerType kind, BlendType blend = BlendType::ALPHA);
     const LayerList& layers() const { return *_layers; }
     Ref<VantorTexture> createTexture(platform::Bitmap bitmap, bool scaleEnabled = true);
-    // With `reread`, see `VantorTexture`.
-    Ref<VantorTexture> createCompressedTexture(std::string bytes,
-                                               std::function<std::optional<std::string>()> reread = {});
+    Ref<VantorTexture> createCompressedTexture(std::string bytes);
 
     Context& context() const { return *_context; }
     Renderer& renderer() const;

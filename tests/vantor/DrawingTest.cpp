@@ -169,11 +169,6 @@ TEST_F(Drawing, FrameAnimationIsShiftedByItsTrimOffset) {
 TEST_F(Drawing, TheSamePictureComesBackAfterEachLostContext) {
     const auto layer = addLayer(LayerType::DISPLAY_LIST);
     addSprite(layer, {0, 0}, engine->createCompressedTexture(platform::CompressedTexture::encode(quarters())));
-    // One that keeps no copy, and reads its file again for each new context.
-    int reads = 0;
-    const std::string file = platform::CompressedTexture::encode(quarters().resized(32, 16));
-    addSprite(layer, {100, 0}, engine->createCompressedTexture(file, [&] { return ++reads, std::optional(file); }));
-    EXPECT_EQ(reads, 0);
     addSprite(layer, {20, 0}, engine->createTexture(quarters().resized(20, 12)))->setMask({0, 0, 5, 5});
     for (int i = 0; i < 50; ++i) addQuad(layer, {10.0 * i, 30, 8, 8}, BLUE);
     // A packaged picture is decoded again for each new context, and keeps only its file meanwhile.
@@ -184,17 +179,14 @@ TEST_F(Drawing, TheSamePictureComesBackAfterEachLostContext) {
     expectPixels(
         {{1, 1, RED}, {6, 6, WHITE}, {19, 5, WHITE}, {246, 16, BLUE}, {26, 1, GREEN}, {41, 1, RED}, {46, 6, WHITE}});
     EXPECT_TRUE(packaged.packaged());
-    expectPixels({{51, 1, RED}, {60, 1, GREEN}, {51, 6, BLUE}, {60, 6, WHITE}});
 
     const Bitmap before = picture();
-    const int readsBefore = reads;
-    for (int loss = 1; loss <= 2; ++loss) {
+    for (int loss = 0; loss < 2; ++loss) {
         stage.loseGpu();
         platform.frame(2);
         stage.restoreGpu();
         EXPECT_TRUE(std::ranges::equal(picture().pixels(), before.pixels()));
         EXPECT_TRUE(packaged.packaged());
-        EXPECT_EQ(reads, readsBefore + loss);
     }
 }
 

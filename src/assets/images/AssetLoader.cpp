@@ -64,8 +64,7 @@ void AssetLoaderCompressed::onJSONComplete() {
 }
 
 Ref<VantorTexture> AssetLoaderCompressed::texture() {
-    return _context.engine().createCompressedTexture(
-        _bytes, native::Utils::fileReader(_context.platform(), pictureFile(".atf")));
+    return _context.engine().createCompressedTexture(_bytes);
 }
 
 }  // namespace skv

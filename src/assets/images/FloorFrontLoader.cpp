@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include "com/ririvevizevoz/utils/Loaders.h"
-#include "com/ririvevizevoz/utils/Utils.h"
 #include "context/IContext.h"
 #include "ui/SkelSprite.h"
 #include "vantor/Vantor.h"
@@ -13,10 +12,11 @@ namespace skv {
 FloorFrontLoader::FloorFrontLoader(IContext& context, std::string_view name) : _context(context) {
     const auto picture = makeRef<native::RawDataLoader>(context.platform());
     const auto description = makeRef<native::XmlLoader>(context.platform());
-    const std::string file = concat(context.texturesPath(), "/fronts/", name, ".atf");
-    if (!picture->load(file) || !description->load(concat("textures_xml/fronts/", name, ".xml"))) return;
-    _texture = context.engine().createCompressedTexture(std::move(picture->content),
-                                                        native::Utils::fileReader(context.platform(), file));
+    if (!picture->load(concat(context.texturesPath(), "/fronts/", name, ".atf")) ||
+        !description->load(concat("textures_xml/fronts/", name, ".xml"))) {
+        return;
+    }
+    _texture = context.engine().createCompressedTexture(std::move(picture->content));
     for (const pugi::xml_node sprite : description->content->child("spritesheet").children("sprite")) {
         const int index = sprite.child("position").attribute("index").as_int();
         _piecesByIndex[index] = {dimensionOf(sprite), pointOf(sprite, "position")};

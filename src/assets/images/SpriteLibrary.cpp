@@ -72,12 +72,9 @@ Ref<SkelSprite> SpriteLibrary::getSprite(std::string_view name, std::string_view
 
     auto cached = _compressedTextures.find(file);
     if (cached == _compressedTextures.end()) {
-        const std::string path = concat(folder, file);
-        auto bytes = native::Utils::loadFile(_context.platform(), path);
+        auto bytes = native::Utils::loadFile(_context.platform(), concat(folder, file));
         if (!bytes) return getNormalSprite(name, true);
-        const auto texture = _context.engine().createCompressedTexture(
-            std::move(*bytes), native::Utils::fileReader(_context.platform(), path));
-        cached = _compressedTextures.emplace(file, texture).first;
+        cached = _compressedTextures.emplace(file, _context.engine().createCompressedTexture(std::move(*bytes))).first;
     }
     const auto sprite = newSprite(name, frame ? frame->spritesheet : name);
     sprite->setBitmap(frame ? cutFrame(cached->second, frame->region) : makeRef<Frame>(cached->second));

@@ -118,8 +118,8 @@ Ref<VantorTexture> Renderer::createTexture(Bitmap bitmap, bool scaleEnabled) {
     return makeRef<VantorTexture>(*this, std::move(bitmap), scaleEnabled);
 }
 
-Ref<VantorTexture> Renderer::createCompressedTexture(std::string bytes, VantorTexture::Reread reread) {
-    return makeRef<VantorTexture>(*this, std::move(bytes), std::move(reread));
+Ref<VantorTexture> Renderer::createCompressedTexture(std::string bytes) {
+    return makeRef<VantorTexture>(*this, std::move(bytes));
 }
 
 bool Renderer::setTexture(const VantorTexture& texture) {

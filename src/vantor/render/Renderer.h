@@ -73,7 +73,7 @@ public:
     void turnOffMask() { setStencil(platform::StencilMode::OFF, 1); }
 
     Ref<VantorTexture> createTexture(Bitmap bitmap, bool scaleEnabled = true);
-    Ref<VantorTexture> createCompressedTexture(std::string bytes, VantorTexture::Reread reread = {});
+    Ref<VantorTexture> createCompressedTexture(std::string bytes);
     // Answers false for a texture that is not on the GPU.
     bool setTexture(const VantorTexture& texture);
 

@@ -32,8 +32,8 @@ VantorTexture::VantorTexture(Renderer& renderer, Bitmap bitmap, bool scaleEnable
     buildAndKeep();
 }
 
-VantorTexture::VantorTexture(Renderer& renderer, std::string block, Reread reread)
-    : _renderer(&renderer), _block(std::make_shared<const std::string>(std::move(block))), _reread(std::move(reread)) {
+VantorTexture::VantorTexture(Renderer& renderer, std::string block)
+    : _renderer(&renderer), _block(std::make_shared<const std::string>(std::move(block))) {
     buildAndKeep();
 }
 
@@ -46,20 +46,12 @@ void VantorTexture::buildAndKeep() {
     } else {
         _bitmap = {};
         _block = nullptr;
-        _reread = nullptr;
     }
 }
 
 void VantorTexture::init() {
-    if (!_block && _reread) {
-        auto bytes = _reread();
-        if (bytes) _block = std::make_shared<const std::string>(std::move(*bytes));
-        if (!bytes) platform::logError("The file of a compressed texture cannot be read again");
-    }
     _compressed = _block && initFromBlock();
     if (!_compressed) initFromBitmap();
-    // The GPU holds the block until its upload.
-    if (_reread) _block = nullptr;
 }
 
 bool VantorTexture::initFromBlock() {

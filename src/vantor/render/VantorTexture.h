@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/Bitmap.h"
@@ -25,13 +23,9 @@ public:
     // The stored resolution of bitmap textures, relative to the logical one.
     static inline double size = 1;
 
-    // Reads a block's file once more.
-    using Reread = std::function<std::optional<std::string>()>;
-
     VantorTexture(Renderer& renderer, Bitmap bitmap, bool scaleEnabled = true);
-    // A block that cannot be right is logged, and gives one transparent pixel. Given the way to read its file again,
-    // the texture keeps no copy of the block, and reads the file for each new context instead.
-    VantorTexture(Renderer& renderer, std::string block, Reread reread = {});
+    // A block that cannot be right is logged, and gives one transparent pixel.
+    VantorTexture(Renderer& renderer, std::string block);
     ~VantorTexture() override;
 
     int width() const { return _width; }
@@ -58,7 +52,6 @@ private:
     // The source, in one of its two forms.
     Bitmap _bitmap;
     std::shared_ptr<const std::string> _block;
-    Reread _reread;
     int _width = 0;
     int _height = 0;
     double _textureWidth = 1;

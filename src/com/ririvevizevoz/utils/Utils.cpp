@@ -29,10 +29,6 @@ bool fileExists(const platform::Platform& platform, std::string_view path) {
     return platform.files->exists(platform::Folder::APPLICATION, resolve(path));
 }
 
-std::function<std::optional<std::string>()> fileReader(const platform::Platform& platform, std::string path) {
-    return [&platform, path = std::move(path)] { return loadFile(platform, path); };
-}
-
 std::optional<std::string> loadFile(const platform::Platform& platform, std::string_view path) {
     return platform.files->read(platform::Folder::APPLICATION, resolve(path));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +16,6 @@ std::string resolve(std::string_view path);
 bool fileExists(const platform::Platform& platform, std::string_view path);
 // None for a file that is missing, or whose name leads out of the application's folder.
 std::optional<std::string> loadFile(const platform::Platform& platform, std::string_view path);
-// Reads the file each time it is called, for a texture that builds itself again from its file.
-std::function<std::optional<std::string>()> fileReader(const platform::Platform& platform, std::string path);
 
 // Of the forms "US", "en", "USD" and "$". The symbol may be empty.
 std::string getCountry(const platform::Platform& platform);
