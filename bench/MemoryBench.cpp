@@ -16,6 +16,7 @@
 
 #include "Measure.h"
 #include "Shelters.h"
+#include "desktop/VirtualDisplay.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/GlesGpu.h"
 #include "support/TestPlatform.h"
@@ -28,7 +29,7 @@ using namespace std::chrono_literals;
 constexpr int ROUNDS = 3;
 const std::string DEVICE_ID = "0123456789abcdef0123456789abcdef";
 // Room for the whole stage, and the frame that the game leaves for a title bar.
-const std::string SCREEN = "1000x1100x24";
+constexpr int WIDTH = 1000, HEIGHT = 1100;
 // Each drag goes most of the way up the window, and the camera flings on from there.
 constexpr int DRAG_FROM = 700;
 constexpr int DRAG_TO = 150;
@@ -87,41 +88,16 @@ private:
     pid_t _id = 0;
 };
 
-// An X server of its own, without a window manager.
-class Display {
+// The virtual display, tall enough for the whole window, driven from outside.
+class Display : public test::VirtualDisplay {
 public:
-    Display() {
-        int ends[2];
-        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-        std::vector<std::string> words = {"Xvfb",      "-displayfd", std::to_string(ends[1]), "-screen", "0", SCREEN,
-                                          "-nocursor", "-noreset"};
-        std::vector<char*> arguments;
-        for (std::string& word : words) arguments.push_back(word.data());
-        arguments.push_back(nullptr);
-        if (posix_spawnp(&_server, "Xvfb", nullptr, nullptr, arguments.data(), environ) != 0) {
-            throw std::runtime_error("cannot start Xvfb");
-        }
-        close(ends[1]);
-        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;
-        close(ends[0]);
-    }
-    ~Display() {
-        kill(_server, SIGTERM);
-        waitpid(_server, nullptr, 0);
-    }
-    Display(const Display&) = delete;
-    Display& operator=(const Display&) = delete;
+    Display() : VirtualDisplay(WIDTH, HEIGHT) {}
 
     void xdotool(const std::string& commands) const {
         if (std::system(("DISPLAY=" + name + " xdotool " + commands + " >/dev/null").c_str()) != 0) {
             throw std::runtime_error("xdotool failed: " + commands);
         }
     }
-
-    std::string name = ":";
-
-private:
-    pid_t _server = 0;
 };
 
 std::string beside(const std::string& program) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+
 #include "desktop/VirtualDisplay.h"
 #include "enums/SkelAchievements.h"
 #include "play/FullShelter.h"
@@ -28,6 +31,8 @@ constexpr std::uint32_t MENU_GREY = 0xB7C4CA;
 constexpr std::array MENU_FRAME = {Spot{10, 240}, Spot{310, 240}, Spot{160, 470}};
 constexpr std::uint32_t CLOSE_RED = 0xEE5B43;
 constexpr Spot CLOSE_BUTTON = {300, 22};
+// A window slides in within half a second.
+constexpr auto LONGER_THAN_A_SLIDE = std::chrono::milliseconds(800);
 
 bool near(std::uint32_t colour, std::uint32_t wanted) {
     for (int shift = 0; shift < 24; shift += 8) {
@@ -87,7 +92,20 @@ TEST_F(InAWindow, ClicksAndEscapeReachTheGameAndClosingSavesIt) {
     };
     xdotool("key Escape");
     waitFor(menuShows, "the menu to open");
-    waitFor([&] { return shows(CLOSE_BUTTON, CLOSE_RED); }, "the menu to come to rest");
+    // The menu rises past its place and comes back, so its close button crosses the spot before it stays there: it has
+    // come to rest once the button has stood there for longer than the whole slide takes.
+    std::optional<std::chrono::steady_clock::time_point> closeShownSince;
+    waitFor(
+        [&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (!shows(CLOSE_BUTTON, CLOSE_RED)) {
+                closeShownSince.reset();
+                return false;
+            }
+            if (!closeShownSince) closeShownSince = now;
+            return now - *closeShownSince > LONGER_THAN_A_SLIDE;
+        },
+        "the menu to come to rest");
     xdotool(platform::concat("mousemove ", CLOSE_BUTTON.x, ' ', CLOSE_BUTTON.y, " click 1"));
     waitFor([&] { return !menuShows(); }, "the menu to close");
 
