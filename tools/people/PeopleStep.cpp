@@ -106,6 +106,8 @@ void writeLook(const Build& build, const Sheets& sheets, const Rig& rig, const L
         key += pictures.back().fingerprint();
     }
     const AtlasPage page = packSinglePage(images);
+    // The sheet is kept by where its pieces lie too, so that a new way of packing never meets an old sheet.
+    for (const auto& [item, box] : page.places) key += dimensionXml(box);
     writeFile(build.assets / FOLDER / (look.name + ".png"), build.cached(key, [&] {
         for (std::size_t i = 0; i < images.size(); ++i) {
             images[i] = softened(renderSvg(pictures[i].frames.front(), images[i].width(), images[i].height()));
