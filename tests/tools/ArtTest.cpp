@@ -57,7 +57,7 @@ TEST(Atlas, PagesAreNoLargerThanTheirItemsNeed) {
     const Case cases[] = {
         {1, {100, 20}, {{128, 32}}},
         // One page of 128 x 128 would hold all ten, two smaller ones hold them in less.
-        {10, {30, 30}, {{64, 128}, {64, 32}}},
+        {10, {30, 30}, {{64, 128}, {32, 64}}},
         // No gap is left beyond a page's edges.
         {16, {30, 30}, {{128, 128}}},
         {20, {30, 30}, {{128, 128}, {64, 64}}},
