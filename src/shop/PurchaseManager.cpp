@@ -22,12 +22,6 @@ namespace {
 
 using Level = StoreStatusEvent::Level;
 
-// The purchase log is a part of the game's own.
-template <class... Values>
-void logPurchase(const Values&... values) {
-    logInfo("purchase log:", values...);
-}
-
 std::string utcDateAndTime(platform::Millis epochMillis) {
     const std::time_t seconds = epochMillis / 1000;
     std::tm calendar{};
@@ -95,7 +89,14 @@ PurchaseItem* first(const PurchaseManager::Items& items) {
 
 }  // namespace
 
-void PurchaseManager::init() {
+// The purchase log is a part of the game's own.
+template <class... Values>
+void PurchaseManager::logPurchase(const Values&... values) const {
+    if (_logging) logInfo("purchase log:", values...);
+}
+
+void PurchaseManager::init(bool withLogger) {
+    if (withLogger) _logging = true;
     if (_store) return;
     logPurchase("opened", utcDateAndTime(_context.now()));
     _store = storeOfTheBuild(_context);

@@ -25,8 +25,9 @@ public:
 
     explicit PurchaseManager(IContext& context) : _context(context) {}
 
-    // Picks the store, lists the products and asks the store to describe them.
-    void init();
+    // Picks the store, lists the products and asks the store to describe them. Without the log, nothing that follows
+    // is written to it; a later call can only start the log.
+    void init(bool withLogger = true);
     bool inited() const { return _inited; }
     // The game can credit purchases from now on: hands over those that were waiting, here or in the store.
     void finishPending();
@@ -50,6 +51,8 @@ private:
     void onOutcome(StoreStatusEvent& event);
     void creditConfirmed();
     void reportPurchase(const PurchaseItem& item);
+    template <class... Values>
+    void logPurchase(const Values&... values) const;
 
     IContext& _context;
     Ref<PaymentContext> _store;
@@ -58,6 +61,7 @@ private:
     std::vector<std::string> _confirmed;
     bool _inited = false;
     bool _canCredit = false;
+    bool _logging = false;
 };
 
 }  // namespace skv

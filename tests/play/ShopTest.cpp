@@ -128,15 +128,22 @@ TEST_F(ShopTest, AConfirmedPurchaseIsLoggedAndThankedForWhereTheDeviceShowsMessa
     }
 }
 
+// The error line goes to the purchase log, which a manager started without one does not keep.
 TEST_F(ShopTest, APurchaseBeforeTheStoreHasDescribedItsProductsIsRefusedWithAnErrorLine) {
     start(SavedShelter::small());
-    const LogCapture log;
-    const auto early = makeRef<PurchaseManager>(context());
-    const auto failures = recordEvents(*early, {SkelEvents::ON_PURCHASE_FAILURE, SkelEvents::ON_PURCHASED});
-    EXPECT_FALSE(early->purchase("com.zentrae.skelvane.GoldPack1"));
-    EXPECT_TRUE(log.hasLine("purchase log: error: refused"));
-    wait(SECOND);
-    EXPECT_TRUE(failures->types.empty());
+    for (const bool withLogger : {true, false}) {
+        SCOPED_TRACE(withLogger);
+        const LogCapture log;
+        const auto early = makeRef<PurchaseManager>(context());
+        early->init(withLogger);
+        const auto failures = recordEvents(*early, {SkelEvents::ON_PURCHASE_FAILURE, SkelEvents::ON_PURCHASED});
+        EXPECT_FALSE(early->purchase("com.zentrae.skelvane.GoldPack1"));
+        EXPECT_EQ(log.hasLine("purchase log: error: refused"), withLogger);
+        EXPECT_EQ(log.hasLine("purchase log: opened"), withLogger);
+        wait(SECOND);
+        EXPECT_TRUE(early->inited());
+        EXPECT_TRUE(failures->types.empty());
+    }
 }
 
 TEST_F(ShopTest, APurchaseThatTheStoreFailedToConsumeIsNotCreditedAgainAtTheNextStart) {
