@@ -376,6 +376,23 @@ TEST_F(Offers, OneStartedAsTheLastOneEndsKeepsTheBannerBelowItsTeaser) {
     window<AchievementsWindow>();
 }
 
+// A tutorial that starts while an offer's row is still on its way ends the offer for good: no teaser comes over the
+// tutorial, and no cooldown is written for an offer that was never shown.
+TEST_F(Offers, EndedBeforeItsRowHasArrivedShowNoTeaser) {
+    start(SavedShelter::small());
+    PromotionManager& offers = context().promotionManager();
+    const auto cooldowns = offers.promotionsState()->timesWhenNextPromotionCanOccur;
+    offers.startPromotion(PromotionTypes::PREMIUM_CURRENCY);
+    offers.onTutorialStarted();
+    wait(SECOND);
+    EXPECT_FALSE(offers.teaser());
+    EXPECT_EQ(offers.promotionsState()->timesWhenNextPromotionCanOccur, cooldowns);
+
+    offers.startPromotion(PromotionTypes::PREMIUM_CURRENCY);
+    wait(SECOND);
+    EXPECT_TRUE(offers.teaser()) << "the row does come";
+}
+
 TEST_F(Offers, PaidForInAnEarlierRunAreStillDelivered) {
     device = iPhone();
     prepare = [](TestPlatform& platform) {
