@@ -4,6 +4,7 @@
 #include "hud/TopPanel.h"
 #include "platform/DeviceExtension.h"
 #include "platform/Stores.h"
+#include "platform/UrlMonitor.h"
 #include "play/MetaMoves.h"
 #include "play/gallery/Gallery.h"
 #include "popups/meta/AchievementsWindow.h"
@@ -164,6 +165,22 @@ TEST_F(ShopTest, APurchaseThatTheStoreFailedToConsumeIsNotCreditedAgainAtTheNext
         EXPECT_TRUE(account().undelivered.empty());
         EXPECT_EQ(money().gold, GOLD + packs * FIRST_GOLD_PACK);
     }
+}
+
+// The App Store may hand over a purchase left pending from before while the game is still offline. Its products are
+// described all the same once the network comes, so the shop opens in that run.
+TEST_F(ShopTest, AnAppStorePurchaseHandedOverOfflineLeavesTheProductsToBeDescribedOnline) {
+    server = nullptr;
+    device = iPhone();
+    prepare = [](TestPlatform& platform) { platform.stores->account.undelivered = {"com.zentrae.skelvane.GoldPack1"}; };
+    start(SavedShelter::small());
+    wait(SECOND);
+    ASSERT_EQ(money().gold, GOLD + FIRST_GOLD_PACK);
+    ASSERT_FALSE(context().purchaseManager().inited());
+
+    context().internetConnectionMonitor().setAvailable(true);
+    wait(SECOND);
+    EXPECT_TRUE(context().purchaseManager().inited());
 }
 
 TEST_F(ShopTest, OfflineNothingIsSoldAndNoDimmerStays) {
