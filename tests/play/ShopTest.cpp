@@ -17,6 +17,7 @@
 #include "residents/Keepling.h"
 #include "shelter/production/ProductionFloor.h"
 #include "shop/PromotionManager.h"
+#include "shop/PurchaseItem.h"
 #include "shop/PurchaseManager.h"
 #include "shop/stores/GoogleCSV.h"
 #include "support/EventRecorder.h"
@@ -375,6 +376,22 @@ TEST_F(Offers, ThatHaveLostTheirShopItemOrTheirFloorChargeNothing) {
     waitForNoWindow();
     EXPECT_EQ(money().gold, GOLD);
     EXPECT_EQ(money().premium, 35);
+}
+
+// A store offer whose pack the store has not described yet has no price to show: its Buy reads so, not "0 ".
+TEST_F(Offers, SoldByAPackThatTheStoreHasNotDescribedSayBuy) {
+    start(SavedShelter::small());
+    PurchaseItem& pack =
+        *context().purchaseManager().getProductById(contentNumber("SELECT PremiumShopId FROM Promotions WHERE id = 1"));
+    pack.loaded = false;
+    pack.price = "0";
+    pack.currencySymbol.clear();
+    pack.currencyCode.clear();
+    context().promotionManager().startPromotion(PromotionTypes::PREMIUM_CURRENCY);
+    openOffer(*this);
+    wait(SECOND);
+    EXPECT_TRUE(sees(text::Buy)) << describeScreen();
+    EXPECT_FALSE(sees(pack.getPrice()));
 }
 
 // The cheat menu walks through the offers, starting each as the last one's window closes. The offer that ends has
