@@ -148,4 +148,18 @@ TEST_F(Statistics, WaitAcrossARestartAndArePrunedByAge) {
     EXPECT_EQ(storedPackages(), 1U);
 }
 
+// A row that holds no package, as a damaged file may, is left where it is; the packages stored with it still go out.
+TEST_F(Statistics, AStoredRowThatHoldsNoPackageIsPassedOver) {
+    sendActions(1, false);
+    client->storeStatsQueue();
+    sql("INSERT INTO Statistics VALUES ('unimportant', NULL, 1e12)");
+    goOnline();
+    wait(30 * SECOND);
+    EXPECT_EQ(storedPackages(), 1U);
+    const auto packagesPosted = posted();
+    EXPECT_TRUE(std::ranges::any_of(packagesPosted, [](const json& package) {
+        return package[0]["properties"].value("type", "") == "act";
+    })) << "the stored action was replayed";
+}
+
 }  // namespace
