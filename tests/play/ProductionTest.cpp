@@ -244,6 +244,14 @@ TEST_F(Production, NumbersOutOfRangeInASaveAreKeptInBounds) {
     EXPECT_EQ(slot().state(), PRODUCTION);
 }
 
+// A screen whose height is no whole number of stage pixels still has the window's top on a whole pixel.
+TEST_F(Production, TheWindowStandsOnAWholePixelAboveTheFootOfTheScreen) {
+    device = androidPhone();
+    start(shelter);
+    ASSERT_NE(context().bounds().height, std::floor(context().bounds().height));
+    EXPECT_EQ(openProduction(*this, 2).y(), std::floor(context().bounds().height - 650));
+}
+
 TEST_F(Production, TabsFollowAFlickOrALongDragButNotAShortSlowOne) {
     start(shelter);
     auto& opened = openProduction(*this, 2, 1);
