@@ -1,6 +1,7 @@
 #include "enums/GameMode.h"
 #include "play/Friends.h"
 #include "popups/floors/FriendSlot.h"
+#include "popups/floors/MoveInKeeplingTab.h"
 #include "popups/floors/ResidentialFloorWindow.h"
 #include "popups/production/KeeplingEvictingPopupWindow.h"
 #include "popups/production/PremiumHireConfirmationWindow.h"
@@ -12,6 +13,7 @@
 #include "shelter/production/ProductionInfo.h"
 #include "social/FriendManager.h"
 #include "support/TestServer.h"
+#include "ui/Layers.h"
 
 namespace {
 
@@ -98,6 +100,25 @@ TEST_F(Homes, TheWindowCountsDownToTheNextResidentAndThenCallsTheElevatorForHim)
     tapAt({450, window<ResidentialFloorWindow>().y() + 390});
     waitForNoWindow();
     EXPECT_EQ(context().gameMode, GameMode::ELEVATOR_MODE);
+}
+
+// The wait is counted in whole milliseconds: what a frame leaves of a millisecond is dropped at once, so the last
+// second begins with the frame that brings the wait below 1001 ms.
+TEST_F(Homes, TheWaitForTheNextResidentCountsWholeMilliseconds) {
+    start(SavedShelter::small());
+    struct Case {
+        double wait, frame;
+        bool counts;
+    };
+    for (const Case row : {Case{1001, 0.5, false}, {1002, 0.5, true}, {1500, 16.7, true}, {600, 16.7, true}}) {
+        SCOPED_TRACE(row.wait);
+        const auto tab = makeRef<MoveInKeeplingTab>(context(), 0, MoveInOffer{.millisUntilArrival = row.wait});
+        context().layers().addToLayer(tab, LayerId::TEXT);
+        tab->tick(row.frame);
+        EXPECT_EQ(sees(text::ArrivesIn), row.counts);
+        context().layers().removeFromLayer(tab);
+        tab->destroy();
+    }
 }
 
 TEST_F(Homes, AResidentBoughtAtOnceIsChargedOnceAndIsInTheSaveThatHoldsTheCharge) {

@@ -32,7 +32,8 @@ MoveInKeeplingTab::MoveInKeeplingTab(IContext& context, int place, const MoveInO
     : SkelSprite(context),
       _tabIndex(place),
       // A wait that is still being looked up has no countdown.
-      _timeUntilKeepling(offer.millisUntilArrival > std::numeric_limits<int>::max() ? 0 : offer.millisUntilArrival),
+      _timeUntilKeepling(offer.millisUntilArrival > std::numeric_limits<int>::max() ? 0
+                                                                                    : cut(offer.millisUntilArrival)),
       _isNewKeeplingFirstInQueue(offer.firstInQueue) {
     addFriendOffer();
     addNextOffer(offer.waitingAvatar);
@@ -91,14 +92,14 @@ void MoveInKeeplingTab::tick(double elapsedMillis) {
         if (_isNewKeeplingFirstInQueue) showButtons(true, false);
         return;
     }
-    _timeUntilKeepling -= elapsedMillis;
+    _timeUntilKeepling = cut(_timeUntilKeepling - elapsedMillis);
     if (_timeUntilKeepling <= LAST_SECOND) {
         _countdown->setVisible(false);
         _arrivesLabel->setVisible(false);
         return;
     }
     showButtons(false, false);
-    const int seconds = roundDown(_timeUntilKeepling / 1000);
+    const int seconds = _timeUntilKeepling / 1000;
     if (seconds != std::exchange(_secondsShown, seconds))
         _countdown->setText(Utils::formatTimeSimple(seconds, _context));
 }

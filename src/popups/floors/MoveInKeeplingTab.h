@@ -34,7 +34,8 @@ private:
     void onInstantButton();
 
     int _tabIndex;
-    double _timeUntilKeepling;
+    // Whole milliseconds, as every counter of the frame loop.
+    int _timeUntilKeepling;
     bool _isNewKeeplingFirstInQueue;
     int _secondsShown = 0;
     Pieces _friendPieces;
