@@ -2,6 +2,7 @@
 #include "events/PurchaseEvent.h"
 #include "events/WindowEvents.h"
 #include "hud/TopPanel.h"
+#include "lang/Language.h"
 #include "platform/DeviceExtension.h"
 #include "platform/Stores.h"
 #include "platform/UrlMonitor.h"
@@ -24,6 +25,7 @@
 #include "support/LogCapture.h"
 #include "support/TestServer.h"
 #include "ui/Layers.h"
+#include "vantor/text/TextField.h"
 
 using namespace skv;
 using namespace test;
@@ -392,6 +394,23 @@ TEST_F(Offers, SoldByAPackThatTheStoreHasNotDescribedSayBuy) {
     wait(SECOND);
     EXPECT_TRUE(sees(text::Buy)) << describeScreen();
     EXPECT_FALSE(sees(pack.getPrice()));
+}
+
+// Both lines of a teaser are written on its banner, 176 high, not below it.
+TEST_F(Offers, KeepTheirTeasersTextOnTheBanner) {
+    start(SavedShelter::small());
+    PromotionManager& offers = context().promotionManager();
+    offers.startPromotion(PromotionTypes::PREMIUM_CURRENCY);
+    waitUntil([&] { return offers.teaser() && offers.teaser()->x() == 0; }, "a teaser");
+    for (const int line : {text::TeaserCurrencies, text::TapToSee}) {
+        const auto fields = textFields();
+        const auto field = std::ranges::find(fields, context().language().getText(line), &vantor::TextField::text);
+        ASSERT_NE(field, fields.end()) << line;
+        const platform::Rectangle written = (*field)->getBounds(offers.teaser());
+        EXPECT_GT(written.height, 0) << line;
+        EXPECT_GE(written.top(), 0) << line;
+        EXPECT_LE(written.bottom(), 176) << line;
+    }
 }
 
 // The cheat menu walks through the offers, starting each as the last one's window closes. The offer that ends has
