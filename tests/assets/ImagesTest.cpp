@@ -151,8 +151,11 @@ TEST_F(Images, AnAnimationIsSortedLoadedOnceAndGivesItsResidentAnAvatar) {
     const auto reports = recordEvents(*clip, {SkelEvents::ANIMATION_LOADED});
     platform.turn();
     const auto late = images().getAnimation("male_tan_wave_1");
+    const auto gone = images().getAnimation("male_tan_wave_1");
+    gone->destroy();
     platform.frame(3);
     EXPECT_EQ(reports->types.size(), 1U);
+    EXPECT_FALSE(gone->ready || gone->frame()) << "a clip destroyed while it waited gets no frames";
     EXPECT_EQ(late->frame(), clip->frame());
     EXPECT_EQ(clip->width(), 2);
     EXPECT_EQ(clip->frame()->offset, (Point{3.2, 3.75}));
