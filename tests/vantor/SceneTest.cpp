@@ -161,6 +161,11 @@ TEST_F(Scene, CutOutClipsStepWithTheirLayer) {
     layer->removeChild(clip);
     addLayer(LayerType::MOVIECLIP)->addChild(clip);
     EXPECT_EQ(framesShown(4), "1122");
+
+    // Gone, though its holder still lists it, it draws nothing.
+    clip->destroy();
+    platform.frame();
+    EXPECT_EQ(engine->renderer().drawCalls(), 0);
 }
 
 TEST_F(Scene, ReducedTexturesReportLogicalSizes) {
