@@ -57,7 +57,7 @@ Ref<SkelSprite> ImageManager::getTwoPieces(std::string_view name, double width) 
     const auto strip = makeRef<SkelSprite>(_context);
     const double edgeWidth = addPiece(*strip, name, "_edge", 0)->width();
     const auto fill = addPiece(*strip, name, "_fill", edgeWidth);
-    if (fill->width() > 0) fill->setScaleX(width / fill->width());
+    fill->setScaleX(width / fill->width());
     addPiece(*strip, name, "_edge", edgeWidth + width + edgeWidth)->setScaleX(-1);
     return strip;
 }

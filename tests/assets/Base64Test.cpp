@@ -13,8 +13,16 @@ TEST(Base64, EncodesWithPaddingAndDecodesLeniently) {
         EXPECT_EQ(Base64::decode(text), bytes);
     }
     const std::pair<const char*, const char*> leniencies[] = {
-        {" Z m\n9\x7F\xC3v", "foo"}, {"Zm8", "fo"},     {"Zm9vY", "foo"},
-        {"=Z=m9v", "foo"},           {"Zg==Zm9v", "f"}, {"Zm8=Zg", "fo"}};
+        {" Z m\n9\x7F\xC3v", "foo"},
+        {"Zm8", "fo"},
+        {"Zm9vY", "foo"},
+        {"=Z=m9v", "foo"},
+        {"Zg==Zm9v", "f"},
+        {"Zm8=Zg", "fo"},
+        // A character of two bytes, after which every byte is still read.
+        {"Zm\xC3\xA9"
+         "9v",
+         "foo"}};
     for (const auto& [text, bytes] : leniencies) EXPECT_EQ(Base64::decode(text), bytes) << text;
 }
 

@@ -123,6 +123,11 @@ TEST_F(Characters, StatesResolveAndReuseTheirClips) {
     EXPECT_EQ(walker->currentAnimationStatus(), State::WAVE);
     EXPECT_EQ(shown(*walker), walk);
     EXPECT_EQ(walker->scaleX(), -1);
+
+    // A figure that is gone, but still listed where it stood, must not come back.
+    walker->destroy();
+    walker->setMove(State::MOVE_RIGHT);
+    EXPECT_EQ(walker->numChildren(), 0);
 }
 
 // With SKELVANE_GALLERY set to a folder, this leaves its filmstrip there.

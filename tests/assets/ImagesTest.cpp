@@ -54,8 +54,10 @@ TEST_F(Images, APngIsKeptOnlyWhileItHasUsers) {
         probe->destroy();
         return probe->loaded();
     };
-    EXPECT_FALSE(isKept());
+    const auto gone = images().getSprite("poster");
+    gone->destroy();
     platform.frame();
+    EXPECT_FALSE(gone->loaded()) << "a sprite destroyed while it waited gets no picture";
     EXPECT_FALSE(isKept()) << "its only user went before the upload";
 
     const auto one = images().getSprite("poster");
@@ -66,6 +68,20 @@ TEST_F(Images, APngIsKeptOnlyWhileItHasUsers) {
     EXPECT_TRUE(isKept());
     other->destroy();
     EXPECT_FALSE(isKept());
+}
+
+// The sprites of one frame of a picture page share its frame, which a destroyed sprite empties.
+TEST_F(Images, AFrameOfAPageIsCutAgainOnceASpriteOfItWasDestroyed) {
+    putPng("goods1", 1024, 1024);
+    const auto first = images().getNormalSprite("good_rye_loaf");
+    platform.frame();
+    ASSERT_TRUE(first->loaded());
+    const auto second = images().getNormalSprite("good_rye_loaf");
+    EXPECT_EQ(second->frame(), first->frame());
+    first->destroy();
+    const auto third = images().getNormalSprite("good_rye_loaf");
+    ASSERT_NE(third->frame()->texture(), nullptr);
+    EXPECT_EQ(third->width(), 128);
 }
 
 TEST_F(Images, BigAtlasesReportOnceAndGiveTrimsAndStrips) {
@@ -135,8 +151,11 @@ TEST_F(Images, AnAnimationIsSortedLoadedOnceAndGivesItsResidentAnAvatar) {
     const auto reports = recordEvents(*clip, {SkelEvents::ANIMATION_LOADED});
     platform.turn();
     const auto late = images().getAnimation("male_tan_wave_1");
+    const auto gone = images().getAnimation("male_tan_wave_1");
+    gone->destroy();
     platform.frame(3);
     EXPECT_EQ(reports->types.size(), 1U);
+    EXPECT_FALSE(gone->ready || gone->frame()) << "a clip destroyed while it waited gets no frames";
     EXPECT_EQ(late->frame(), clip->frame());
     EXPECT_EQ(clip->width(), 2);
     EXPECT_EQ(clip->frame()->offset, (Point{3.2, 3.75}));

@@ -9,6 +9,9 @@ class NullGpu final : public platform::Gpu {
 public:
     void lose() { _lost = true; }
 
+    // How often the blend factors were set.
+    int blendChanges = 0;
+
     bool lost() const override { return _lost; }
     int maxTextureSize() const override { return platform::Bitmap::MAX_SIDE; }
 
@@ -39,7 +42,7 @@ public:
     void setFragmentConstant(std::span<const float, 4>) override {}
     void setVertexBufferAt(int, platform::GpuVertexBuffer*, std::size_t, platform::VertexFormat) override {}
     void setTexture(platform::GpuTexture&) override {}
-    void setBlendFactors(platform::BlendFactor, platform::BlendFactor) override {}
+    void setBlendFactors(platform::BlendFactor, platform::BlendFactor) override { ++blendChanges; }
     void setStencil(platform::StencilMode, int) override {}
     void drawTriangles(platform::GpuIndexBuffer&, int, int) override {}
 

@@ -4,6 +4,7 @@
 
 #include "support/EventRecorder.h"
 #include "support/LogCapture.h"
+#include "support/NullGpu.h"
 #include "vantor/Console.h"
 #include "vantor/Scene.h"
 #include "vantor/display/MovieClip.h"
@@ -51,6 +52,37 @@ TEST_F(FrameLoop, AnErrorCostsOneFrameAndAnUnknownLayerKindNone) {
     platform.frame(2);
     EXPECT_EQ(loops, 2);
     EXPECT_TRUE(log.hasError("slip"));
+}
+
+TEST_F(FrameLoop, AFailingCompletionEndsItsFrameAndTheLaterTweensStepInTheNext) {
+    const LogCapture log;
+    const auto quad = addQuad(addLayer(), {0, 0, 10, 10});
+    engine->tween(quad, 0).y(5).onComplete([] { throw std::runtime_error("slip"); });
+    engine->tween(quad, 1).x(100);
+    int loops = 0;
+    engine->mainLoop = [&] { ++loops; };
+
+    platform.frame();
+    EXPECT_TRUE(log.hasError("slip"));
+    EXPECT_EQ(quad->y(), 5);
+    EXPECT_EQ(quad->x(), 0);
+    EXPECT_EQ(loops, 0);
+    platform.frame();
+    EXPECT_GT(quad->x(), 0);
+    EXPECT_EQ(loops, 1);
+}
+
+TEST_F(FrameLoop, ANewContextSetsTheBlendAgainOnlyWhenANameOtherThanNoneIsInForce) {
+    addQuad(addLayer(), {0, 0, 10, 10});
+    platform.frame();
+    const auto first = std::make_shared<NullGpu>();
+    const auto second = std::make_shared<NullGpu>();
+    stage.gpuCreated.emit(first);
+    stage.gpuCreated.emit(second);
+    EXPECT_EQ(first->blendChanges, 1) << "from the layer's SCREEN to NONE";
+    EXPECT_EQ(second->blendChanges, 0) << "NONE was still in force";
+    platform.frame();
+    EXPECT_EQ(second->blendChanges, 1);
 }
 
 TEST_F(FrameLoop, PointerInputWaitsForTheFrameAndIsScaledToTheVirtualStage) {

@@ -122,6 +122,29 @@ TEST(Listeners, AreGivenOnlyTheEventClassTheyAskFor) {
     EXPECT_THROW(picky->dispatch(PING), std::logic_error);
 }
 
+// Where one listener passes the event on, the next still learns whose listener it is.
+TEST(Listeners, EachSeesItsOwnDispatcherAsCurrentTargetThoughAnEarlierOnePassedTheEventOn) {
+    struct Relay : EventDispatcher {
+        void onPing(Event& event) { onward->dispatchEvent(event); }
+        Ref<EventDispatcher> onward = makeRef<EventDispatcher>();
+    };
+    struct Watcher : EventDispatcher {
+        void onPing(Event& event) { seen = event.currentTarget.get(); }
+        const EventDispatcher* seen = nullptr;
+    };
+    const auto source = makeRef<EventDispatcher>();
+    const auto relay = makeRef<Relay>();
+    const auto watcher = makeRef<Watcher>();
+    const auto onwardHeard = test::recordEvents(*relay->onward, {PING});
+    source->addEventListener(PING, relay.get(), &Relay::onPing);
+    source->addEventListener(PING, watcher.get(), &Watcher::onPing);
+
+    source->dispatch(PING);
+    EXPECT_EQ(onwardHeard->events.size(), 1U);
+    EXPECT_EQ(watcher->seen, source.get());
+    EXPECT_EQ(onwardHeard->last<Event>().target.get(), source.get());
+}
+
 TEST(Bubbling, TargetsTheFirstListeningAncestorAndCanBeStopped) {
     const auto child = makeRef<Actor>(), parent = makeRef<Actor>(), root = makeRef<Actor>();
     child->parent = parent;

@@ -155,6 +155,17 @@ TEST_F(Scene, CutOutClipsStepWithTheirLayer) {
     EXPECT_TRUE(clip->collision(12, 12));
     clip->setAnimationSpeed(2);
     EXPECT_EQ(framesShown(8), "00111122");
+
+    // Moved to a layer made later, which has drawn fewer times, it still shows one of its frames.
+    clip->setAnimationSpeed(1);
+    layer->removeChild(clip);
+    addLayer(LayerType::MOVIECLIP)->addChild(clip);
+    EXPECT_EQ(framesShown(4), "1122");
+
+    // Gone, though its holder still lists it, it draws nothing.
+    clip->destroy();
+    platform.frame();
+    EXPECT_EQ(engine->renderer().drawCalls(), 0);
 }
 
 TEST_F(Scene, ReducedTexturesReportLogicalSizes) {

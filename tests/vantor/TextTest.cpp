@@ -88,6 +88,27 @@ TEST_F(TextLayoutTest, WaitsForItsFontThenAlignsAndTurns) {
     EXPECT_NEAR(label->textBounds().y, 0, 1e-9);
 }
 
+// Until the new style's font is in, the glyphs of the old one stay where they were aligned.
+TEST_F(TextLayoutTest, KeepsItsAlignedGlyphsWhileTheFontOfANewStyleLoads) {
+    for (const char* extension : {".fnt", ".png"}) {
+        const std::string plain =
+            platform.files
+                ->read(platform::Folder::APPLICATION, platform::concat("images_mobile/fonts/plain", extension))
+                .value();
+        platform.files->write(platform::concat("images_mobile/fonts/other", extension), plain);
+    }
+    const auto label = field(100, 70, "aaa");
+    label->setVAlign(VAlign::BOTTOM);
+    platform.turn();
+    const auto placed = [&] { return std::pair(label->textBounds().x, label->textBounds().y); };
+    ASSERT_EQ(placed(), std::pair(35.0, 50.0));
+
+    label->reset(100, 70, "other", "aaa");
+    EXPECT_EQ(placed(), std::pair(35.0, 50.0));
+    platform.turn();
+    EXPECT_EQ(placed(), std::pair(35.0, 50.0));
+}
+
 TEST_F(TextLayoutTest, ReportsOverflowAndMissingGlyphs) {
     const auto label = field(60, 30, "abcdefghijkl é");
     platform.turn();

@@ -2,6 +2,7 @@
 
 #include "support/EngineTest.h"
 #include "support/EventRecorder.h"
+#include "support/LogCapture.h"
 #include "vantor/display/Button.h"
 #include "vantor/display/Quad.h"
 #include "vantor/events/TapMediator.h"
@@ -81,6 +82,29 @@ TEST_F(TouchTest, APassTakesOneRecordOfEachPointer) {
     ASSERT_EQ(last.size(), 2U);
     EXPECT_EQ(last[0].getHorizontalMovement(), 10);
     EXPECT_EQ(last[1].phase(), STATIONARY);
+}
+
+// A handler that fails costs its own event only: the other pointers of the pass still hear of theirs, and the
+// ended touch is gone.
+TEST_F(TouchTest, AFailingHandlerLosesNoOtherPointersEvent) {
+    struct Slipping : EventDispatcher {
+        void onTouch() { throw std::runtime_error("slip"); }
+    };
+    const test::LogCapture log;
+    const auto failing = addQuad();
+    const auto other = addQuad();
+    other->setX(200);
+    const auto slipping = makeRef<Slipping>();
+    failing->addEventListener(TouchEvent::TOUCH, slipping.get(), &Slipping::onTouch);
+    const auto heard = test::recordEvents(*other, {TouchEvent::TOUCH});
+
+    play({{BEGAN, 10, 1}, {BEGAN, 210, 2}});
+    play({{ENDED, 10, 1}});
+    EXPECT_TRUE(log.hasError("slip"));
+    ASSERT_EQ(heard->events.size(), 1U);
+    EXPECT_TRUE(heard->last<TouchEvent>().getTouch(other)->isBegan());
+    play({{ENDED, 210, 2}});
+    EXPECT_EQ(heard->last<TouchEvent>().cloneTouches().size(), 1U) << "the first pointer's touch has gone";
 }
 
 TEST_F(TouchTest, PressesCloseInPlaceAndTimeCountUp) {

@@ -21,7 +21,8 @@ void Renderer::init(platform::Stage& stage) {
 
 void Renderer::setUpContext(const std::shared_ptr<platform::Gpu>& gpu) {
     _gpuContext = gpu;
-    _blendType.reset();
+    // The new programs may lie where the old ones did. The blend name in force stays: a new context starts with the
+    // factors that NONE sets, so only another name has to be set again.
     _currentProgram = nullptr;
 
     prepareUnitQuad();

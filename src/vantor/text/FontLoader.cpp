@@ -33,7 +33,6 @@ void FontLoader::destroy() {
 }
 
 void FontLoader::finishLoading() {
-    if (destroyed()) return;
     _loaded = readFiles();
     if (_loaded) {
         dispatch(COMPLETE);

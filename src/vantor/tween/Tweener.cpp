@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-
 namespace vantor {
 
 void Tweener::add(Tween* tween) {
@@ -25,11 +23,9 @@ void Tweener::removeTweens(const RefCounted* target) {
 
 void Tweener::advanceTime(double seconds) {
     _elapsedTime += seconds;
-    _stepping = _objects;
-    for (Tween* tween : _stepping) {
-        platform::logErrorsOf([&] { tween->advanceTime(seconds); });
-    }
-    _stepping.clear();
+    // A completion that fails ends the frame there, as any other error of the frame does: the later tweens step
+    // in the next one.
+    for (Tween* tween : _stepping.over(_objects)) tween->advanceTime(seconds);
 }
 
 void Tweener::onTweenEnd(Event& event) {

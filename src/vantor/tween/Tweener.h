@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "vantor/Lists.h"
 #include "vantor/Ref.h"
 #include "vantor/tween/Tween.h"
 
@@ -25,7 +26,7 @@ private:
 
     std::vector<Ref<Tween>> _objects;
     // Kept between frames for its capacity.
-    std::vector<Ref<Tween>> _stepping;
+    WalkBuffer<Ref<Tween>> _stepping;
     double _elapsedTime = 0;
 };
 
