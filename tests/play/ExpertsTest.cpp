@@ -127,6 +127,18 @@ TEST_F(ExpertsTest, NobodyIsTrainedPastTheTopSkill) {
     EXPECT_TRUE(study(*this).keeplingIsBackAtFloor());
 }
 
+// A floor that came whole opens by itself a few seconds after it is seen, unless the level has opened it first.
+TEST_F(ExpertsTest, AnExpertFloorOpenedBeforeItsOwnTimeKeepsItsRestWhenThatTimeComes) {
+    shelter->floors.at(STUDY - 1)->buildingState = BuildingState::CLOSED;
+    start(shelter);
+    study(*this).openGates();
+    EXPECT_EQ(study(*this).trainingState(), TrainingStateType::READY_TO_TRAIN);
+    study(*this).setTrainingStateAsPrepparing();
+    wait(6 * SECOND);
+    EXPECT_TRUE(study(*this).isOpened());
+    EXPECT_EQ(study(*this).trainingState(), TrainingStateType::PREPARING);
+}
+
 TEST_F(ExpertsTest, HurryingTakesTheExactPriceOrNothing) {
     rest(HOUR);
     start(shelter);
