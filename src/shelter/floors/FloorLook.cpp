@@ -85,7 +85,7 @@ bool Floor::openFloor() {
 }
 
 void Floor::onFloorAssetsLoaded(const std::optional<FloorAssets>& assets) {
-    if (!assets || _removed || _backSprite) return;
+    if (!assets || _removed) return;
     initOpenedFloor(*assets);
     if (_highlighted) highlight();
 }
