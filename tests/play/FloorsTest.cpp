@@ -14,6 +14,8 @@
 #include "shelter/floors/ConstructFloor.h"
 #include "shelter/floors/PriceSlot.h"
 #include "support/EventRecorder.h"
+#include "ui/Layers.h"
+#include "ui/SkelLayer.h"
 
 namespace {
 
@@ -102,6 +104,30 @@ TEST_F(Floors, BuildingEndsOnTimeAndAnnouncesEachStep) {
     openBuiltFloor(*this, floor(2));
     EXPECT_EQ(heard->types, (std::vector<std::string>{"FLOOR_BUILT", "GATES_CLOSED", "FLOOR_OPENING", "FLOOR_OPENED"}));
     EXPECT_EQ(money().premium, 35);
+}
+
+// The level opens a floor that it scrolls to, which may happen while the gates of a floor just built still close.
+TEST_F(Floors, AFloorOpenedWhileItsGatesCloseLeavesNoBuildingSiteBehind) {
+    start(withBuildingSite(10 * SECOND));
+    scrollToFloor(2);
+    waitUntil([&] { return floor(2).buildingState() == BuildingState::READY_TO_OPEN; }, "the end of the building");
+    wait(SECOND);
+    floor(2).openGates();
+    wait(3 * SECOND);
+
+    ASSERT_TRUE(floor(2).isOpened());
+    const double top = floor(2).y();
+    for (const LayerId id : {LayerId::ELEVATOR_CORNER, LayerId::FLOOR_FRONT, LayerId::FLOOR_STRIPES}) {
+        const auto& parts = context().layers().layer(id).objects();
+        // The site's background, front and header strip lie at these heights on the floor.
+        EXPECT_EQ(std::ranges::count_if(parts,
+                                        [top](const auto& part) {
+                                            return part->y() == top + 21 || part->y() == top + 190 ||
+                                                   (part->y() == top + 22 && part->x() == 30);
+                                        }),
+                  0)
+            << static_cast<int>(id);
+    }
 }
 
 TEST_F(Floors, ADragIsNoTapAndNorIsATapWhileTheElevatorIsInUse) {
