@@ -1,12 +1,15 @@
 #include "data/content/Rows.h"
 #include "enums/GameMode.h"
 #include "enums/SkelSounds.h"
+#include "events/KeeplingEvent.h"
 #include "hud/GUI.h"
 #include "play/Digging.h"
 #include "play/Experts.h"
 #include "popups/experts/CelebrityFloorWindow.h"
 #include "popups/experts/ExpertAssessmentScoreWindow.h"
 #include "popups/experts/ExpertAssessmentTimeAndRewardWindow.h"
+#include "residents/Courier.h"
+#include "residents/KeeplingFactory.h"
 #include "residents/arrivals/KeeplingQueueManager.h"
 #include "support/EventRecorder.h"
 #include "support/RecordingAudio.h"
@@ -89,6 +92,19 @@ TEST_F(ExpertsTest, AnExpertTrainsAWorkerGoesHomeAndRests) {
     EXPECT_EQ(workersSkill(), 7);
     tapFloor(STUDY);
     window<CelebrityReadyToTrainWindow>();
+}
+
+// A courier or a visitor may walk off the worker's floor just before the expert does.
+TEST_F(ExpertsTest, AnExpertGoesHomeThoughSomebodyElseLeavesTheFloorFirst) {
+    start(shelter);
+    enterTrainingMode(*this);
+    chooseTrainee(*this);
+    const auto finished = recordEvents(*level().getCelebrityFloorManager(), {SkelEvents::TRAINING_FINISHED});
+    waitUntil([&] { return !finished->events.empty(); }, "the end of the lesson");
+    const Ref<Courier> courier = context().keeplingFactory().createRandomCourier(WORK);
+    floor(WORK).dispatch<KeeplingEvent>(SkelEvents::ON_KEEPLING_LEFT_TO_THE_RIGHT, courier);
+    waitUntil([&] { return expert().y() == study(*this).y() + 145; }, "the expert back in his own floor");
+    EXPECT_TRUE(study(*this).keeplingIsBackAtFloor());
 }
 
 TEST_F(ExpertsTest, LeavingTheGameDuringALessonRaisesTheSkillOnce) {
