@@ -117,9 +117,8 @@ void Elevator::improve(int kind) {
     _elevatorId = _elevatorAnimation->kind();
     _elevatorAnimation->init(*_frontLayer, *_back);
     _context.content().getElevatorSpeedFromId(_elevatorId)->then(this, [this](const ElevatorRow& row) {
-        // At no speed the car would never arrive.
-        if (row.arrivalTimeSec > 0) _arrivalTime = row.arrivalTimeSec;
-        if (row.returnTimeSec > 0) _returnTime = row.returnTimeSec;
+        _arrivalTime = row.arrivalTimeSec;
+        _returnTime = row.returnTimeSec;
         if (_state != ElevatorState::READY) resetTime();
     });
 }

@@ -1,12 +1,15 @@
 #include "data/content/Rows.h"
 #include "enums/GameMode.h"
 #include "enums/SkelSounds.h"
+#include "events/KeeplingEvent.h"
 #include "hud/GUI.h"
 #include "play/Digging.h"
 #include "play/Experts.h"
 #include "popups/experts/CelebrityFloorWindow.h"
 #include "popups/experts/ExpertAssessmentScoreWindow.h"
 #include "popups/experts/ExpertAssessmentTimeAndRewardWindow.h"
+#include "residents/Courier.h"
+#include "residents/KeeplingFactory.h"
 #include "residents/arrivals/KeeplingQueueManager.h"
 #include "support/EventRecorder.h"
 #include "support/RecordingAudio.h"
@@ -91,6 +94,19 @@ TEST_F(ExpertsTest, AnExpertTrainsAWorkerGoesHomeAndRests) {
     window<CelebrityReadyToTrainWindow>();
 }
 
+// A courier or a visitor may walk off the worker's floor just before the expert does.
+TEST_F(ExpertsTest, AnExpertGoesHomeThoughSomebodyElseLeavesTheFloorFirst) {
+    start(shelter);
+    enterTrainingMode(*this);
+    chooseTrainee(*this);
+    const auto finished = recordEvents(*level().getCelebrityFloorManager(), {SkelEvents::TRAINING_FINISHED});
+    waitUntil([&] { return !finished->events.empty(); }, "the end of the lesson");
+    const Ref<Courier> courier = context().keeplingFactory().createRandomCourier(WORK);
+    floor(WORK).dispatch<KeeplingEvent>(SkelEvents::ON_KEEPLING_LEFT_TO_THE_RIGHT, courier);
+    waitUntil([&] { return expert().y() == study(*this).y() + 145; }, "the expert back in his own floor");
+    EXPECT_TRUE(study(*this).keeplingIsBackAtFloor());
+}
+
 TEST_F(ExpertsTest, LeavingTheGameDuringALessonRaisesTheSkillOnce) {
     start(shelter);
     enterTrainingMode(*this);
@@ -125,6 +141,18 @@ TEST_F(ExpertsTest, NobodyIsTrainedPastTheTopSkill) {
     waitForNoWindow();
     EXPECT_FALSE(level().getCelebrityFloorManager()->isTraining());
     EXPECT_TRUE(study(*this).keeplingIsBackAtFloor());
+}
+
+// A floor that came whole opens by itself a few seconds after it is seen, unless the level has opened it first.
+TEST_F(ExpertsTest, AnExpertFloorOpenedBeforeItsOwnTimeKeepsItsRestWhenThatTimeComes) {
+    shelter->floors.at(STUDY - 1)->buildingState = BuildingState::CLOSED;
+    start(shelter);
+    study(*this).openGates();
+    EXPECT_EQ(study(*this).trainingState(), TrainingStateType::READY_TO_TRAIN);
+    study(*this).setTrainingStateAsPrepparing();
+    wait(6 * SECOND);
+    EXPECT_TRUE(study(*this).isOpened());
+    EXPECT_EQ(study(*this).trainingState(), TrainingStateType::PREPARING);
 }
 
 TEST_F(ExpertsTest, HurryingTakesTheExactPriceOrNothing) {

@@ -11,7 +11,11 @@
 #include "residents/Celebrity.h"
 #include "residents/Keepling.h"
 #include "residents/arrivals/KeeplingQueueManager.h"
+#include "shelter/floors/ConstructFloor.h"
+#include "shelter/floors/PriceSlot.h"
 #include "support/EventRecorder.h"
+#include "ui/Layers.h"
+#include "ui/SkelLayer.h"
 
 namespace {
 
@@ -102,6 +106,30 @@ TEST_F(Floors, BuildingEndsOnTimeAndAnnouncesEachStep) {
     EXPECT_EQ(money().premium, 35);
 }
 
+// The level opens a floor that it scrolls to, which may happen while the gates of a floor just built still close.
+TEST_F(Floors, AFloorOpenedWhileItsGatesCloseLeavesNoBuildingSiteBehind) {
+    start(withBuildingSite(10 * SECOND));
+    scrollToFloor(2);
+    waitUntil([&] { return floor(2).buildingState() == BuildingState::READY_TO_OPEN; }, "the end of the building");
+    wait(SECOND);
+    floor(2).openGates();
+    wait(3 * SECOND);
+
+    ASSERT_TRUE(floor(2).isOpened());
+    const double top = floor(2).y();
+    for (const LayerId id : {LayerId::ELEVATOR_CORNER, LayerId::FLOOR_FRONT, LayerId::FLOOR_STRIPES}) {
+        const auto& parts = context().layers().layer(id).objects();
+        // The site's background, front and header strip lie at these heights on the floor.
+        EXPECT_EQ(std::ranges::count_if(parts,
+                                        [top](const auto& part) {
+                                            return part->y() == top + 21 || part->y() == top + 190 ||
+                                                   (part->y() == top + 22 && part->x() == 30);
+                                        }),
+                  0)
+            << static_cast<int>(id);
+    }
+}
+
 TEST_F(Floors, ADragIsNoTapAndNorIsATapWhileTheElevatorIsInUse) {
     start(oneHome());
     scrollToFloor(1);
@@ -115,6 +143,33 @@ TEST_F(Floors, ADragIsNoTapAndNorIsATapWhileTheElevatorIsInUse) {
     context().gameMode = GameMode::STANDARD_MODE;
     drag({300, y}, {345, y}, 5);
     EXPECT_EQ(count(taps->events), 1);
+}
+
+// Two prices stand one above the other only 50 pixels apart, closer than an icon is high at its own size.
+TEST_F(Floors, TheIconsOfTheDigSlotsPricesNeverOverlap) {
+    start(oneHome());
+    auto& slot = dynamic_cast<ConstructFloor&>(*level().getConstructFloor()[0]);
+    const SkelSprite& front = *slot.constructionFloorFront();
+    for (const auto& [gold, supplies, diamonds] : {std::tuple{100, 20, 0}, {100, 0, 5}, {0, 20, 5}, {100, 20, 5}}) {
+        slot.setConstructTextField(gold, supplies, diamonds);
+        wait(100);
+        std::vector<Rectangle> icons;
+        for (const auto& price : front.children()) {
+            if (dynamic_cast<PriceSlot*>(price.get()) && price->visible()) {
+                const DisplayObject& icon = *price->getChildAt(1);
+                const Rectangle at = icon.getBounds(&front);
+                icons.push_back({at.x, at.y, icon.width() * icon.scaleX(), icon.height() * icon.scaleY()});
+            }
+        }
+        ASSERT_EQ(count(icons), (gold > 0) + (supplies > 0) + (diamonds > 0));
+        for (int i = 0; i < count(icons); ++i) {
+            for (int j = i + 1; j < count(icons); ++j) {
+                const bool apart = icons[i].right() <= icons[j].left() || icons[j].right() <= icons[i].left() ||
+                                   icons[i].bottom() <= icons[j].top() || icons[j].bottom() <= icons[i].top();
+                EXPECT_TRUE(apart) << gold << " " << supplies << " " << diamonds << ": icons " << i << " and " << j;
+            }
+        }
+    }
 }
 
 TEST_F(Floors, APremiumFloorIsPagedToBoughtAndReplacedInTheOffer) {

@@ -1,4 +1,5 @@
 #include "enums/SkelSounds.h"
+#include "lang/Language.h"
 #include "play/Producing.h"
 #include "popups/production/WorkaholicHireConfirmationWindow.h"
 #include "residents/Workaholic.h"
@@ -38,6 +39,16 @@ protected:
 
     SavedShelter shelter;
 };
+
+// Residents who came while the shelter had no production floor may have no speciality to name.
+TEST_F(Hiring, ACandidateWithoutASpecialityIsShownWithoutOne) {
+    start(shelter);
+    resident(2).setSpeciality(KeeplingState::NO_SPECIALITY);
+    openProduction(*this, 3);
+    findCandidate(*this, &resident(2));
+    EXPECT_EQ(describeScreen().find(context().language().getText(KeeplingState::NO_SPECIALITY)), std::string::npos)
+        << describeScreen();
+}
 
 TEST_F(Hiring, ADoubleClickHiresOnceAndFiresOnceAndTheMarkersFollowTheJobless) {
     start(shelter);

@@ -256,6 +256,22 @@ TEST_F(Homes, AnEvictionIsFreeAndGoesThroughAlthoughTheWindowIsRefilledMeanwhile
     EXPECT_EQ(money().premium, 35);
 }
 
+// A lesson shows the floor that it is about in full colour, and the places that are counted again after a move-out too.
+TEST_F(Homes, TheCounterOfAFloorInFullColourStaysInFullColourWhenItsResidentsChange) {
+    start(SavedShelter::small());
+    floor(1).highlight();
+    visit(1);
+    evict(1);
+    confirm();
+    waitForNoWindow();
+
+    const auto& parts = floor(1).canvas()->children();
+    const auto counter = std::ranges::find_if(parts, [](const auto& part) { return part->numChildren() >= 5; });
+    ASSERT_NE(counter, parts.end());
+    EXPECT_EQ((*counter)->numChildren(), 5 + residents());
+    for (const auto& place : (*counter)->children()) EXPECT_TRUE(place->highlighted());
+}
+
 TEST_F(Homes, ABusyWorkerLeavesOnlyOnceHisProductionHasBeenPaidFor) {
     startBusy(0);
     const int price = floor(2).productions()[0]->speedCost();

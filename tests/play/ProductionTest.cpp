@@ -151,9 +151,19 @@ TEST_F(Production, SuppliesUnlockASlotForGood) {
     window(SkelWindows::NOT_ENOUGH_FUNDS_WINDOW);
     EXPECT_FALSE(slot(1).unlocked());
 
+    // The supplies are taken before the slot opens.
+    struct Witness : RefCounted {
+        void onCharge() { lockedWhenCharged.push_back(!slot->unlocked()); }
+        ProductionInfo* slot = nullptr;
+        std::vector<bool> lockedWhenCharged;
+    };
+    const auto witness = makeRef<Witness>();
+    witness->slot = &slot(1);
+    level().addEventListener(SkelEvents::SOCIAL_CURRENCY, witness.get(), &Witness::onCharge);
     windows().removeAll();
     money().social = slot(1).unlockCost() + 1;
     press(1);
+    EXPECT_EQ(witness->lockedWhenCharged, std::vector{true});
     auto& refilled = window<ProductionWindow>();
     EXPECT_EQ(refilled.getProductionSlot(1)->getType(), SlotType::HIRE);
     EXPECT_EQ(refilled.getProductionSlot(2)->getType(), SlotType::BLOCKED);

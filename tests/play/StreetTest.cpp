@@ -168,6 +168,25 @@ TEST_F(StreetTest, OnlyThoseWhoCannotBeHousedGiveUp) {
     EXPECT_EQ(waiting()[2]->x(), 370);
 }
 
+// The arrival that gives up as the saved queue comes back asks for new waits, while the saved one is still to run.
+TEST_F(StreetTest, ThePremiumResidentComesWhenTheSaveSaysThoughSomebodyGaveUpAtTheStart) {
+    addArrival(shelter, 1);
+    addArrival(shelter, 0).isPremiumFree = true;
+    for (int i = 0; i < 3; ++i) addCourier(shelter, 2);
+    shelter->keeplingQueue->timerWhenNextPremiumKeeplingInQueue = VirtualClock::START + 10 * MINUTE;
+    start(shelter);
+    ASSERT_EQ(waiting().size(), 4U);
+
+    const auto premiumOnTheWay = [&] {
+        return std::ranges::any_of(queue(*this).allArrivals(), [](const auto& arrival) {
+            return arrival->isPremium() && !arrival->isPremiumFree();
+        });
+    };
+    EXPECT_FALSE(premiumOnTheWay());
+    skip(11 * MINUTE);
+    EXPECT_TRUE(premiumOnTheWay());
+}
+
 TEST_F(StreetTest, WithNoRoomAnArrivalGoesToTheBackOfTheQueue) {
     fillFirstFloor();
     addArrival(shelter, 0);

@@ -39,6 +39,7 @@ HireTabSlot::HireTabSlot(IContext& context, const Ref<Keepling>& keepling, Floor
     const bool japanese = context.language().languageId() == LanguageType::JA_JA;
     addLabel(keepling->fullName(), japanese ? FontStyle::PRODUCT_LABEL : FontStyle::PRODUCT_LABEL_BOLD,
              {TEXT_X, 26, 0, 32});
+    // Whoever came while the shelter had no production floor may have no speciality to name.
     if (keepling->speciality() > 0) {
         addLabel(concat(translate(text::Speciality), " ", translate(keepling->speciality())), FontStyle::PRODUCT_LABEL,
                  {TEXT_X, 70, 0, 28});

@@ -41,7 +41,7 @@ void NextKeeplingSign::tick(std::optional<std::int64_t> nextArrival) {
     setHasRoomInShelters(nextArrival.has_value());
     if (!nextArrival) return;
     const int seconds = cut((static_cast<double>(*nextArrival) - static_cast<double>(_context.now())) / 1000);
-    const std::string time = Utils::formatTimeSimple(std::max(seconds, 0), _context);
+    const std::string time = Utils::formatTimeSimple(seconds, _context);
     if (time != _nextKeeplingTimeTf->text()) _nextKeeplingTimeTf->setText(time);
 }
 

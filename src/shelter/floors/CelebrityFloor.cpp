@@ -113,6 +113,7 @@ void CelebrityFloor::tick(double elapsedMillis) {
 }
 
 void CelebrityFloor::openGates() {
+    // A floor that came whole still opens itself once the level has opened it, and that must not end a rest.
     if (isOpened()) return;
     Floor::openGates();
     markerManager->removeClockMarker();

@@ -125,6 +125,7 @@ void Floor::openGates() {
     if (isOpened()) return;
     setBuildingState(BuildingState::OPENED);
     markerManager->setBuildingState(BuildingState::OPENED);
+    // Gates that open while they still close never finish closing, which is when the site is cleared otherwise.
     removeBuildingSite();
     if (visible()) init();
     if (_gates) _gates->slideOpen();

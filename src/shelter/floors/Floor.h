@@ -211,7 +211,6 @@ private:
 
     int _name = NO_NAME;
     bool _inited = false;
-    bool _removed = false;
     bool _lastSecondsSounded = false;
     TapTracker _tap;
     Ref<BuildingFloor> _buildingFloor;

@@ -29,7 +29,7 @@ void Floor::setVisible(bool visible) {
 }
 
 void Floor::init() {
-    if (_inited || _removed || type() == FloorType{}) return;
+    if (_inited || type() == FloorType{}) return;
     switch (buildingState()) {
         case BuildingState::IN_PROGRESS:
             addShadow();
@@ -85,7 +85,7 @@ bool Floor::openFloor() {
 }
 
 void Floor::onFloorAssetsLoaded(const std::optional<FloorAssets>& assets) {
-    if (!assets || _removed || _backSprite) return;
+    if (!assets) return;
     initOpenedFloor(*assets);
     if (_highlighted) highlight();
 }
@@ -146,7 +146,6 @@ void Floor::setShadow(std::string_view picture, Point at) {
 }
 
 void Floor::removeFromLayers() {
-    _removed = true;
     removeBuildingSite();
     removeClock();
     setNotAsBlackedOut();

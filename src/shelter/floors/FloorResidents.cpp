@@ -66,7 +66,7 @@ void Floor::setKeepling(Keepling* keepling) {
     keepling->setTouchable(false);
     keepling->dispatch(SkelEvents::KEEPLING_REMOVED_FROM_FLOOR);
     keepling->addEventListener(SkelEvents::KEEPLING_REMOVED_FROM_FLOOR, this, &Floor::onKeeplingRemoved);
-    if (!contains(_keeplings, keepling)) _keeplings.emplace_back(keepling);
+    _keeplings.emplace_back(keepling);
 }
 
 void Floor::onKeeplingRemoved(Event& event) {

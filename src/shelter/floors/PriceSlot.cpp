@@ -10,6 +10,7 @@ PriceSlot::PriceSlot(IContext& context, CurrencyType currency, std::string prefi
     const std::string_view icon = currency == CurrencyType::GOLD     ? "icon_gold"
                                   : currency == CurrencyType::SOCIAL ? "icon_supplies"
                                                                      : "icon_diamond";
+    // Fitted to the row, so that two prices stacked 50 pixels apart keep their icons apart.
     addCentred(icon, {0, 0, 70, 40}, 0.8)->setTouchable(false);
 }
 

@@ -57,6 +57,7 @@ void ResidentialFloor::rebuildCounter() {
         _keeplingCounter->addPicture(isFriend ? "blue_small_box" : "yellow_slot", {inset + i * PLACE_PITCH, inset})
             ->setIndex(2);
     }
+    // Also after a move-out, or the places of a floor in full colour would be left dim.
     if (_highlighted) _keeplingCounter->highlightAll();
 }
 

@@ -229,7 +229,8 @@ void ProductionManager::onProduce(ProductionEvent& event) {
     } else {
         _floor->produce(slot, event.point().value());
     }
-    closeWindow();
+    dispatch(SkelEvents::RESTORE_LEVEL_Y);
+    _context.windowManager().removeWindowByType(ProductionWindow::NAME);
 }
 
 void ProductionManager::onUnlock(ProductionEvent& event) {
@@ -237,10 +238,9 @@ void ProductionManager::onUnlock(ProductionEvent& event) {
     const int cost = slot->unlockCost();
     if (!checkFunds(CurrencyType::SOCIAL, cost)) return;
 
-    // Before the charge, so that no save holds the one without the other.
-    slot->unlock();
     reportPayment("unlock_production", cost, CurrencyType::SOCIAL, cost);
     dispatch<ResourceEvent>(SkelEvents::SOCIAL_CURRENCY, -cost, std::nullopt, StatisticSource::PRODUCTION);
+    slot->unlock();
     refreshWindow();
 }
 
