@@ -51,7 +51,8 @@ void sendExpertOff(State& step) {
     step.windows().setType(WindowDisplayType::SHOW_ALL);
     step.talk();
     window.highlightAll();
-    step.pointAt(*window.getOkButton(), {0, 50}, ArrowSide::LEFT);
+    // At the button's edge the arrow's tail would run off the screen's left edge in its bob.
+    step.pointAt(*window.getOkButton(), ArrowSide::LEFT);
 
     step.on(window, SkelEvents::WINDOW_DISPOSED, [&] {
         const auto completeIfAboard = [&] {
