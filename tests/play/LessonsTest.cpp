@@ -266,6 +266,10 @@ TEST_F(Lessons, TheCourierSpeaksOnThreeDays) {
         start(shelter);
         COURIER.trigger(*this);
         EXPECT_EQ(running(*this) != nullptr, shown == 2);
+        if (shown == 2) {
+            EXPECT_TRUE(sees(text::CourierLessonTitle) && sees(text::CourierLessonInfo) && sees(text::Ok))
+                << describeScreen();
+        }
         quit();
     }
 }

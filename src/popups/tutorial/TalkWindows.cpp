@@ -33,8 +33,8 @@ void TutorialTalkWindow::build(double height, WindowType buttons, Fit fit, const
                      {balloon.x + fit.inset, balloon.y + fit.drop, balloon.width + fit.extraWidth, balloon.height});
 }
 
-SkelButton* TutorialTalkWindow::addContinueButton(double y) {
-    return addButton(SkelButton::GREEN, text::Continue, {211, y})->onFirstTap(this, &TutorialTalkWindow::onContinue);
+SkelButton* TutorialTalkWindow::addContinueButton(double y, int caption) {
+    return addButton(SkelButton::GREEN, caption, {211, y})->onFirstTap(this, &TutorialTalkWindow::onContinue);
 }
 
 void TutorialTalkWindow::init(const std::string& headline, const std::string& words) {
@@ -83,7 +83,7 @@ TutorialModalCourierWindow::TutorialModalCourierWindow(IContext& context) : Tuto
     const double margin = language == Lang::ZH_ZH || language == Lang::JA_JA ? 25 : 9;
     build(279, WindowType::SMALL_BUTTON, {-7 - 2 * margin, 7 + margin},
           {"courier", {36, 77}, {230, 95, WIDTH - 280, 156}});
-    addContinueButton(280);
+    addContinueButton(280, text::Ok);
     setY(roundDown((context.bounds().height - 370) / 2));
 }
 

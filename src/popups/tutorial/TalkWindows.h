@@ -29,7 +29,7 @@ protected:
 
     void build(double height, WindowType buttons, Fit fit, const Speaker& speaker = TUTOR);
     // Sends OK, once.
-    SkelButton* addContinueButton(double y);
+    SkelButton* addContinueButton(double y, int caption = text::Continue);
 
 private:
     void onContinue() { dispatch(SkelEvents::OK); }
