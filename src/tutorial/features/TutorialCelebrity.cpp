@@ -93,7 +93,10 @@ void train(State& step) {
         SkelButton& button = *window.getTrainButton();
         step.lightAll(button);
         step.pointAt(button, ArrowSide::LEFT);
-        step.on(button, SkelEvents::TOUCH_FAP, [&step] { step.hideArrow(); });
+        step.on(button, SkelEvents::TOUCH_FAP, [&step, &button] {
+            button.greyOutAll();
+            step.hideArrow();
+        });
     });
     step.on(trainings(step), SkelEvents::FX_STARTED, [&step] { watchTraining(step); });
 }
