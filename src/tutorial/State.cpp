@@ -13,6 +13,9 @@
 namespace skv {
 namespace {
 
+// So that the tip is seen to rest on the thing, clear of its rounded corners and outline.
+constexpr double WITHIN = 10;
+
 // What the player sees of a thing: of a button its art, not the wider area that may take its taps.
 Box seenOnScreen(const DisplayObject& object) {
     const auto* button = dynamic_cast<const SkelButton*>(&object);
@@ -146,8 +149,6 @@ void State::pointAt(const DisplayObject& object, Point offset, ArrowSide side) {
 }
 
 void State::pointAt(const DisplayObject& object, ArrowSide side) {
-    // So that the tip is seen to rest on the thing, clear of its rounded corners and outline.
-    constexpr double WITHIN = 10;
     // Between the tip and the words, for the glyphs' outline.
     constexpr double CLEAR = 4;
     const Box box = seenOnScreen(object);
@@ -171,6 +172,12 @@ void State::pointAt(const DisplayObject& object, ArrowSide side) {
                                side);
         }
     }
+}
+
+void State::pointAtRightEnd(const DisplayObject& object, ArrowSide side) {
+    const Box box = seenOnScreen(object);
+    const double x = box.right() - TutorialArrow::ARROW_WIDTH / 2 - WITHIN;
+    pointAtSpot(object, {x, side == ArrowSide::ABOVE ? box.y + WITHIN : box.bottom() - WITHIN}, side);
 }
 
 State::Wait* State::addWait(std::function<void(Event&)> action) {

@@ -96,6 +96,9 @@ public:
     // Just within the middle of the thing's edge that faces the arrow, wherever the thing has been laid out, and clear
     // of its words.
     void pointAt(const DisplayObject& object, ArrowSide side);
+    // From above or below, as far to the right as the arrow's width leaves it on the thing: for a thing whose middle
+    // has other words above or below it.
+    void pointAtRightEnd(const DisplayObject& object, ArrowSide side);
     void hideArrow() { dispatch(SkelEvents::HIDE_TUTORIAL_ARROW); }
 
     // Waiting: for the next such event, for each of them, or for a time.

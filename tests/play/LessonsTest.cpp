@@ -7,6 +7,7 @@
 #include "play/Street.h"
 #include "play/Tunnel.h"
 #include "play/gallery/Gallery.h"
+#include "popups/experts/ChooseKeeplingToTrainWindow.h"
 #include "popups/tutorial/PromotionFirstWindow.h"
 #include "presentation/Cutscene.h"
 #include "shelter/production/ProductionFloor.h"
@@ -259,6 +260,23 @@ struct Lessons : PlayTest {
     }
 };
 
+// The Train button goes dark as soon as it is tapped, though the lesson goes on until the training is over.
+TEST_F(Lessons, TheExpertsTrainButtonGoesDarkOnItsTap) {
+    start(EXPERT.shelter());
+    begin(*this, EXPERT);
+    int darkAfterTap = 0;
+    followTutorial(*this, Temper::CALM, [&](int step) {
+        auto* window = windows().find<ChooseKeeplingToTrainWindow>();
+        if (step != 5 || !window || !window->getTrainButton()) return;
+        SkelButton& button = *window->getTrainButton();
+        ASSERT_TRUE(button.highlighted());
+        tap(button);
+        darkAfterTap += !button.highlighted() && running(*this)->currentState() == 4;
+    });
+    EXPECT_EQ(darkAfterTap, 1);
+    EXPECT_TRUE(EXPERT.learnt(*this));
+}
+
 TEST_F(Lessons, TheCourierSpeaksOnThreeDays) {
     for (const int shown : {2, 3}) {
         SavedShelter shelter = COURIER.shelter();
@@ -266,6 +284,10 @@ TEST_F(Lessons, TheCourierSpeaksOnThreeDays) {
         start(shelter);
         COURIER.trigger(*this);
         EXPECT_EQ(running(*this) != nullptr, shown == 2);
+        if (shown == 2) {
+            waitUntil([&] { return sees(text::CourierLessonTitle) && sees(text::CourierLessonInfo) && sees(text::Ok); },
+                      "the courier's words and his OK");
+        }
         quit();
     }
 }

@@ -122,7 +122,7 @@ void AvatarWindow::addFlagChoice() {
     constexpr Point TAP_SIZE{140, 140};
     add(_context.windowFactory().getSmallSlot(), {SLOT_X, FLAG_ROW});
     _flagIcon = addGroup({WIDTH / 2, FLAG_ROW + 62});
-    _flagName = addLabel("", FontStyle::WINDOW_TITLE_SMALL, {150, FLAG_ROW + 102, WIDTH - 300, 40});
+    _flagName = onPaper(addLabel("", FontStyle::WINDOW_TITLE_SMALL, {150, FLAG_ROW + 102, WIDTH - 300, 40}));
     addArrow(LEFT, {100, FLAG_ROW + 50}, ARROW_SCALE, TAP_SIZE)
         ->addEventListener(SkelEvents::TOUCH_FAP, this, &AvatarWindow::onPreviousFlag);
     addArrow(RIGHT, {WIDTH - 100, FLAG_ROW + 50}, ARROW_SCALE, TAP_SIZE)

@@ -17,7 +17,7 @@ GiftCodeRewardWindow::GiftCodeRewardWindow(IContext& context) : Window(context) 
     addBackground(Skin::GOLD, 350, WindowType::BIG_BUTTON);
     onPaper(addLabel(text::GiftFloorTitle, FontStyle::WINDOW_TITLE_BIG, {-3, 20, IContext::DESIGN_WIDTH, 56}));
     _miniature = addGroup(MINIATURE);
-    addLabel(text::ShareHint, FontStyle::LVL_WHITE, {-3, 284, IContext::DESIGN_WIDTH, 40});
+    onPaper(addLabel(text::ShareHint, FontStyle::LVL_WHITE, {-3, 284, IContext::DESIGN_WIDTH, 40}));
     addCancelButton(text::Skip)->onTap(this, &Window::closeWindow);
     addButton(SHARE_BUTTON, text::Share, okPlace())->onTap(this, &GiftCodeRewardWindow::onShare);
     centreOnScreen();

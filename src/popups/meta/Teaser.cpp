@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Platform.h"
+#include "ui/StyledTextField.h"
 #include "ui/Throbber.h"
 #include "ui/windows/WindowFactory.h"
 
@@ -51,7 +52,7 @@ void Teaser::show(const std::vector<std::string>& lines) {
     if (lines.size() < LINES) return;
     const auto line = [&](int number) { return lines.at(number); };
     addLabel(line(1), FontStyle::PRODUCT_LABEL, TITLE);
-    addLabel(line(2), FontStyle::LVL_GREY, SUBTITLE);
+    onPaper(addLabel(line(2), FontStyle::LVL_GREY, SUBTITLE));
     addLabel(line(3), FontStyle::PRODUCT_LABEL, BODY, HAlign::CENTER, VAlign::TOP);
 
     if (!isPlainRelativePath(line(0))) return logInfo("the teaser's picture is not a plain relative path");

@@ -2,6 +2,7 @@
 
 #include "popups/production/CardParts.h"
 #include "residents/Keepling.h"
+#include "ui/StyledTextField.h"
 #include "ui/windows/Blende.h"
 
 namespace skv {
@@ -15,7 +16,8 @@ KeeplingEvictingPopupWindow::KeeplingEvictingPopupWindow(IContext& context) : Wi
 }
 
 void KeeplingEvictingPopupWindow::init(Keepling& keepling) {
-    addLabel(translate(text::EvictQuestion, keepling.fullName()), FontStyle::PRODUCT_NAME, {230, 35, 300, 135});
+    onPaper(
+        addLabel(translate(text::EvictQuestion, keepling.fullName()), FontStyle::PRODUCT_NAME, {230, 35, 300, 135}));
     addResidentPortrait(*this, keepling, {90, 52, 100, 100});
 }
 

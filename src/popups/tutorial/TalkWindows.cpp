@@ -22,19 +22,23 @@ std::string withBreaks(const std::string& words) {
 
 }  // namespace
 
-void TutorialTalkWindow::build(double height, WindowType buttons, Fit fit, const Speaker& speaker) {
+void TutorialTalkWindow::build(double height, WindowType buttons, Fit fit, const Speaker& speaker,
+                               double headlineWidth) {
+    constexpr double HEADLINE_HEIGHT = 100;
     const Box& balloon = speaker.balloon;
     setX(3);
     addBackground(Skin::GREY, height, buttons);
     add(_context.windowFactory().getTalkBalloon(balloon.width), {balloon.x, balloon.y});
     addPicture(speaker.picture, speaker.at);
-    _headline = addLabel("", FontStyle::WINDOW_TITLE_BIG, {2, 20, WIDTH - 4, 70});
+    _headline = addLabel(
+        "", FontStyle::WINDOW_TITLE_BIG,
+        {(_context.bounds().width - headlineWidth) / 2 - _context.offset(), 20, headlineWidth, HEADLINE_HEIGHT});
     _text = addLabel("", FontStyle::PRODUCT_LABEL,
                      {balloon.x + fit.inset, balloon.y + fit.drop, balloon.width + fit.extraWidth, balloon.height});
 }
 
-SkelButton* TutorialTalkWindow::addContinueButton(double y) {
-    return addButton(SkelButton::GREEN, text::Continue, {211, y})->onFirstTap(this, &TutorialTalkWindow::onContinue);
+SkelButton* TutorialTalkWindow::addContinueButton(double y, int caption) {
+    return addButton(SkelButton::GREEN, caption, {211, y})->onFirstTap(this, &TutorialTalkWindow::onContinue);
 }
 
 void TutorialTalkWindow::init(const std::string& headline, const std::string& words) {
@@ -65,7 +69,8 @@ TutorialNonModalWindow::TutorialNonModalWindow(IContext& context) : TutorialTalk
     if (language == Lang::ZH_ZH) fit = {-107, 68, 3};
     if (language == Lang::JA_JA) fit = {-100, 58, 3};
     if (language == Lang::RU_RU) fit = {93, -42, 3};
-    build(279, WindowType::NO_BUTTON, fit);
+    constexpr double HEADLINE_WIDTH = 630;
+    build(279, WindowType::NO_BUTTON, fit, TUTOR, HEADLINE_WIDTH);
 }
 
 TutorialModalRewardWindow::TutorialModalRewardWindow(IContext& context) : TutorialTalkWindow(context) {
@@ -73,7 +78,7 @@ TutorialModalRewardWindow::TutorialModalRewardWindow(IContext& context) : Tutori
     const double margin = language == Lang::ZH_ZH ? 25 : language == Lang::JA_JA ? 50 : 9;
     build(350, WindowType::SMALL_BUTTON, {-7 - 2 * margin, 7 + margin});
     _diamond = addPicture("shop_icons/diamonds_1", {222, 245});
-    addLabel(concat('x', DIAMONDS), FontStyle::WINDOW_TITLE_BIG, {315, 275, 100, 30});
+    addLabel(concat('x', DIAMONDS), FontStyle::WINDOW_TITLE_BIG, {315, 260, 100, 30});
     addContinueButton(355);
     setY(roundDown((context.bounds().height - 449) / 2));
 }
@@ -83,7 +88,7 @@ TutorialModalCourierWindow::TutorialModalCourierWindow(IContext& context) : Tuto
     const double margin = language == Lang::ZH_ZH || language == Lang::JA_JA ? 25 : 9;
     build(279, WindowType::SMALL_BUTTON, {-7 - 2 * margin, 7 + margin},
           {"courier", {36, 77}, {230, 95, WIDTH - 280, 156}});
-    addContinueButton(280);
+    addContinueButton(280, text::Ok);
     setY(roundDown((context.bounds().height - 370) / 2));
 }
 

@@ -27,9 +27,12 @@ protected:
 
     using Window::Window;
 
-    void build(double height, WindowType buttons, Fit fit, const Speaker& speaker = TUTOR);
+    // The headline is centred on the screen, however wide its field.
+    void build(double height, WindowType buttons, Fit fit, const Speaker& speaker = TUTOR,
+               double headlineWidth = WIDE_HEADLINE);
+    static constexpr double WIDE_HEADLINE = 700;
     // Sends OK, once.
-    SkelButton* addContinueButton(double y);
+    SkelButton* addContinueButton(double y, int caption = text::Continue);
 
 private:
     void onContinue() { dispatch(SkelEvents::OK); }

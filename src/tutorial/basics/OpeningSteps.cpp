@@ -136,7 +136,9 @@ void chooseAvatar(State& step, EventDispatcher& introEnd) {
     const Ref<AvatarWindow> window = step.windows().find<AvatarWindow>();
     step.on(introEnd, SkelEvents::INTRO_FINISHED, [&step, window] {
         window->onIntroFinished();
-        step.pointAt(*window->getRandomButton(), ArrowSide::RIGHT);
+        // It stands so near the screen's right edge that an arrow from the side would run off the screen, and the
+        // scenery's name lies under its middle.
+        step.pointAtRightEnd(*window->getRandomButton(), ArrowSide::BELOW);
     });
     step.onEach(*window->getRandomButton(), SkelEvents::TOUCH_FAP,
                 [&step, window](Event&) { step.pointAt(*window->getConfirmButton(), ArrowSide::RIGHT); });

@@ -51,7 +51,8 @@ void sendExpertOff(State& step) {
     step.windows().setType(WindowDisplayType::SHOW_ALL);
     step.talk();
     window.highlightAll();
-    step.pointAt(*window.getOkButton(), {0, 50}, ArrowSide::LEFT);
+    // At the button's edge the arrow's tail would run off the screen's left edge in its bob.
+    step.pointAt(*window.getOkButton(), ArrowSide::LEFT);
 
     step.on(window, SkelEvents::WINDOW_DISPOSED, [&] {
         const auto completeIfAboard = [&] {
@@ -92,7 +93,10 @@ void train(State& step) {
         SkelButton& button = *window.getTrainButton();
         step.lightAll(button);
         step.pointAt(button, ArrowSide::LEFT);
-        step.on(button, SkelEvents::TOUCH_FAP, [&step] { step.hideArrow(); });
+        step.on(button, SkelEvents::TOUCH_FAP, [&step, &button] {
+            button.greyOutAll();
+            step.hideArrow();
+        });
     });
     step.on(trainings(step), SkelEvents::FX_STARTED, [&step] { watchTraining(step); });
 }

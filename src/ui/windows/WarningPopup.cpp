@@ -1,5 +1,7 @@
 #include "ui/windows/WarningPopup.h"
 
+#include "ui/StyledTextField.h"
+
 namespace skv {
 
 WarningPopup::WarningPopup(IContext& context) : Window(context) {
@@ -11,7 +13,7 @@ WarningPopup::WarningPopup(IContext& context) : Window(context) {
 }
 
 void WarningPopup::init(const Caption& message) {
-    addLabel(message, FontStyle::WINDOW_TITLE_SMALL, {125, 20, 412, 150});
+    onPaper(addLabel(message, FontStyle::WINDOW_TITLE_SMALL, {125, 20, 412, 150}));
 }
 
 }  // namespace skv

@@ -237,6 +237,11 @@ void Visitor::checkArrow(const std::string& name, const std::vector<TextField*>&
                     std::min(resting.y, resting.y - way.y * TutorialArrow::BOB),
                     resting.width + std::abs(way.x) * TutorialArrow::BOB,
                     resting.height + std::abs(way.y) * TutorialArrow::BOB};
+    const Box screen{0, 0, context().bounds().width, context().bounds().height};
+    if (swept.x < screen.x - ROUNDING || swept.y < screen.y - ROUNDING ||
+        swept.x + swept.width > screen.width + ROUNDING || swept.y + swept.height > screen.height + ROUNDING)
+        fail(concat("runs off the screen in its bob, to ", swept.x, ", ", swept.y, " (", swept.width, " x ",
+                    swept.height, ')'));
     for (const TextField* field : fields) {
         const Box words = onScreen(*field);
         if (dynamic_cast<const TutorialTalkWindow*>(sheetOf(field))) {
