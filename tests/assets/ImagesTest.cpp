@@ -1,6 +1,7 @@
 #include "AssetsTest.h"
 #include "com/ririvevizevoz/utils/Loaders.h"
 #include "platform/CompressedTexture.h"
+#include "support/NullGpu.h"
 #include "vantor/display/MovieClip.h"
 #include "vantor/render/VantorTexture.h"
 
@@ -141,6 +142,11 @@ TEST_F(Images, AnAnimationIsSortedLoadedOnceAndGivesItsResidentAnAvatar) {
     EXPECT_EQ(clip->width(), 2);
     EXPECT_EQ(clip->frame()->offset, (Point{3.2, 3.75}));
     EXPECT_EQ(images().getAvatar("male_tan_idle1_1")->width(), 5);
+    // Cutting the avatar out leaves the page's texture holding the page's file, not its decoded pixels.
+    const auto& textures = platform.testStage().nullGpu()->textures;
+    const auto page = std::ranges::find(textures, 8, &platform::Bitmap::width);
+    ASSERT_NE(page, textures.end());
+    EXPECT_TRUE(page->packaged());
 }
 
 TEST_F(Images, AMissingOrMalformedFrontOrAnimationIsLoggedAndStaysEmpty) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Gpu.h"
 
 namespace test {
@@ -9,6 +11,9 @@ class NullGpu final : public platform::Gpu {
 public:
     void lose() { _lost = true; }
 
+    // Every bitmap that a texture was made from, sharing its pixels or its file.
+    std::vector<platform::Bitmap> textures;
+
     bool lost() const override { return _lost; }
     int maxTextureSize() const override { return platform::Bitmap::MAX_SIDE; }
 
@@ -16,7 +21,8 @@ public:
     void clear(double, double, double) override {}
     void present() override {}
 
-    std::unique_ptr<platform::GpuTexture> createTexture(int, int, const platform::Bitmap&) override {
+    std::unique_ptr<platform::GpuTexture> createTexture(int, int, const platform::Bitmap& bitmap) override {
+        textures.push_back(bitmap);
         return std::make_unique<platform::GpuTexture>();
     }
     std::unique_ptr<platform::GpuTexture> createCompressedTexture(std::shared_ptr<const std::string>) override {
