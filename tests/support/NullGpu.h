@@ -11,8 +11,9 @@ class NullGpu final : public platform::Gpu {
 public:
     void lose() { _lost = true; }
 
-    // Every bitmap that a texture was made from, sharing its pixels or its file.
-    std::vector<platform::Bitmap> textures;
+    // Once on, every bitmap that a texture is made from, sharing its pixels or its file.
+    bool keepsSources = false;
+    std::vector<platform::Bitmap> sources;
 
     bool lost() const override { return _lost; }
     int maxTextureSize() const override { return platform::Bitmap::MAX_SIDE; }
@@ -22,7 +23,7 @@ public:
     void present() override {}
 
     std::unique_ptr<platform::GpuTexture> createTexture(int, int, const platform::Bitmap& bitmap) override {
-        textures.push_back(bitmap);
+        if (keepsSources) sources.push_back(bitmap);
         return std::make_unique<platform::GpuTexture>();
     }
     std::unique_ptr<platform::GpuTexture> createCompressedTexture(std::shared_ptr<const std::string>) override {

@@ -46,7 +46,7 @@ public:
     void runFrame();
 
     // The context that draws nothing, while it is the one in use.
-    const NullGpu* nullGpu() const { return _screen ? nullptr : _nullGpu.get(); }
+    NullGpu* nullGpu() const { return _screen ? nullptr : _nullGpu.get(); }
 
     void requestGpu() override;
     std::size_t privateMemory() const override { return 48 << 20; }
