@@ -1,6 +1,7 @@
 #include "AssetsTest.h"
 #include "com/ririvevizevoz/utils/Loaders.h"
 #include "platform/CompressedTexture.h"
+#include "support/NullGpu.h"
 #include "vantor/display/MovieClip.h"
 #include "vantor/render/VantorTexture.h"
 
@@ -147,6 +148,7 @@ TEST_F(Images, AnAnimationIsSortedLoadedOnceAndGivesItsResidentAnAvatar) {
     putAsset("images_mobile/anims/male_tan_wave_1.xml", R"(<animation>
         <frame index="1"><dimension x="2" y="0" width="5" height="8"/><offset x="0" y="0"/></frame>
         <frame index="0"><dimension x="0" y="0" width="2" height="8"/><offset x="-3.2" y="-3.75"/></frame></animation>)");
+    platform.testStage().nullGpu()->keepsSources = true;
     const auto clip = images().getAnimation("male_tan_wave_1");
     const auto reports = recordEvents(*clip, {SkelEvents::ANIMATION_LOADED});
     platform.turn();
@@ -160,6 +162,11 @@ TEST_F(Images, AnAnimationIsSortedLoadedOnceAndGivesItsResidentAnAvatar) {
     EXPECT_EQ(clip->width(), 2);
     EXPECT_EQ(clip->frame()->offset, (Point{3.2, 3.75}));
     EXPECT_EQ(images().getAvatar("male_tan_idle1_1")->width(), 5);
+    // Cutting the avatar out leaves the page's texture holding the page's file, not its decoded pixels.
+    const auto& sources = platform.testStage().nullGpu()->sources;
+    const auto page = std::ranges::find(sources, 8, &platform::Bitmap::width);
+    ASSERT_NE(page, sources.end());
+    EXPECT_TRUE(page->packaged());
 }
 
 TEST_F(Images, AMissingOrMalformedFrontOrAnimationIsLoggedAndStaysEmpty) {

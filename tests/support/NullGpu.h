@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/Gpu.h"
 
 namespace test {
@@ -12,6 +14,10 @@ public:
     // How often the blend factors were set.
     int blendChanges = 0;
 
+    // Once on, every bitmap that a texture is made from, sharing its pixels or its file.
+    bool keepsSources = false;
+    std::vector<platform::Bitmap> sources;
+
     bool lost() const override { return _lost; }
     int maxTextureSize() const override { return platform::Bitmap::MAX_SIDE; }
 
@@ -19,7 +25,8 @@ public:
     void clear(double, double, double) override {}
     void present() override {}
 
-    std::unique_ptr<platform::GpuTexture> createTexture(int, int, const platform::Bitmap&) override {
+    std::unique_ptr<platform::GpuTexture> createTexture(int, int, const platform::Bitmap& bitmap) override {
+        if (keepsSources) sources.push_back(bitmap);
         return std::make_unique<platform::GpuTexture>();
     }
     std::unique_ptr<platform::GpuTexture> createCompressedTexture(std::shared_ptr<const std::string>) override {

@@ -45,6 +45,9 @@ public:
 
     void runFrame();
 
+    // The context that draws nothing, while it is the one in use.
+    NullGpu* nullGpu() const { return _screen ? nullptr : _nullGpu.get(); }
+
     void requestGpu() override;
     std::size_t privateMemory() const override { return 48 << 20; }
 

@@ -87,7 +87,8 @@ void FrameAnimations::cutAvatar(std::string_view name, const Animation& animatio
     const Rectangle& region = frame->dimension;
     Bitmap picture(std::clamp(cut(region.width), 1, Bitmap::MAX_SIDE),
                    std::clamp(cut(region.height), 1, Bitmap::MAX_SIDE));
-    picture.draw(animation.bitmap, cut(-region.x), cut(-region.y));
+    // Drawn from a decoded copy: the page itself goes on to its texture, which keeps it as its file alone.
+    picture.draw(animation.bitmap.unpacked(), cut(-region.x), cut(-region.y));
     getAvatar(name)->setBitmap(makeRef<Frame>(_context.engine().createTexture(picture)));
 }
 
