@@ -1,3 +1,4 @@
+#include "app/UpdateNotice.h"
 #include "data/records/TutorialState.h"
 #include "play/Digging.h"
 #include "play/Experts.h"
@@ -387,6 +388,25 @@ TEST_F(Lessons, TheDaysLeftAreToldAfterALessonThatBeganAsTheDailyRewardFlew) {
     EXPECT_EQ(windows().getWindowAtTopType(), PromotionFirstWindow::NAME);
     followTutorial(*this, Temper::CALM);
     window(SkelWindows::DAILY_REWARD_INFO_WINDOW);
+}
+
+// A newer version that is heard of in the middle of a lesson is told of after it: the lesson would let nothing on
+// the notice be tapped.
+TEST_F(Lessons, ANewerVersionHeardOfDuringALessonIsToldOfAfterIt) {
+    prepare = [](TestPlatform& platform) {
+        platform.testHttp().answer("get_current_game_version", "999.0.0");
+        platform.testHttp().answer("get_new_features", "More floors");
+    };
+    start(HIRE.shelter());
+    window(SkelWindows::UPDATE_WINDOW);
+    pressBack();
+    waitForNoWindow();
+    begin(*this, HIRE);
+    game().updateNotice->showUpdateWindow();
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(HIRE.learnt(*this));
+    window(SkelWindows::UPDATE_WINDOW);
+    EXPECT_TRUE(sees("More floors"));
 }
 
 TEST_F(Lessons, ATargetIsLiveOnlyOnceTheGiftHasLanded) {
