@@ -357,6 +357,22 @@ TEST_F(Lessons, TheTunnelPointsAtAShaftThatIsReadyAndDoesWithoutOne) {
     }
 }
 
+// Begun while the player steers the elevator, it would point at a floor that takes no taps.
+TEST_F(Lessons, TheTunnelWaitsForARideToEnd) {
+    SavedShelter shelter = TUNNEL.shelter();
+    street::addArrival(shelter, 1);
+    start(shelter);
+    TUNNEL.trigger(*this);
+    street::tapQueue(*this);
+    waitUntil([&] { return floor(THIRD).isOpened(); });
+    wait(SECOND);
+    street::sendDown(*this);
+    street::waitUntilOut(*this);
+    waitUntil([&] { return running(*this); });
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(TUNNEL.learnt(*this));
+}
+
 TEST_F(Lessons, TheTunnelWaitsUntilThePlayerIsFree) {
     start(TUNNEL.shelter());
     TUNNEL.trigger(*this);
