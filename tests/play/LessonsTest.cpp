@@ -373,23 +373,25 @@ TEST_F(Lessons, TheTunnelWaitsForARideToEnd) {
     EXPECT_TRUE(TUNNEL.learnt(*this));
 }
 
-TEST_F(Lessons, TheTunnelWaitsUntilThePlayerIsFree) {
-    start(TUNNEL.shelter());
-    TUNNEL.trigger(*this);
-    pressBack();
-    waitUntil([&] { return floor(THIRD).isOpened(); });
-    wait(SECOND);
-    EXPECT_FALSE(running(*this));
-    game().cutscene->startCutscene(300, -1, 0.5);
-    wait(SECOND);
-    EXPECT_FALSE(running(*this));
-
-    // It finds its floor again, wherever the player has gone meanwhile.
-    level().setY(-IContext::ELASTIC_POINT);
-    game().cutscene->finishCutscene();
-    waitUntil([&] { return running(*this); });
-    followTutorial(*this, Temper::CALM);
-    EXPECT_TRUE(TUNNEL.learnt(*this));
+// Neither the menu nor the bars keep the player from what it asks.
+TEST_F(Lessons, TheTunnelBeginsUnderTheMenuOrTheBarsAndIsLearnt) {
+    for (const bool bars : {false, true}) {
+        SCOPED_TRACE(bars ? "bars" : "menu");
+        start(TUNNEL.shelter());
+        TUNNEL.trigger(*this);
+        if (bars) {
+            game().cutscene->startCutscene(300, -1, 0.5);
+        } else {
+            pressBack();
+            window(SkelWindows::MENU_WINDOW);
+        }
+        waitUntil([&] { return running(*this); });
+        EXPECT_TRUE(bars ? game().cutscene->isOn() : windows().isWindowUpByType(SkelWindows::MENU_WINDOW));
+        if (bars) game().cutscene->finishCutscene();
+        followTutorial(*this, Temper::CALM);
+        EXPECT_TRUE(TUNNEL.learnt(*this));
+        quit();
+    }
 }
 
 TEST_F(Lessons, TheDaysLeftAreToldAfterALessonThatBeganAsTheDailyRewardFlew) {
