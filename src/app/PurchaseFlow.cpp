@@ -120,7 +120,8 @@ void PurchaseFlow::dim() {
     _purchaseBlendeQuad->setAlpha(0.5);
     _context.layers().addToLayer(_purchaseBlendeQuad, LayerId::TEXT);
     _purchaseBlendeQuad->setX(-_context.offset());
-    _purchaseBlendeThrobber->centreIn({0, 0, screen.width, screen.height});
+    const double scale = _context.scale();
+    _purchaseBlendeThrobber->centreIn({0, 0, _context.viewportWidth() / scale, _context.viewportHeight() / scale});
     _purchaseBlendeThrobber->show();
     _purchaseBlendeThrobber->setDisplayIndex(_purchaseBlendeQuad->displayIndex());
 }

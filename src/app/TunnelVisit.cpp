@@ -83,13 +83,12 @@ void TunnelVisit::onTunnelLoaded() {
 }
 
 void TunnelVisit::onEnterTunnelCutsceneOff() {
-    if (!_isVisitingFriends) return;
     _game.tunnel->enableSlide();
     _game.panel->showSocialCurrency();
 }
 
 void TunnelVisit::onLeaveTunnel() {
-    if (!std::exchange(_isVisitingFriends, false)) return;
+    _isVisitingFriends = false;
     _game.tunnel->disable();
     closeBars(&TunnelVisit::continueLeaveTunnel);
 }

@@ -69,11 +69,11 @@ void TutorialTriggers::onStartRequest(Event& request) {
     if (type == Events::START_UNLOCK_PROMOTION) tutorials.startUnlockPromotion(level, gui);
 }
 
-// A tunnel's gates open by themselves, whatever the player is doing, but its floor takes taps only in a quiet shelter.
+// A tunnel's gates open by themselves, whatever the player is doing, but its floor takes no taps while the player
+// steers the elevator, trains an expert or visits friends.
 void TutorialTriggers::startTunnelTutorial() {
     constexpr double RETRY_SECONDS = 0.5;
-    if (_context.tutorial || !_game.cutscene || _game.cutscene->isOn() ||
-        _context.gameMode != GameMode::STANDARD_MODE || _context.windowManager().windowIsUp()) {
+    if (_context.tutorial || !_game.cutscene || _context.gameMode != GameMode::STANDARD_MODE) {
         _context.engine().delay(RETRY_SECONDS, this, &TutorialTriggers::startTunnelTutorial);
     } else {
         _game.tutorialManager->startTunnelTutorial(*_game.level, *_game.gui, *_game.tunnel);

@@ -95,7 +95,6 @@ public:
     Language& english() const { return *_english; }
     HttpConnector& http() const { return *_httpConnector; }
     SaveManager& saveManager() const { return *_saveManager; }
-    bool hasPlayerState() const { return _playerState; }
     PlayerState& playerState() const { return *_playerState; }
     // Holds the flags of the tutorials and guided promotions.
     TutorialState& tutorialState() const { return *_tutorialState; }

@@ -63,6 +63,19 @@ TEST(Connector, WithoutAWholeSecretItRegistersAndOnlyLooksUpFriends) {
     }
 }
 
+// Its file gives the length two bytes, so a longer secret could only be stored cut short.
+TEST(Connector, ASecretTooLongForItsFileIsNotTaken) {
+    Device device;
+    device.network().holding = true;
+    device.start();
+    reply(device,
+          R"({"action":"register","status":"ok","data":{"registered":")" + std::string(0x10000, 's') + R"("}})");
+    EXPECT_FALSE(std::filesystem::exists(device.storedPath("random.txt")));
+    device.network().requests.clear();
+    device.http().friendRequests();
+    EXPECT_TRUE(device.network().requests.empty());
+}
+
 TEST(Connector, WaitingRequestsGoOutNewestFirst) {
     Device device;
     startRegistered(device);

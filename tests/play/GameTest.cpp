@@ -124,10 +124,15 @@ TEST_F(GameTest, EveryDeviceStartsWithItsOwnGeometry) {
         double width, height, offset;
         const char* textures;
     };
+    // Its width times 800 / 1089 comes out a hair below 800, which must still be the whole 800.
+    platform::Device wideAndroid = androidPhone();
+    wideAndroid.screenWidth = 1089;
+    wideAndroid.screenHeight = 1452;
     for (const Case& row :
          {Case{device, 640, 960, 0, "textures_pc"}, Case{iPhone(), 640, 1136, 0, "textures_ios"},
           Case{iPad(), 800, 1066, 80, "textures_ios"}, Case{androidPhone(), 640, 1066.67, 0, "textures_android"},
-          Case{kindleFire(), 640, 1070.93, 0, "textures_android"}}) {
+          Case{kindleFire(), 640, 1070.93, 0, "textures_android"},
+          Case{wideAndroid, 800, 1066, 80, "textures_android"}}) {
         SCOPED_TRACE(row.device.screenWidth);
         device = row.device;
         settings[Config::STORE_OWNER] = device.androidModel.empty() ? "googleplay" : "amazon";

@@ -1,3 +1,4 @@
+#include "app/UpdateNotice.h"
 #include "data/records/TutorialState.h"
 #include "play/Digging.h"
 #include "play/Experts.h"
@@ -378,23 +379,41 @@ TEST_F(Lessons, TheTunnelPointsAtAShaftThatIsReadyAndDoesWithoutOne) {
     }
 }
 
-TEST_F(Lessons, TheTunnelWaitsUntilThePlayerIsFree) {
-    start(TUNNEL.shelter());
+// Begun while the player steers the elevator, it would point at a floor that takes no taps.
+TEST_F(Lessons, TheTunnelWaitsForARideToEnd) {
+    SavedShelter shelter = TUNNEL.shelter();
+    street::addArrival(shelter, 1);
+    start(shelter);
     TUNNEL.trigger(*this);
-    pressBack();
+    street::tapQueue(*this);
     waitUntil([&] { return floor(THIRD).isOpened(); });
     wait(SECOND);
-    EXPECT_FALSE(running(*this));
-    game().cutscene->startCutscene(300, -1, 0.5);
-    wait(SECOND);
-    EXPECT_FALSE(running(*this));
-
-    // It finds its floor again, wherever the player has gone meanwhile.
-    level().setY(-IContext::ELASTIC_POINT);
-    game().cutscene->finishCutscene();
+    street::sendDown(*this);
+    street::waitUntilOut(*this);
     waitUntil([&] { return running(*this); });
     followTutorial(*this, Temper::CALM);
     EXPECT_TRUE(TUNNEL.learnt(*this));
+}
+
+// Neither the menu nor the bars keep the player from what it asks.
+TEST_F(Lessons, TheTunnelBeginsUnderTheMenuOrTheBarsAndIsLearnt) {
+    for (const bool bars : {false, true}) {
+        SCOPED_TRACE(bars ? "bars" : "menu");
+        start(TUNNEL.shelter());
+        TUNNEL.trigger(*this);
+        if (bars) {
+            game().cutscene->startCutscene(300, -1, 0.5);
+        } else {
+            pressBack();
+            window(SkelWindows::MENU_WINDOW);
+        }
+        waitUntil([&] { return running(*this); });
+        EXPECT_TRUE(bars ? game().cutscene->isOn() : windows().isWindowUpByType(SkelWindows::MENU_WINDOW));
+        if (bars) game().cutscene->finishCutscene();
+        followTutorial(*this, Temper::CALM);
+        EXPECT_TRUE(TUNNEL.learnt(*this));
+        quit();
+    }
 }
 
 TEST_F(Lessons, TheDaysLeftAreToldAfterALessonThatBeganAsTheDailyRewardFlew) {
@@ -409,6 +428,25 @@ TEST_F(Lessons, TheDaysLeftAreToldAfterALessonThatBeganAsTheDailyRewardFlew) {
     EXPECT_EQ(windows().getWindowAtTopType(), PromotionFirstWindow::NAME);
     followTutorial(*this, Temper::CALM);
     window(SkelWindows::DAILY_REWARD_INFO_WINDOW);
+}
+
+// A newer version that is heard of in the middle of a lesson is told of after it: the lesson would let nothing on
+// the notice be tapped.
+TEST_F(Lessons, ANewerVersionHeardOfDuringALessonIsToldOfAfterIt) {
+    prepare = [](TestPlatform& platform) {
+        platform.testHttp().answer("get_current_game_version", "999.0.0");
+        platform.testHttp().answer("get_new_features", "More floors");
+    };
+    start(HIRE.shelter());
+    window(SkelWindows::UPDATE_WINDOW);
+    pressBack();
+    waitForNoWindow();
+    begin(*this, HIRE);
+    game().updateNotice->showUpdateWindow();
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(HIRE.learnt(*this));
+    window(SkelWindows::UPDATE_WINDOW);
+    EXPECT_TRUE(sees("More floors"));
 }
 
 TEST_F(Lessons, ATargetIsLiveOnlyOnceTheGiftHasLanded) {

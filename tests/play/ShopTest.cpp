@@ -25,6 +25,7 @@
 #include "support/LogCapture.h"
 #include "support/TestServer.h"
 #include "ui/Layers.h"
+#include "ui/Layout.h"
 #include "vantor/text/TextField.h"
 
 using namespace skv;
@@ -184,6 +185,23 @@ TEST_F(ShopTest, AnAppStorePurchaseHandedOverOfflineLeavesTheProductsToBeDescrib
     context().internetConnectionMonitor().setAvailable(true);
     wait(SECOND);
     EXPECT_TRUE(context().purchaseManager().inited());
+}
+
+// The dimmer covers what can be seen, the spinner stands in the middle of the whole drawing surface.
+TEST_F(ShopTest, TheSpinnerTurnsInTheMiddleOfTheDrawingSurface) {
+    device = kindleFire();
+    settings[Config::STORE_OWNER] = "amazon";
+    start(SavedShelter::small());
+    waitUntil([&] { return context().purchaseManager().inited(); });
+    level().dispatch<PurchaseEvent>("com.zentrae.skelvane.goldpack1");
+    ASSERT_TRUE(dimmed());
+    const auto* dimmer = hitAt({320, 600});
+    ASSERT_EQ(dimmer->numChildren(), 1);
+    const Box spinner = boxOf(*dimmer->getChildAt(0));
+    const double scale = context().scale();
+    EXPECT_NEAR(spinner.x + spinner.width / 2, context().viewportWidth() / scale / 2, 1);
+    EXPECT_NEAR(spinner.y + spinner.height / 2, context().viewportHeight() / scale / 2, 1);
+    EXPECT_NEAR(dimmer->height(), context().bounds().height, 1);
 }
 
 TEST_F(ShopTest, OfflineNothingIsSoldAndNoDimmerStays) {

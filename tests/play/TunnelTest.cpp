@@ -7,6 +7,7 @@
 #include "elevators/Elevator.h"
 #include "enums/FriendType.h"
 #include "enums/GameMode.h"
+#include "hud/TopPanel.h"
 #include "platform/desktop/Sqlite.h"
 #include "popups/friends/AddFriendWindow.h"
 #include "popups/friends/MyFriendsWindow.h"
@@ -110,6 +111,22 @@ TEST_F(TunnelTest, ACollectionThatHasBegunIsCreditedOnce) {
         leave(*this);
         EXPECT_EQ(money().social, 15 + shaft);
     }
+}
+
+// Out again as soon as the shafts are in, with the back button tapped twice and the row dragged on the way.
+TEST_F(TunnelTest, AHurriedWayOutStillEndsInTheShelter) {
+    start(shelter());
+    startWalking(*this);
+    waitUntil([&] { return view(*this).state() == Tunnel::State::SHOW; });
+    for (int tap = 0; tap < 2; ++tap) game().gui->dispatch(SkelEvents::LEAVE_TUNNEL);
+    for (int drags = 0; drags < 8; ++drags) drag({500, 600}, {100, 600}, 4);
+    waitUntilHome(*this);
+    wait(SECOND);
+    EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
+    EXPECT_FALSE(game().topPanel->isSocialCurrentVisible());
+    enter(*this);
+    EXPECT_EQ(collect(*this, 0), 1);
+    leave(*this);
 }
 
 TEST_F(TunnelTest, OpensWithTheBuiltInFriendsWhateverIsWrongWithTheServer) {

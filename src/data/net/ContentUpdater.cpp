@@ -71,7 +71,7 @@ void ContentUpdater::onVersion(const platform::HttpResponse& response) {
 
 void ContentUpdater::onDatabase(int version, const platform::HttpResponse& response) {
     if (!response.ok() || !keepDownload(version, response.body)) return fail();
-    if (_context.hasPlayerState()) _context.playerState().contentVersion = version;
+    _context.playerState().contentVersion = version;
     dispatch(SkelEvents::CONTENT_UPDATED);
 }
 
@@ -102,7 +102,7 @@ bool ContentUpdater::isSoundDatabase(std::string_view name) const {
 }
 
 void ContentUpdater::fail() {
-    if (_context.hasPlayerState() && _contentVersion < _context.playerState().contentVersion) {
+    if (_contentVersion < _context.playerState().contentVersion) {
         _prompts->showContentError(weakCall(this, &ContentUpdater::checkForContent));
     } else {
         dispatch(SkelEvents::CONTENT_ERROR);

@@ -71,7 +71,7 @@ void HttpConnector::onRegisterReply(HttpDataEvent& reply) {
     if (reply.action() != HttpRequestType::REGISTER) return;
     reply.stopImmediatePropagation();
     const std::string secret = textOf(reply.data(), "registered");
-    if (_registered || !reply.ok() || secret.empty() || secret.size() > MAX_SECRET_SIZE) return;
+    if (!reply.ok() || secret.empty() || secret.size() > MAX_SECRET_SIZE) return;
 
     if (!writeSecret(*_context.platform().files, secret)) logError("Cannot write", SECRET_FILE);
     _secret = secret;
