@@ -142,6 +142,22 @@ TEST_F(Currencies, AmountsShowAtOnceAndEachBurstIsAnnounced) {
     EXPECT_EQ(textsIn(*panel), (Texts{"999", "-123 456"}));
     settle();
     EXPECT_EQ(count(bursts->types), 3);
+
+    // Each amount stands in the middle of its slot, the supplies too, as they take the gold slot's place.
+    std::vector<const StyledTextField*> amounts;
+    const std::function<void(const DisplayObject&)> collect = [&](const DisplayObject& object) {
+        const auto* field = as<const StyledTextField>(&object);
+        if (field && field->fontStyle() == FontStyle::LVL_GREY) amounts.push_back(field);
+        for (const auto& child : object.children()) collect(*child);
+    };
+    collect(*panel);
+    ASSERT_EQ(amounts.size(), 3U);
+    for (const StyledTextField* amount : amounts) {
+        const Rectangle text = amount->textBounds();
+        EXPECT_EQ(amount->containerWidth(), 135) << amount->text();
+        EXPECT_NEAR(amount->y() + text.y + text.height / 2, 19 + 30, 1) << amount->text();
+        EXPECT_FALSE(amount->overflows()) << amount->text();
+    }
 }
 
 TEST_F(Currencies, ASlotAsksForTheShopExceptInATutorialOrInTheShop) {
