@@ -1,5 +1,8 @@
 #include "hud/Hud.h"
 
+#include "enums/FriendType.h"
+#include "vantor/text/FontManager.h"
+
 #include "events/MarkerStateChangeEvent.h"
 #include "events/NewRequestsEvent.h"
 #include "events/SetLevelYEvent.h"
@@ -203,6 +206,49 @@ TEST_F(Bubble, ATimedOneHidesAfterItsTimeAndAFriendsTurnsIntoThePicture) {
         EXPECT_EQ(count(hidden->types), 1);
         EXPECT_EQ(bubble->visible(), isFriend);
         EXPECT_TRUE(textsIn(*bubble).empty());
+    }
+}
+
+TEST_F(Bubble, ATextBubbleFitsItsWordsAndAnIconNeverCoversThem) {
+    const auto bubble = makeRef<Hud>(context);
+    root->addChild(bubble);
+    platform.frame(2);
+    DisplayObject& container = *bubble->getChildAt(0);
+    const auto words = [&] { return as<StyledTextField>(container.getChildAt(container.numChildren() - 1)); };
+    // The right end is drawn mirrored at three pixels inside the bubble's width.
+    const auto bubbleWidth = [&] { return container.getChildAt(3)->x() + 3; };
+
+    bubble->setText("7");
+    EXPECT_EQ(bubbleWidth(), 50);
+    EXPECT_EQ(words()->x(), -5);
+    EXPECT_EQ(container.x(), -25);
+    bubble->setText("Floor 12");
+    EXPECT_EQ(bubbleWidth(), words()->getRowWidth(0) + 15);
+    EXPECT_EQ(words()->x(), 0);
+    bubble->setSpecialityType(std::nullopt);
+    bubble->showHudWithSpeciality();
+    EXPECT_EQ(bubbleWidth(), 50);
+    EXPECT_EQ(container.numChildren(), 5) << "no icon";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> withIcons{
+        {"gold", [&] { bubble->showGold(1250); }},
+        // German gives the bonus its longest word.
+        {"bonus",
+         [&] {
+             context.changeLanguage("DE_DE", false);
+             context.engine().fonts().setLanguage("DE_DE");
+             platform.frame(2);
+             bubble->showBonus(FriendType::MECHANIC);
+         }},
+        {"skill", [&] { bubble->showTimedSkillBonus(2000, "+ 1", FloorType::SCIENCE); }},
+    };
+    for (const auto& [kind, show] : withIcons) {
+        show();
+        platform.frame(2);
+        const DisplayObject& icon = *container.getChildAt(container.numChildren() - 1);
+        const StyledTextField& text = *as<StyledTextField>(container.getChildAt(container.numChildren() - 2));
+        EXPECT_LE(icon.x() + boxOf(icon).width, text.x() + text.textBounds().x) << kind;
+        EXPECT_LE(text.x() + text.textBounds().right(), bubbleWidth()) << kind;
     }
 }
 
