@@ -100,6 +100,22 @@ TEST_F(StreetTest, ACancelledRideBringsTheArrivalBackAndTheNextOneHousesThem) {
     EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
 }
 
+// A call that the car, on its way to the street already, cannot take would put the controls away under the ride.
+TEST_F(StreetTest, ASecondStreetCallLeavesTheRideUnderWayInElevatorMode) {
+    addArrival(shelter, 1);
+    start(shelter);
+    const Ref<Keepling> arrival = waiting().front();
+    tapQueue(*this);
+    ASSERT_EQ(context().gameMode, GameMode::ELEVATOR_MODE);
+    level().callElevatorOnGround();
+    EXPECT_EQ(context().gameMode, GameMode::ELEVATOR_MODE);
+
+    sendDown(*this);
+    waitUntil([&] { return !contains(waiting(), arrival) && context().gameMode == GameMode::STANDARD_MODE; },
+              "the ride to end");
+    EXPECT_EQ(residents(), 4);
+}
+
 TEST_F(StreetTest, TheLastPlaceSendsTheOthersForThatFloorAway) {
     shelter.addResident(1);
     addArrival(shelter, 1);
