@@ -289,6 +289,21 @@ TEST_F(StreetTest, ADeclinedPremiumResidentWalksAway) {
     EXPECT_EQ(money().premium, 35);
 }
 
+// Closed by the back key, the question is declined too: else the down arrow would carry him in unpaid.
+TEST_F(StreetTest, APremiumResidentWhoseQuestionIsClosedUnansweredIsNotCarriedInForNothing) {
+    addArrival(shelter, 0).isPremium = true;
+    start(shelter);
+    tapQueue(*this);
+    window<MoveInPremiumKeeplingFromQueueWindow>();
+    waitUntilBoarded(*this);
+    pressBack();
+    waitForNoWindow();
+    wait(5 * SECOND);
+    EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
+    EXPECT_EQ(residents(), 3);
+    EXPECT_EQ(money().premium, 35);
+}
+
 TEST_F(StreetTest, AFullShelterIsOfferedAFamilyThatMovesInAlive) {
     TestServer host;
     server = &host;
