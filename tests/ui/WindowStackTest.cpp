@@ -229,6 +229,18 @@ TEST_F(WindowStack, BackgroundsGrowByWholePieces) {
     for (const auto& [asked, built] : {std::pair{174, 203}, {203, 203}, {204, 279}, {127, 127}}) {
         EXPECT_EQ(boxOf(*context.windowFactory().getGreyBackground(asked, WindowType::NO_BUTTON)).height, built);
     }
+    const auto background = context.windowFactory().getGreyBackground(174, WindowType::BIG_BUTTON);
+    const DisplayObject& bottom = *background->getChildAt(2);
+    const DisplayObject& slot = *background->getChildAt(3);
+    EXPECT_EQ(bottom.y(), 136);
+    EXPECT_EQ(slot.x(), 67);
+    EXPECT_EQ(slot.y(), 198);
+
+    // The balloon is as wide as asked, its right end a pixel and a half inside.
+    const auto balloon = context.windowFactory().getTalkBalloon(400);
+    const DisplayObject& end = *balloon->getChildAt(2);
+    EXPECT_EQ(end.x(), 400 - end.width() - 1.5);
+    EXPECT_EQ(rightOf(*balloon->getChildAt(1)), 400 - end.width()) << "the middle reaches under the right end";
 }
 
 }  // namespace
