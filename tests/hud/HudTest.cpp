@@ -249,6 +249,9 @@ TEST_F(Bubble, ATextBubbleFitsItsWordsAndAnIconNeverCoversThem) {
         const StyledTextField& text = *as<StyledTextField>(container.getChildAt(container.numChildren() - 2));
         EXPECT_LE(icon.x() + boxOf(icon).width, text.x() + text.textBounds().x) << kind;
         EXPECT_LE(text.x() + text.textBounds().right(), bubbleWidth()) << kind;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_GT(icon.renderIndex(), container.getChildAt(i)->renderIndex()) << kind << ": above the frame";
+        }
     }
 }
 
