@@ -44,8 +44,7 @@ void ToDoManager::addFloor(ToDoFloor* floor) {
 }
 
 void ToDoManager::removeFloor(int index) {
-    if (index < 0 || index >= count(_floors)) return;
-    _floors[index]->removeListenersOf(this);
+    _floors.at(index)->removeListenersOf(this);
     _floors.erase(_floors.begin() + index);
 }
 
@@ -58,8 +57,7 @@ void ToDoManager::setShowToDoMarker(bool show) {
 }
 
 void ToDoManager::onMarkerStateChanged(MarkerStateChangeEvent& event) {
-    if (event.floorId < 1 || event.floorId > count(_floors)) return;
-    if (std::exchange(_floors[event.floorId - 1]->somethingToDo, event.somethingToDo) == event.somethingToDo) return;
+    if (std::exchange(_floors.at(event.floorId - 1)->somethingToDo, event.somethingToDo) == event.somethingToDo) return;
     _todoCount = std::max(0, _todoCount + (event.somethingToDo ? 1 : -1));
     if (!_todoMarker) return;
     _todoMarker->setVisible(_todoCount > 0);

@@ -13,7 +13,8 @@ namespace {
 
 constexpr Point ICON{20, 20};
 constexpr Point PLUS{220, 24};
-constexpr Box AMOUNT{84, 19, 0, 60};
+// Every amount, the supplies too, stands in the middle of its slot's height.
+constexpr Box AMOUNT{84, 19, 135, 60};
 constexpr Point BANG{-15, -15};
 // The icon unwinds from this many radians.
 constexpr double ICON_SPIN = 8;
@@ -36,7 +37,7 @@ void TopPanel::addSlot(CurrencyType currency, double x, std::string_view icon, s
     slot.sprite = addTwoPieces("bg", {_context.offset() + x, 0}, 220);
     SkelSprite* face = slot.sprite->addGroup();
     slot.icon = face->addPicture(icon, ICON);
-    slot.amount = face->addLabel("", FontStyle::LVL_GREY, AMOUNT);
+    slot.amount = face->addLabel("", FontStyle::LVL_GREY, AMOUNT, HAlign::LEFT);
     slot.plus = face->addNew<SkelButton>(PLUS, ButtonArt{concat("btn_", colour, "_small")});
     slot.plus->addIcon(concat("icon_+_", colour), Point{10, 8});
     slot.plus->onTap(this, &TopPanel::onPlusTap);

@@ -168,12 +168,11 @@ void SkelIconizedButton::setHeight(double height) {
 }
 
 void SkelIconizedButton::layOut() {
-    constexpr double GAP = 4;
     const Box box = face();
     const Box icon = boxOf(*_buttonIcon);
-    const double left = (box.width - icon.width - GAP - _buttonTextField->getRowWidth(0)) / 2;
+    const double left = (box.width - icon.width - _buttonTextField->getRowWidth(0)) / 2;
     _buttonIcon->setPosition({left, (box.height - icon.height) / 2});
-    _buttonTextField->setPosition({std::round(left + icon.width + GAP), 0});
+    _buttonTextField->setPosition({left + icon.width, 0});
 }
 
 }  // namespace skv

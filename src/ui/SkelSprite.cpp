@@ -42,10 +42,10 @@ void SkelSprite::whenLoaded(EventDispatcher* owner, std::function<void()> work) 
 }
 
 Ref<SkelSprite> SkelSprite::clone() const {
-    if (!frame() && !_asset.empty()) return _context.imageManager().getSprite(_asset);
+    if (!_loaded && !_asset.empty()) return _context.imageManager().getSprite(_asset);
     auto copy = makeRef<SkelSprite>(_context);
-    // A frame of its own, so that destroying or cropping the copy leaves this picture as it is.
-    if (frame()) copy->setTexture(makeRef<Frame>(*frame()));
+    // A frame of its own, because destroying a sprite disposes of its frame, and a shared one would blank this picture.
+    if (_loaded) copy->setTexture(makeRef<Frame>(*frame()));
     return copy;
 }
 

@@ -1,5 +1,8 @@
 #include "hud/Hud.h"
 
+#include "enums/FriendType.h"
+#include "vantor/text/FontManager.h"
+
 #include "events/MarkerStateChangeEvent.h"
 #include "events/NewRequestsEvent.h"
 #include "events/SetLevelYEvent.h"
@@ -142,6 +145,22 @@ TEST_F(Currencies, AmountsShowAtOnceAndEachBurstIsAnnounced) {
     EXPECT_EQ(textsIn(*panel), (Texts{"999", "-123 456"}));
     settle();
     EXPECT_EQ(count(bursts->types), 3);
+
+    // Each amount stands in the middle of its slot, the supplies too, as they take the gold slot's place.
+    std::vector<const StyledTextField*> amounts;
+    const std::function<void(const DisplayObject&)> collect = [&](const DisplayObject& object) {
+        const auto* field = as<const StyledTextField>(&object);
+        if (field && field->fontStyle() == FontStyle::LVL_GREY) amounts.push_back(field);
+        for (const auto& child : object.children()) collect(*child);
+    };
+    collect(*panel);
+    ASSERT_EQ(amounts.size(), 3U);
+    for (const StyledTextField* amount : amounts) {
+        const Rectangle text = amount->textBounds();
+        EXPECT_EQ(amount->containerWidth(), 135) << amount->text();
+        EXPECT_NEAR(amount->y() + text.y + text.height / 2, 19 + 30, 1) << amount->text();
+        EXPECT_FALSE(amount->overflows()) << amount->text();
+    }
 }
 
 TEST_F(Currencies, ASlotAsksForTheShopExceptInATutorialOrInTheShop) {
@@ -187,6 +206,52 @@ TEST_F(Bubble, ATimedOneHidesAfterItsTimeAndAFriendsTurnsIntoThePicture) {
         EXPECT_EQ(count(hidden->types), 1);
         EXPECT_EQ(bubble->visible(), isFriend);
         EXPECT_TRUE(textsIn(*bubble).empty());
+    }
+}
+
+TEST_F(Bubble, ATextBubbleFitsItsWordsAndAnIconNeverCoversThem) {
+    const auto bubble = makeRef<Hud>(context);
+    root->addChild(bubble);
+    platform.frame(2);
+    DisplayObject& container = *bubble->getChildAt(0);
+    const auto words = [&] { return as<StyledTextField>(container.getChildAt(container.numChildren() - 1)); };
+    // The right end is drawn mirrored at three pixels inside the bubble's width.
+    const auto bubbleWidth = [&] { return container.getChildAt(3)->x() + 3; };
+
+    bubble->setText("7");
+    EXPECT_EQ(bubbleWidth(), 50);
+    EXPECT_EQ(words()->x(), -5);
+    EXPECT_EQ(container.x(), -25);
+    bubble->setText("Floor 12");
+    EXPECT_EQ(bubbleWidth(), words()->getRowWidth(0) + 15);
+    EXPECT_EQ(words()->x(), 0);
+    bubble->setSpecialityType(std::nullopt);
+    bubble->showHudWithSpeciality();
+    EXPECT_EQ(bubbleWidth(), 50);
+    EXPECT_EQ(container.numChildren(), 5) << "no icon";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> withIcons{
+        {"gold", [&] { bubble->showGold(1250); }},
+        // German gives the bonus its longest word.
+        {"bonus",
+         [&] {
+             context.changeLanguage("DE_DE", false);
+             context.engine().fonts().setLanguage("DE_DE");
+             platform.frame(2);
+             bubble->showBonus(FriendType::MECHANIC);
+         }},
+        {"skill", [&] { bubble->showTimedSkillBonus(2000, "+ 1", FloorType::SCIENCE); }},
+    };
+    for (const auto& [kind, show] : withIcons) {
+        show();
+        platform.frame(2);
+        const DisplayObject& icon = *container.getChildAt(container.numChildren() - 1);
+        const StyledTextField& text = *as<StyledTextField>(container.getChildAt(container.numChildren() - 2));
+        EXPECT_LE(icon.x() + boxOf(icon).width, text.x() + text.textBounds().x) << kind;
+        EXPECT_LE(text.x() + text.textBounds().right(), bubbleWidth()) << kind;
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_GT(icon.renderIndex(), container.getChildAt(i)->renderIndex()) << kind << ": above the frame";
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "play/Avatar.h"
 
+#include "elevators/Elevator.h"
 #include "platform/desktop/Sqlite.h"
 #include "popups/avatar/SceneryCarousel.h"
 #include "popups/avatar/SexButton.h"
@@ -89,6 +90,21 @@ TEST_F(AvatarTest, TheBackKeyPutsEverythingBack) {
     EXPECT_EQ(level().getHouseType(), HouseTypes::HOUSE);
     EXPECT_EQ(level().getFlagType(), 0);
     EXPECT_EQ(context().numberOfFreeKeeplings, 2);
+    avatar::open(*this);
+}
+
+// A cut-scene that begins clears every window, and the avatar window goes without an answer.
+TEST_F(AvatarTest, AWindowTakenAwayUnansweredGivesTheStreetBack) {
+    start(SavedShelter::small());
+    const Ref<Keepling> figure = level().getPlayerKeepling();
+    AvatarWindow& window = avatar::open(*this);
+    tap(window.getRandomButton());
+    windows().removeAll();
+    waitForNoWindow();
+
+    EXPECT_EQ(level().getPlayerKeepling(), figure);
+    EXPECT_TRUE(level().getElevator()->visible());
+    EXPECT_EQ(level().y(), -667);
     avatar::open(*this);
 }
 

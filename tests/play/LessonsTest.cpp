@@ -527,6 +527,18 @@ TEST_F(Lessons, TheConstructionPromotionBringsBackTheFloorThatThePlayerLeft) {
     EXPECT_TRUE(CONSTRUCTION.learnt(*this));
 }
 
+// Built while the treasure was shown, the floor has nothing left to hurry, and the promotion would point at nothing.
+TEST_F(Lessons, AFloorBuiltWhileItsTreasureIsShownStartsNoConstructionPromotion) {
+    start(CONSTRUCTION.shelter());
+    tap(openFloorChoice(*this).buttonOf(FloorType::FOOD));
+    window(SkelWindows::TREASURE_WINDOW);
+    skip(DAY);
+    ASSERT_EQ(level().floors()->back()->buildingState(), BuildingState::READY_TO_OPEN);
+    tapText(text::Ok);
+    wait(5 * SECOND);
+    EXPECT_FALSE(running(*this));
+}
+
 }  // namespace
 
 GALLERY_SCENE(lessons) {

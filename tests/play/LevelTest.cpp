@@ -5,6 +5,7 @@
 #include "play/Producing.h"
 #include "play/Street.h"
 #include "popups/arrivals/MoveInPremiumKeeplingFromQueueWindow.h"
+#include "popups/floors/ChooseFloorWindow.h"
 #include "popups/production/WorkaholicHireConfirmationWindow.h"
 #include "residents/KeeplingFactory.h"
 #include "shop/PromotionManager.h"
@@ -82,6 +83,26 @@ TEST_F(LevelTest, AnOffersFloorComesAfterATunnelThatIsDueAndOpensInView) {
     EXPECT_EQ(floor(5).type(), FloorType::TUNNEL);
     waitUntil([&] { return floor(6).isOpened(); });
     EXPECT_EQ(floor(6).numberOfKeeplings(), 5);
+}
+
+// A store purchase can be answered while the floor choice is open, and its floor takes the place that was priced.
+TEST_F(LevelTest, AFloorChosenAfterAnOfferTookItsPlaceIsNeitherBuiltNorCharged) {
+    const int design = shelter.addFloor(FloorType::SHELTER).id;
+    start(shelter);
+    ChooseFloorWindow& choice = openFloorChoice(*this);
+    const int gold = money().gold;
+    const auto offer = makeRef<Promotion>(PromotionTypes::PREMIUM_FLOOR);
+    offer->premiumFloorId = design;
+    offer->premiumFloorType = FloorType::SHELTER;
+    buyOffer(offer);
+    ASSERT_EQ(floors(), 4);
+
+    tap(choice.buttonOf(FloorType::FOOD));
+    wait(SECOND);
+    EXPECT_EQ(floors(), 4);
+    EXPECT_EQ(money().gold, gold);
+    tapDigSlot(*this);
+    EXPECT_EQ(floor(5).type(), FloorType::TUNNEL) << "the tunnel keeps its depth";
 }
 
 TEST_F(LevelTest, FillingAFloorSendsItsQueuedArrivalAway) {

@@ -2,6 +2,7 @@
 #include "play/Player.h"
 #include "shelter/floors/Floor.h"
 #include "support/RecordingAudio.h"
+#include "ui/windows/WarningPopup.h"
 
 namespace {
 
@@ -58,6 +59,21 @@ TEST_F(SceneTest, ResistsAtBothEndsAndSpringsBack) {
     EXPECT_GE(level().y(), lowest);
     EXPECT_LT(level().y(), lowest + 100);
     EXPECT_GT(comeToRest(), lowest + 100);
+}
+
+TEST_F(SceneTest, ADragThatAWindowCutsShortStillLetsTheViewSpringBack) {
+    startDeep();
+    lookAt(-560);
+    press({320, 100});
+    for (int y = 140; y <= 500; y += 40) {
+        platform().testStage().moveTo({320, double(y)});
+        platform().frame();
+    }
+    ASSERT_GT(level().y(), -IContext::ELASTIC_POINT) << "the finger holds the view in the top zone";
+    windows().open<WarningPopup>();
+    release({320, 500});
+    windows().removeAll();
+    EXPECT_LT(comeToRest(), -IContext::ELASTIC_POINT);
 }
 
 TEST_F(SceneTest, AFloorsWindowHoldsTheViewAndGivesItBack) {

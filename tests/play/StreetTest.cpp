@@ -100,6 +100,22 @@ TEST_F(StreetTest, ACancelledRideBringsTheArrivalBackAndTheNextOneHousesThem) {
     EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
 }
 
+// A call that the car, on its way to the street already, cannot take would put the controls away under the ride.
+TEST_F(StreetTest, ASecondStreetCallLeavesTheRideUnderWayInElevatorMode) {
+    addArrival(shelter, 1);
+    start(shelter);
+    const Ref<Keepling> arrival = waiting().front();
+    tapQueue(*this);
+    ASSERT_EQ(context().gameMode, GameMode::ELEVATOR_MODE);
+    level().callElevatorOnGround();
+    EXPECT_EQ(context().gameMode, GameMode::ELEVATOR_MODE);
+
+    sendDown(*this);
+    waitUntil([&] { return !contains(waiting(), arrival) && context().gameMode == GameMode::STANDARD_MODE; },
+              "the ride to end");
+    EXPECT_EQ(residents(), 4);
+}
+
 TEST_F(StreetTest, TheLastPlaceSendsTheOthersForThatFloorAway) {
     shelter.addResident(1);
     addArrival(shelter, 1);
@@ -289,6 +305,21 @@ TEST_F(StreetTest, ADeclinedPremiumResidentWalksAway) {
     waitUntilBoarded(*this);
     tapText(text::Cancel);
     waitUntil([&] { return !talent || talent->destroyed(); }, "the walk off");
+    EXPECT_EQ(money().premium, 35);
+}
+
+// Closed by the back key, the question is declined too: else the down arrow would carry him in unpaid.
+TEST_F(StreetTest, APremiumResidentWhoseQuestionIsClosedUnansweredIsNotCarriedInForNothing) {
+    addArrival(shelter, 0).isPremium = true;
+    start(shelter);
+    tapQueue(*this);
+    window<MoveInPremiumKeeplingFromQueueWindow>();
+    waitUntilBoarded(*this);
+    pressBack();
+    waitForNoWindow();
+    wait(5 * SECOND);
+    EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
+    EXPECT_EQ(residents(), 3);
     EXPECT_EQ(money().premium, 35);
 }
 

@@ -50,6 +50,65 @@ TEST_F(Widgets, APoolHandsItsCopiesRound) {
     EXPECT_NE(pool.getObject(), first);
     EXPECT_EQ(pool.getObject(), first);
     EXPECT_GT(first->width(), 0);
+    EXPECT_EQ(pool.objects().size(), 2U);
+
+    SkelSpritePool single(context, "icon_gold", 1);
+    EXPECT_EQ(single.getObject(), single.getObject());
+}
+
+TEST_F(Widgets, ACloneShowsThePictureAndOutlivesNeitherItNorItsName) {
+    const Ref<SkelSprite> original = context.imageManager().getSprite("icon_gold");
+    ASSERT_TRUE(original->loaded());
+    const Ref<SkelSprite> copy = original->clone();
+    EXPECT_EQ(copy->frame()->texture(), original->frame()->texture());
+    EXPECT_FALSE(copy->loaded());
+    EXPECT_EQ(copy->asset(), "");
+    EXPECT_FALSE(copy->clone()->frame()) << "a copy is not loaded and has no name, so its clone is empty";
+
+    const auto awaited = makeRef<SkelSprite>(context);
+    awaited->setAsset("icon_diamond");
+    const Ref<SkelSprite> asked = awaited->clone();
+    EXPECT_TRUE(asked->asset().starts_with("icon_diamond")) << asked->asset();
+    EXPECT_TRUE(asked->loaded());
+
+    copy->destroy();
+    EXPECT_TRUE(original->frame()->texture()) << "destroying a copy must leave the original's picture";
+}
+
+// Every game sprite beneath the object, in tree order.
+std::vector<SkelSprite*> spritesIn(DisplayObject& object) {
+    std::vector<SkelSprite*> found;
+    for (const auto& child : object.children()) {
+        if (auto* sprite = as<SkelSprite>(child.get())) found.push_back(sprite);
+        std::ranges::copy(spritesIn(*child), std::back_inserter(found));
+    }
+    return found;
+}
+
+TEST_F(Widgets, APriceButtonCentresItsIconAndWordsTogetherAboveItsArt) {
+    SkelIconizedButton* button = root->addPriceButton("25", {100, 80});
+    platform.frame(2);
+    const auto sprites = spritesIn(*button);
+    const auto icon = std::ranges::find_if(
+        sprites, [](const SkelSprite* sprite) { return sprite->asset().starts_with("icon_diamond"); });
+    ASSERT_NE(icon, sprites.end());
+    const StyledTextField* words = nullptr;
+    for (const auto& child : button->children()) {
+        const auto* field = as<StyledTextField>(child.get());
+        if (field && field->text() == "25") words = field;
+    }
+    ASSERT_TRUE(words);
+
+    const Box face = boxOf(*button);
+    const Box iconBox = boxOf(**icon);
+    ASSERT_GT(words->getRowWidth(0), 0);
+    EXPECT_NEAR((*icon)->x(), (face.width - iconBox.width - words->getRowWidth(0)) / 2, 0.01);
+    EXPECT_NEAR((*icon)->y(), (face.height - iconBox.height) / 2, 0.01);
+    EXPECT_NEAR(words->x(), (*icon)->x() + iconBox.width, 0.01);
+    EXPECT_EQ(words->y(), 0);
+    for (const SkelSprite* piece : sprites) {
+        if (piece != *icon) EXPECT_GT((*icon)->renderIndex(), piece->renderIndex()) << piece->asset();
+    }
 }
 
 TEST_F(Widgets, ACulledLayerShowsAndHitsOnlyWhatIsOnTheScreen) {

@@ -202,10 +202,45 @@ TEST_F(WindowStack, ABookmarkSlidesItsTabIntoView) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(window->_tabs[i]->visible(), i == 0);
 }
 
+TEST_F(WindowStack, AQuestionsButtonsStandInTheirSlotAndAWarningsWordsClearItsCloseButton) {
+    const auto question = windows.open<ConfirmationWindow>();
+    std::vector<Point> places;
+    for (const auto& child : question->children()) {
+        if (as<SkelButton>(child.get())) places.push_back({child->x(), child->y()});
+    }
+    EXPECT_EQ(places, (std::vector<Point>{{327, 198}, {97, 195}}));
+
+    const auto warning = windows.open<WarningPopup>();
+    warning->init(std::string(
+        "A warning long enough to fill every line of its box to the brim, as some do, and then a few more words"));
+    const StyledTextField* words = nullptr;
+    const SkelButton* close = nullptr;
+    for (const auto& child : warning->children()) {
+        if (auto* field = as<StyledTextField>(child.get())) words = field;
+        if (auto* button = as<SkelButton>(child.get())) close = button;
+    }
+    ASSERT_TRUE(words && close);
+    platform.frame(2);
+    ASSERT_GT(words->getRowsCount(), 1);
+    EXPECT_LE(words->x() + words->textBounds().right(), close->x());
+}
+
 TEST_F(WindowStack, BackgroundsGrowByWholePieces) {
     for (const auto& [asked, built] : {std::pair{174, 203}, {203, 203}, {204, 279}, {127, 127}}) {
         EXPECT_EQ(boxOf(*context.windowFactory().getGreyBackground(asked, WindowType::NO_BUTTON)).height, built);
     }
+    const auto background = context.windowFactory().getGreyBackground(174, WindowType::BIG_BUTTON);
+    const DisplayObject& bottom = *background->getChildAt(2);
+    const DisplayObject& slot = *background->getChildAt(3);
+    EXPECT_EQ(bottom.y(), 136);
+    EXPECT_EQ(slot.x(), 67);
+    EXPECT_EQ(slot.y(), 198);
+
+    // The balloon is as wide as asked, its right end a pixel and a half inside.
+    const auto balloon = context.windowFactory().getTalkBalloon(400);
+    const DisplayObject& end = *balloon->getChildAt(2);
+    EXPECT_EQ(end.x(), 400 - end.width() - 1.5);
+    EXPECT_EQ(rightOf(*balloon->getChildAt(1)), 400 - end.width()) << "the middle reaches under the right end";
 }
 
 }  // namespace

@@ -1,12 +1,22 @@
 #include "ui/windows/ConfirmationWindow.h"
 
+#include "ui/windows/WindowFactory.h"
+
 namespace skv {
+namespace {
+
+constexpr double CANCEL_RAISED = 3;
+
+}  // namespace
 
 ConfirmationWindow::ConfirmationWindow(IContext& context, double height) : Window(context) {
     addBackground(Skin::GREY, height, WindowType::BIG_BUTTON);
     _textField = addLabel("", FontStyle::WINDOW_TITLE_SMALL, {194, 40, 379, 94}, HAlign::CENTER, VAlign::TOP);
-    _okButton = addOkButton()->onTap(this, &Window::answerOk);
-    _cancelButton = addCancelButton()->onTap(this, &Window::answerCancel);
+    // The buttons stand in the slot, the cancel button a little higher than OK.
+    const double slotY = WindowFactory::backgroundHeight(height) - WindowFactory::HOLDER_OVERLAP;
+    _okButton = addButton(SkelButton::GREEN, text::Ok, {okPlace().x, slotY})->onTap(this, &Window::answerOk);
+    _cancelButton = addButton(SkelButton::RED, text::Cancel, {cancelPlace().x, slotY - CANCEL_RAISED})
+                        ->onTap(this, &Window::answerCancel);
     playPopupSound();
     setOffset(3, 280);
 }

@@ -57,7 +57,7 @@ public:
     Ref<SkelSprite> getWideSlot(double height) const;
     Ref<SkelSprite> getDailySlot(double factor) const;
     Ref<SkelSprite> getCodeSlot(double width) const;
-    Ref<SkelSprite> getTalkBalloon(double textWidth) const;
+    Ref<SkelSprite> getTalkBalloon(double width) const;
     // Empty for a type that is not one of production.
     Ref<SkelSprite> getBtnPremiumFloor(FloorType floorType) const;
 

@@ -117,10 +117,7 @@ Ref<SkelSprite> WindowFactory::getCodeSlot(double width) const {
 }
 
 // The piece named "right" is the one with the tail, and stands at the left.
-Ref<SkelSprite> WindowFactory::getTalkBalloon(double textWidth) const {
-    // The words may run right up to the width asked for.
-    constexpr double OVERHANG = 10;
-    const double width = textWidth + OVERHANG;
+Ref<SkelSprite> WindowFactory::getTalkBalloon(double width) const {
     auto balloon = makeRef<SkelSprite>(_context);
     const double tailWidth = balloon->addPicture("balloon_right")->width();
     SkelSprite* middle = balloon->addPicture("balloon_center", {tailWidth, 0});
