@@ -106,10 +106,11 @@ TEST_F(FriendsTest, CodesThatLeadNowhereAreRefusedEachWithItsReason) {
     addByCode(asked);
     window<MyFriendsWindow>();
 
+    // The server reads a code without its blanks, so this one finds the player himself.
     const std::pair<std::string, int> cases[] = {
-        {ownCode(*this), text::FriendCodeOwn},  {"NOBODY", text::FriendCodeUnknown},
-        {broken.code, text::FriendCodeUnknown}, {old.code, text::AlreadyHave},
-        {asked.code, text::AlreadyHave},
+        {ownCode(*this), text::FriendCodeOwn}, {" " + ownCode(*this), text::FriendCodeOwn},
+        {"NOBODY", text::FriendCodeUnknown},   {broken.code, text::FriendCodeUnknown},
+        {old.code, text::AlreadyHave},         {asked.code, text::AlreadyHave},
     };
     for (const auto& [code, warning] : cases) {
         enterCode(*this, code);
