@@ -156,6 +156,21 @@ TEST_F(FriendsTest, ALongListOfRequestsScrollsToBothItsEnds) {
     EXPECT_EQ(shown(*this, {"N1", "N8"}), Names{"N1"});
 }
 
+// Six rows are taller than the tab, five are not: a list of five could not be dragged back into view.
+TEST_F(FriendsTest, AListThatStopsScrollingWhileScrolledComesBackIntoView) {
+    start(shelter);
+    const std::string code = ownCode(*this);
+    for (int i = 1; i <= 6; ++i) Neighbour(localServer, concat("N", i)).call("friendAdd", code);
+    openFriends(*this, Tab::REQUESTS);
+    drag({140, 850}, {140, 300});
+    wait(3 * SECOND);
+    ASSERT_EQ(shown(*this, {"N1", "N6"}), Names{"N6"});
+    tapText(text::AcceptRequest);
+    waitUntil([&] { return count(realFriends(state())) == 1 && shown(*this, {"N6"}).empty(); });
+    wait(SECOND);
+    EXPECT_EQ(shown(*this, {"N1"}), Names{"N1"});
+}
+
 TEST_F(FriendsTest, AnAcceptanceIsConfirmedOnlyOnceTheFriendIsInTheList) {
     Neighbour ben(localServer, "Ben");
     start(shelter);
