@@ -4,10 +4,13 @@
 
 #include "data/records/RecordCodec.h"
 #include "hud/NotificationBadge.h"
+#include "lang/Language.h"
 #include "popups/friends/AddNeighbourByCodeWindow.h"
+#include "popups/friends/FriendsTab.h"
 #include "popups/tutorial/PromotionFirstWindow.h"
 #include "social/FriendManager.h"
 #include "support/TestServer.h"
+#include "ui/SkelButton.h"
 #include "ui/windows/WarningPopup.h"
 #include "vantor/text/TextField.h"
 
@@ -270,6 +273,24 @@ TEST_F(FriendsTest, AFailedLookUpShowsTheSavedFriendsAndUnaskedRecordsAreDropped
     minimise();
     wait(200);
     EXPECT_EQ(realFriends(state()), Names{"Ben"});
+}
+
+// The ends of this game's button art are narrow, so a button must be wider than it would be with broad ends.
+TEST_F(FriendsTest, AnEmptyTabCentresItsInviteButtonUnderItsText) {
+    server = nullptr;
+    start(shelter);
+    MyFriendsWindow& friends = openFriends(*this, Tab::RANKING);
+    const std::string invite = context().language().getText(text::InviteFriends);
+    const double panelMiddle = friends.globalX() + 40 + FriendsTab::TAB_WIDTH / 2;
+    for (const int tab : {Tab::SOCIAL_FRIENDS, Tab::REQUESTS, Tab::INVITATIONS}) {
+        chooseTab(*this, tab);
+        wait(SECOND);
+        const auto buttons = findAll<SkelButton>(friends);
+        const auto found = std::ranges::find_if(
+            buttons, [&](SkelButton* button) { return button->text() == invite && reach(*button); });
+        ASSERT_NE(found, buttons.end()) << tab;
+        EXPECT_NEAR((*found)->globalX() + (*found)->width() / 2, panelMiddle, 2) << tab;
+    }
 }
 
 TEST_F(FriendsTest, SwipesChangeTheTabButScrollALongRanking) {
