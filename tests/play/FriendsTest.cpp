@@ -275,7 +275,7 @@ TEST_F(FriendsTest, AFailedLookUpShowsTheSavedFriendsAndUnaskedRecordsAreDropped
     EXPECT_EQ(realFriends(state()), Names{"Ben"});
 }
 
-// The ends of this game's button art are narrow, so a button must be wider than it would be with broad ends.
+// The button's ends are narrow, so its middle is stretched far enough to centre it on the panel.
 TEST_F(FriendsTest, AnEmptyTabCentresItsInviteButtonUnderItsText) {
     server = nullptr;
     start(shelter);
