@@ -4,10 +4,13 @@
 
 #include "data/records/RecordCodec.h"
 #include "hud/NotificationBadge.h"
+#include "lang/Language.h"
 #include "popups/friends/AddNeighbourByCodeWindow.h"
+#include "popups/friends/FriendsTab.h"
 #include "popups/tutorial/PromotionFirstWindow.h"
 #include "social/FriendManager.h"
 #include "support/TestServer.h"
+#include "ui/SkelButton.h"
 #include "ui/windows/WarningPopup.h"
 #include "vantor/text/TextField.h"
 
@@ -106,10 +109,11 @@ TEST_F(FriendsTest, CodesThatLeadNowhereAreRefusedEachWithItsReason) {
     addByCode(asked);
     window<MyFriendsWindow>();
 
+    // The server reads a code without its blanks, so this one finds the player himself.
     const std::pair<std::string, int> cases[] = {
-        {ownCode(*this), text::FriendCodeOwn},  {"NOBODY", text::FriendCodeUnknown},
-        {broken.code, text::FriendCodeUnknown}, {old.code, text::AlreadyHave},
-        {asked.code, text::AlreadyHave},
+        {ownCode(*this), text::FriendCodeOwn}, {" " + ownCode(*this), text::FriendCodeOwn},
+        {"NOBODY", text::FriendCodeUnknown},   {broken.code, text::FriendCodeUnknown},
+        {old.code, text::AlreadyHave},         {asked.code, text::AlreadyHave},
     };
     for (const auto& [code, warning] : cases) {
         enterCode(*this, code);
@@ -153,6 +157,21 @@ TEST_F(FriendsTest, ALongListOfRequestsScrollsToBothItsEnds) {
     drag({140, 300}, {140, 850});
     wait(3 * SECOND);
     EXPECT_EQ(shown(*this, {"N1", "N8"}), Names{"N1"});
+}
+
+// Six rows are taller than the tab, five are not: a list of five could not be dragged back into view.
+TEST_F(FriendsTest, AListThatStopsScrollingWhileScrolledComesBackIntoView) {
+    start(shelter);
+    const std::string code = ownCode(*this);
+    for (int i = 1; i <= 6; ++i) Neighbour(localServer, concat("N", i)).call("friendAdd", code);
+    openFriends(*this, Tab::REQUESTS);
+    drag({140, 850}, {140, 300});
+    wait(3 * SECOND);
+    ASSERT_EQ(shown(*this, {"N1", "N6"}), Names{"N6"});
+    tapText(text::AcceptRequest);
+    waitUntil([&] { return count(realFriends(state())) == 1 && shown(*this, {"N6"}).empty(); });
+    wait(SECOND);
+    EXPECT_EQ(shown(*this, {"N1"}), Names{"N1"});
 }
 
 TEST_F(FriendsTest, AnAcceptanceIsConfirmedOnlyOnceTheFriendIsInTheList) {
@@ -254,6 +273,24 @@ TEST_F(FriendsTest, AFailedLookUpShowsTheSavedFriendsAndUnaskedRecordsAreDropped
     minimise();
     wait(200);
     EXPECT_EQ(realFriends(state()), Names{"Ben"});
+}
+
+// The button's ends are narrow, so its middle is stretched far enough to centre it on the panel.
+TEST_F(FriendsTest, AnEmptyTabCentresItsInviteButtonUnderItsText) {
+    server = nullptr;
+    start(shelter);
+    MyFriendsWindow& friends = openFriends(*this, Tab::RANKING);
+    const std::string invite = context().language().getText(text::InviteFriends);
+    const double panelMiddle = friends.globalX() + 40 + FriendsTab::TAB_WIDTH / 2;
+    for (const int tab : {Tab::SOCIAL_FRIENDS, Tab::REQUESTS, Tab::INVITATIONS}) {
+        chooseTab(*this, tab);
+        wait(SECOND);
+        const auto buttons = findAll<SkelButton>(friends);
+        const auto found = std::ranges::find_if(
+            buttons, [&](SkelButton* button) { return button->text() == invite && reach(*button); });
+        ASSERT_NE(found, buttons.end()) << tab;
+        EXPECT_NEAR((*found)->globalX() + (*found)->width() / 2, panelMiddle, 2) << tab;
+    }
 }
 
 TEST_F(FriendsTest, SwipesChangeTheTabButScrollALongRanking) {

@@ -172,7 +172,7 @@ FriendIds Tunnel::withoutRepeats(const FriendIds& ids) const {
         FriendState* record = _context.friendManager().getInfo(id);
         if (!record) continue;
         const auto isThisFriend = [record](const FriendState* other) { return record->sharesIdWith(*other); };
-        if (contains(kept, id) || (!record->fakeFriend && std::ranges::any_of(seen, isThisFriend))) continue;
+        if (!record->fakeFriend && std::ranges::any_of(seen, isThisFriend)) continue;
         seen.emplace_back(record);
         kept.push_back(id);
     }
