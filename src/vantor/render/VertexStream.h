@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +27,8 @@ class VertexStream {
 public:
     static constexpr std::size_t INITIAL_BYTES = 1'000'000;
 
-    VertexStream() : _quads(INITIAL_BYTES / sizeof(QuadVertices)) {}
+    explicit VertexStream(std::size_t quads = INITIAL_BYTES / sizeof(QuadVertices))
+        : _quads(std::max(quads, std::size_t{1})) {}
 
     void rewind() { _position = 0; }
     // Counted in quads.
