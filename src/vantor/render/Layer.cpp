@@ -84,11 +84,9 @@ void Layer::fillByteArray() {
                 for (DisplayObject* object : bucket.objects) writeQuad(*object, bucket.texture);
                 continue;
             }
-            for (const QuadVertices& quad : bucket.quads.from(0)) {
-                const std::size_t start = stream.position();
-                stream.append() = quad;
-                addDrawCall(start, bucket.texture);
-            }
+            const std::size_t start = stream.position();
+            stream.append(bucket.quads.from(0));
+            for (std::size_t quad = start; quad < stream.position(); ++quad) addDrawCall(quad, bucket.texture);
         }
     }
 }

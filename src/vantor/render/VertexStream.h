@@ -38,6 +38,12 @@ public:
         if (_position == _quads.size()) _quads.resize(2 * _position);
         return _quads[_position++];
     }
+    void append(std::span<const QuadVertices> quads) {
+        const std::size_t end = _position + quads.size();
+        if (end > _quads.size()) _quads.resize(std::max(end, 2 * _quads.size()));
+        std::ranges::copy(quads, _quads.begin() + std::ptrdiff_t(_position));
+        _position = end;
+    }
     std::span<const QuadVertices> from(std::size_t start) const { return {_quads.data() + start, _position - start}; }
 
 private:
