@@ -166,6 +166,34 @@ TEST_F(Drawing, FrameAnimationIsShiftedByItsTrimOffset) {
     expectPixels({{29, 16, BLACK}, {30, 16, RED}, {45, 31, WHITE}});
 }
 
+// Sprites write their quads as they are collected, but a handler that a clip calls on the walk may change those that
+// came before it; the frame must show them as the handler left them.
+TEST_F(Drawing, WhatAClipsHandlerChangesOnTheWalkShowsInThatFrame) {
+    struct Stagehand : RefCounted {
+        void onComplete() {
+            mover->setPosition(40, 0);
+            hider->setVisible(false);
+        }
+        Ref<Quad> mover;
+        Ref<Quad> hider;
+    };
+
+    const auto layer = addLayer();
+    const auto frames = makeRef<FrameList>();
+    frames->emplace_back(makeRef<Frame>(engine->createTexture(quarters())));
+    const auto clip = add<MovieClip>(layer, {100, 100});
+    clip->setFrames(frames);
+    clip->setAnimationSpeed(1);
+    clip->playOnce();
+    // A layer collects its last child first.
+    const auto stagehand = makeRef<Stagehand>();
+    stagehand->mover = addQuad(layer, {0, 0, 10, 10}, RED);
+    stagehand->hider = addQuad(layer, {20, 0, 10, 10}, GREEN);
+    clip->addEventListenerOnce(Event::COMPLETE, stagehand.get(), &Stagehand::onComplete);
+
+    expectPixels({{5, 5, BLACK}, {45, 5, RED}, {25, 5, BLACK}});
+}
+
 TEST_F(Drawing, TheSamePictureComesBackAfterEachLostContext) {
     const auto layer = addLayer(LayerType::DISPLAY_LIST);
     addSprite(layer, {0, 0}, engine->createCompressedTexture(platform::CompressedTexture::encode(quarters())));

@@ -89,6 +89,7 @@ void EventDispatcher::dispatchEvent(Event& event) {
 void EventDispatcher::deliver(ListenerSet& set, Event& event) {
     if (!event.target) event.target = this;
     event.currentTarget = this;
+    ++_deliveries;
 
     const ListenerSet::Walk walk(set);
     for (std::size_t i = 0, end = set.entries.size(); i < end; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,10 @@ public:
     virtual void destroy();
     bool destroyed() const { return _destroyed; }
 
+    // How many times, in the whole program, listeners have been handed an event: so that a caller can tell whether
+    // any handler may have run meanwhile.
+    static std::uint64_t deliveries() { return _deliveries; }
+
 protected:
     // Where a bubbling event goes next.
     virtual EventDispatcher* bubbleTarget() const { return nullptr; }
@@ -64,6 +69,7 @@ private:
 
     std::vector<Ref<ListenerSet>> _observers;
     bool _destroyed = false;
+    static inline std::uint64_t _deliveries = 0;
 };
 
 using IEventDispatcher = EventDispatcher;

@@ -15,7 +15,11 @@ DisplayObject* Layer::hitTest(double x, double y, bool onlyHighlighted) {
 void Layer::draw() {
     if (!visible()) return;
     clearContainer();
+    // Only a handler can change an object between its collection and the end of the walk: the clip that ends its
+    // cycle calls them from here.
+    const std::uint64_t deliveries = EventDispatcher::deliveries();
     drawChildren();
+    _changedSinceCollected = EventDispatcher::deliveries() != deliveries;
 
     VertexStream& stream = _renderer->vertexStream();
     _streamStart = stream.position();
@@ -49,7 +53,7 @@ void Layer::addBatch(DisplayObject& object) {
     if (renderIndex < 0) return;
     VantorTexture* texture = object.frame()->texture();
     if (_last && _last->renderIndex == renderIndex && _last->texture == texture) {
-        _ranks[_last->rank].buckets[_last->bucket].objects.push_back(&object);
+        collect(_ranks[_last->rank].buckets[_last->bucket], object);
         return;
     }
 
@@ -60,15 +64,29 @@ void Layer::addBatch(DisplayObject& object) {
         if (found.used++ == found.buckets.size()) found.buckets.emplace_back();
         found.buckets[i].texture = texture;
         found.buckets[i].objects.clear();
+        found.buckets[i].quads.rewind();
     }
-    found.buckets[i].objects.push_back(&object);
+    collect(found.buckets[i], object);
     _last = LastBucket{renderIndex, texture, std::size_t(&found - _ranks.data()), i};
 }
 
+// The quad is written while the walk holds the object anyway, which spares a second pass over every object.
+void Layer::collect(Bucket& bucket, DisplayObject& object) {
+    bucket.objects.push_back(&object);
+    object.writeToByteArray(bucket.quads);
+}
+
 void Layer::fillByteArray() {
+    VertexStream& stream = _renderer->vertexStream();
     for (const Rank& rank : _ranks) {
         for (const Bucket& bucket : std::span(rank.buckets).first(rank.used)) {
-            for (DisplayObject* object : bucket.objects) writeQuad(*object, bucket.texture);
+            if (_changedSinceCollected) {
+                for (DisplayObject* object : bucket.objects) writeQuad(*object, bucket.texture);
+                continue;
+            }
+            const std::size_t start = stream.position();
+            stream.append(bucket.quads.from(0));
+            for (std::size_t quad = start; quad < stream.position(); ++quad) addDrawCall(quad, bucket.texture);
         }
     }
 }
@@ -78,8 +96,11 @@ void Layer::writeQuad(DisplayObject& object, VantorTexture* texture, int maskDep
     const std::size_t start = stream.position();
     object.writeToByteArray(stream);
     // A handler may have hidden or destroyed the object since it was collected.
-    if (stream.position() == start) return;
+    if (stream.position() != start) addDrawCall(start, texture, maskDepth, isMask);
+}
 
+void Layer::addDrawCall(std::size_t start, VantorTexture* texture, int maskDepth, bool isMask) {
+    VertexStream& stream = _renderer->vertexStream();
     const bool translucent = stream.from(start).front().front().color.front() < 255;
     if (!_drawCalls.empty() && !isMask) {
         DrawCall& last = _drawCalls.back();

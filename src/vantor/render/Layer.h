@@ -56,6 +56,8 @@ protected:
     virtual void drawChildren();
     virtual void fillByteArray();
     void writeQuad(DisplayObject& object, VantorTexture* texture, int maskDepth = 0, bool isMask = false);
+    // Counts the quad that was appended to the stream at `start` into the draw calls.
+    void addDrawCall(std::size_t start, VantorTexture* texture, int maskDepth = 0, bool isMask = false);
 
     const Ref<Renderer> _renderer;
     Renderer::State _program = Renderer::STANDARD;
@@ -64,7 +66,11 @@ private:
     struct Bucket {
         VantorTexture* texture = nullptr;
         std::vector<DisplayObject*> objects;
+        // The objects' quads, written as they were collected.
+        VertexStream quads{BUCKET_QUADS};
     };
+
+    static constexpr std::size_t BUCKET_QUADS = 16;
 
     // The buckets of one render index. Those past `used` are kept for their memory.
     struct Rank {
@@ -82,6 +88,7 @@ private:
     };
 
     Rank& rank(int renderIndex);
+    void collect(Bucket& bucket, DisplayObject& object);
     void renderDrawCalls();
 
     BlendType _blendType;
@@ -90,6 +97,8 @@ private:
     std::optional<LastBucket> _last;
     std::vector<DrawCall> _drawCalls;
     std::size_t _streamStart = 0;
+    // Whether a handler ran while the objects were collected, so that their quads must be written again.
+    bool _changedSinceCollected = false;
     QuadBuffers _buffers;
 };
 

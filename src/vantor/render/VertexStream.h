@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +27,8 @@ class VertexStream {
 public:
     static constexpr std::size_t INITIAL_BYTES = 1'000'000;
 
-    VertexStream() : _quads(INITIAL_BYTES / sizeof(QuadVertices)) {}
+    explicit VertexStream(std::size_t quads = INITIAL_BYTES / sizeof(QuadVertices))
+        : _quads(std::max(quads, std::size_t{1})) {}
 
     void rewind() { _position = 0; }
     // Counted in quads.
@@ -35,6 +37,12 @@ public:
     QuadVertices& append() {
         if (_position == _quads.size()) _quads.resize(2 * _position);
         return _quads[_position++];
+    }
+    void append(std::span<const QuadVertices> quads) {
+        const std::size_t end = _position + quads.size();
+        if (end > _quads.size()) _quads.resize(std::max(end, 2 * _quads.size()));
+        std::ranges::copy(quads, _quads.begin() + std::ptrdiff_t(_position));
+        _position = end;
     }
     std::span<const QuadVertices> from(std::size_t start) const { return {_quads.data() + start, _position - start}; }
 
