@@ -1,5 +1,6 @@
 #include "app/UpdateNotice.h"
 #include "data/records/TutorialState.h"
+#include "elevators/Elevator.h"
 #include "play/Digging.h"
 #include "play/Experts.h"
 #include "play/MetaMoves.h"
@@ -8,6 +9,7 @@
 #include "play/Street.h"
 #include "play/Tunnel.h"
 #include "play/gallery/Gallery.h"
+#include "popups/experts/CelebrityReadyToTrainWindow.h"
 #include "popups/experts/ChooseKeeplingToTrainWindow.h"
 #include "popups/tutorial/PromotionFirstWindow.h"
 #include "presentation/Cutscene.h"
@@ -275,6 +277,25 @@ TEST_F(Lessons, TheExpertsTrainButtonGoesDarkOnItsTap) {
         darkAfterTap += !button.highlighted() && running(*this)->currentState() == 4;
     });
     EXPECT_EQ(darkAfterTap, 1);
+    EXPECT_TRUE(EXPERT.learnt(*this));
+}
+
+// Whoever gets into the elevator while the ready window is up makes the ride: closing the window then ends the step
+// before the expert is aboard.
+TEST_F(Lessons, TheExpertsSendOffCountsAnyRideSinceItBegan) {
+    start(EXPERT.shelter());
+    begin(*this, EXPERT);
+    int endedOnTheClose = 0;
+    followTutorial(*this, Temper::CALM, [&](int step) {
+        auto* window = windows().find<CelebrityReadyToTrainWindow>();
+        if (step != 3 || !window || endedOnTheClose > 0) return;
+        Elevator& elevator = *level().getElevator();
+        elevator.dispatch(SkelEvents::KEEPLING_IN_ELEVATOR);
+        ASSERT_EQ(running(*this)->currentState(), 2);
+        tap(window->getOkButton());
+        endedOnTheClose += running(*this)->currentState() == 3 && !elevator.keeplingInside();
+    });
+    EXPECT_EQ(endedOnTheClose, 1);
     EXPECT_TRUE(EXPERT.learnt(*this));
 }
 

@@ -59,7 +59,7 @@ void AvatarWindow::init(HouseTypes houseType, const std::shared_ptr<const FlagRo
     addSceneryArrow(RIGHT, 575);
 
     addBackground(Skin::GREY, PANEL_HEIGHT);
-    addTitle(text::AvatarTitle);
+    onPaper(addTitle(text::AvatarTitle));
     addFigureChoice();
     markSex(sex);
     setNewPlayerAnimation(avatar);

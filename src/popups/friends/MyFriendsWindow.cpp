@@ -82,7 +82,7 @@ void MyFriendsWindow::addHeader() {
         box = {box.x + 60, box.y + 20, box.width, box.height};
         scale = 0.8;
     }
-    _headerText = addLabel(_rankingTab->headerName, FontStyle::WINDOW_TITLE_BIG, box);
+    _headerText = onPaper(addLabel(_rankingTab->headerName, FontStyle::WINDOW_TITLE_BIG, box));
     _headerText->setScale(scale);
 }
 

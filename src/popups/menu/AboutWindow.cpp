@@ -26,7 +26,7 @@ AboutWindow::AboutWindow(IContext& context) : Window(context, BlendeType::FULL_N
     slot->addPicture("logo_studio", {66, 270});
     slot->addPicture("logo_orvalis", {286, 270});
     slot->addPicture("zentra_Logo", {156, 405});
-    addTitle(text::AboutTitle, FontStyle::WINDOW_TITLE_BIG);
+    onPaper(addTitle(text::AboutTitle, FontStyle::WINDOW_TITLE_BIG));
     addButton("btn_floor_blue", text::TermsOfUse, {49, 820}, 485)->onTap(this, &AboutWindow::openTerms);
     addCloseButton();
     setOffset(FullPage::X, FullPage::y(context));

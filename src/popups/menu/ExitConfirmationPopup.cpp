@@ -8,7 +8,7 @@ ExitConfirmationPopup::ExitConfirmationPopup(IContext& context) : Window(context
     const bool chinese = context.languageName() == LanguageType::ZH_ZH;
     addBackground(Skin::GREY, 250);
     addPicture("icon_exclamation_mark", {66, 45});
-    addLabel(text::ExitQuestion, FontStyle::WINDOW_TITLE_SMALL, {160, 64, 400, 50});
+    onPaper(addLabel(text::ExitQuestion, FontStyle::WINDOW_TITLE_SMALL, {160, 64, 400, 50}));
     addButton(SkelButton::RED, chinese ? text::Cancel : text::ExitStay, {86, 165})
         ->onFirstTap(this, &ExitConfirmationPopup::onCancel);
     addButton(SkelButton::GREEN, chinese ? text::Ok : text::ExitLeave, {336, 165})

@@ -31,7 +31,7 @@ Ref<SkelSprite> makeEntry(IContext& context, int termId) {
     const double width = language == LanguageType::JA_JA || language == LanguageType::ZH_ZH ? 400 : 455;
     const auto entry = makeRef<SkelSprite>(context);
     entry->addPicture("icon_radioactive");
-    entry->addLabel(termId, FontStyle::WINDOW_TITLE_SMALL, {55, 0, 470, 60}, HAlign::LEFT, VAlign::TOP);
+    onPaper(entry->addLabel(termId, FontStyle::WINDOW_TITLE_SMALL, {55, 0, 470, 60}, HAlign::LEFT, VAlign::TOP));
     const auto* body =
         entry->addLabel(termId + 1, FontStyle::PRODUCT_LABEL, {55, 40, width, 0}, HAlign::LEFT, VAlign::TOP);
     // So that the entry measures whole lines, whatever letters the last one has.
@@ -43,7 +43,7 @@ Ref<SkelSprite> makeEntry(IContext& context, int termId) {
 
 KeeplingCentralTab::KeeplingCentralTab(IContext& context, std::string_view iconName, int titleId)
     : SkelSprite(context), _iconName(iconName) {
-    addLabel(titleId, FontStyle::WINDOW_TITLE_SMALL, {50, 30, 450, 250}, HAlign::CENTER, VAlign::TOP);
+    onPaper(addLabel(titleId, FontStyle::WINDOW_TITLE_SMALL, {50, 30, 450, 250}, HAlign::CENTER, VAlign::TOP));
 }
 
 SkelvaneSeasonTab::SkelvaneSeasonTab(IContext& context)
@@ -53,7 +53,7 @@ SkelvaneSeasonTab::SkelvaneSeasonTab(IContext& context)
     addLabel(text::SeasonBody, FontStyle::PRODUCT_LABEL,
              language == LanguageType::RU_RU ? Box{-35, 290, 600, 200} : Box{40, 290, 470, 200});
     if (language != LanguageType::EN_EN || context.isAndroidDevice()) return;
-    addLabel(text::SeasonStoreLine, FontStyle::WINDOW_TITLE_SMALL, {75, 510, 400, 50});
+    onPaper(addLabel(text::SeasonStoreLine, FontStyle::WINDOW_TITLE_SMALL, {75, 510, 400, 50}));
     addButton("btn_blue", text::SeasonStoreButton, {169, 570})->onTap(this, &SkelvaneSeasonTab::openStorePage);
 }
 

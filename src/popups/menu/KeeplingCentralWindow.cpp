@@ -31,7 +31,8 @@ void KeeplingCentralWindow::setupGraphics() {
     addBackground(Skin::GREY, FullPage::HEIGHT);
     addCloseButton();
     const Point header = _context.languageName() == LanguageType::JA_JA ? Point{109, 50} : Point{119, 30};
-    addLabel(text::ResidentCentreTitle, FontStyle::WINDOW_TITLE_BIG, {header.x, header.y, 440, 0})->setScale(0.9);
+    onPaper(addLabel(text::ResidentCentreTitle, FontStyle::WINDOW_TITLE_BIG, {header.x, header.y, 440, 0}))
+        ->setScale(0.9);
 
     _glossary = makeRef<KeeplingLingoTab>(_context);
     const Ref<KeeplingCentralTab> tabs[] = {makeRef<SkelvaneSeasonTab>(_context), _glossary};

@@ -17,8 +17,8 @@ constexpr double BELOW_CODE = 350;
 
 GiftCodeWindow::GiftCodeWindow(IContext& context) : Window(context) {
     addBackground(Skin::GREY, FullPage::HEIGHT);
-    addTitle(text::GiftCodeTitle, FontStyle::WINDOW_TITLE_BIG);
-    addLabel(text::GiftCodePrompt, FontStyle::WINDOW_TITLE_SMALL, {SLOT_X, 130, 552, 100});
+    onPaper(addTitle(text::GiftCodeTitle, FontStyle::WINDOW_TITLE_BIG));
+    onPaper(addLabel(text::GiftCodePrompt, FontStyle::WINDOW_TITLE_SMALL, {SLOT_X, 130, 552, 100}));
     add(context.windowFactory().getCodeSlot(CODE_FRAME.width), {CODE_FRAME.x, CODE_FRAME.y});
     _teaser = addNew<Teaser>({SLOT_X, 510});
     addCloseButton();
@@ -28,10 +28,10 @@ GiftCodeWindow::GiftCodeWindow(IContext& context) : Window(context) {
 void GiftCodeWindow::init(int hoursLeft) {
     if (hoursLeft > 0) {
         const double width = 2 * CODE_FRAME.x + CODE_FRAME.width;
-        addLabel(translate(text::GiftCodeWait, hoursLeft), FontStyle::WINDOW_TITLE_SMALL,
-                 {0, CODE.y, width, CODE.height});
-        addLabel(translate(hoursLeft == 1 ? text::GiftCodeWaitHour : text::GiftCodeWaitHours, hoursLeft),
-                 FontStyle::WINDOW_TITLE_SMALL, {SLOT_X, BELOW_CODE, width - 2 * SLOT_X, 68});
+        onPaper(addLabel(translate(text::GiftCodeWait, hoursLeft), FontStyle::WINDOW_TITLE_SMALL,
+                         {0, CODE.y, width, CODE.height}));
+        onPaper(addLabel(translate(hoursLeft == 1 ? text::GiftCodeWaitHour : text::GiftCodeWaitHours, hoursLeft),
+                         FontStyle::WINDOW_TITLE_SMALL, {SLOT_X, BELOW_CODE, width - 2 * SLOT_X, 68}));
     } else {
         _code = addInput(CODE, 40);
         addButton("btn_blue", text::GiftCodeRedeem, {219, BELOW_CODE})->onTap(this, &GiftCodeWindow::onRedeem);

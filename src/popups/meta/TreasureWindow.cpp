@@ -17,8 +17,8 @@ constexpr double AMOUNTS_X[3][3] = {{260}, {160, 350}, {100, 260, 420}};
 
 TreasureWindow::TreasureWindow(IContext& context) : Window(context, BlendeType::NONE) {
     addBackground(Skin::GREY, 431, WindowType::BIG_BUTTON);
-    addTitle(text::TreasureTitle);
-    addLabel(text::TreasureInfo, FontStyle::WINDOW_TITLE_SMALL, {30, 78, WIDTH - 60, 40});
+    onPaper(addTitle(text::TreasureTitle));
+    onPaper(addLabel(text::TreasureInfo, FontStyle::WINDOW_TITLE_SMALL, {30, 78, WIDTH - 60, 40}));
     addLabel(text::Reward, FontStyle::PRODUCT_LABEL_2, {30, 288, WIDTH - 60, 36});
     addButton(SHARE_BUTTON, text::Share, cancelPlace())->onTap(this, &TreasureWindow::onShare);
     addOkButton()->onTap(this, &Window::closeWindow);
@@ -29,7 +29,8 @@ void TreasureWindow::init(int descriptionId, const std::string& icon, int diamon
     _post = {translate(text::TreasurePostName), "", translate(text::TreasurePostText, translate(descriptionId)),
              "treasures/" + icon};
     _icon = addPicture(icon, {FIND.x, FIND.y});
-    _description = addLabel(descriptionId, FontStyle::WINDOW_TITLE_BIG, {0, FIND.y, 390, FIND.height}, HAlign::LEFT);
+    _description =
+        onPaper(addLabel(descriptionId, FontStyle::WINDOW_TITLE_BIG, {0, FIND.y, 390, FIND.height}, HAlign::LEFT));
     _description->addEventListener(Event::LOADED, this, &TreasureWindow::centreFind);
     centreFind();
     addAmounts(diamonds, supplies, gold);

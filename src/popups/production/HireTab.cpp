@@ -50,8 +50,8 @@ void HireTab::init(FloorType floorType, const Candidates& candidates, int floorN
     _invitation = addGroup();
     _invitation->addPicture("good_tile", {255, 70});
     if (const auto icon = WindowFactory::getIconName(floorType)) _invitation->addCentred(*icon, {255, 70, 132, 132});
-    _invitation->addLabel(translate(text::EmptyWorkPlace, translate(static_cast<int>(floorType))),
-                          FontStyle::PRODUCT_NAME, {121, 180, 400, 200});
+    onPaper(_invitation->addLabel(translate(text::EmptyWorkPlace, translate(static_cast<int>(floorType))),
+                                  FontStyle::PRODUCT_NAME, {121, 180, 400, 200}));
     _nobodyText->setVisible(_slots.empty());
     setUnfolded(false);
     _hireButton->setVisible(!_slots.empty());

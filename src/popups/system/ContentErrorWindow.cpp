@@ -13,7 +13,7 @@ ContentErrorWindow::ContentErrorWindow(IContext& context) : Window(context) {
     add(context.windowFactory().getTalkBalloon(BALLOON.width), {BALLOON.x, BALLOON.y})->setColor(1, 1, 1);
     addPicture("tutor", {48, 86})->setColor(1, 1, 1);
     addOkButton(text::ContentErrorButton)->onFirstTap(this, &Window::answerOk)->setColor(1, 1, 1);
-    _headline = addLabel(text::ContentErrorTitle, FontStyle::WINDOW_TITLE_BIG, {0, 22, WIDTH, 60});
+    _headline = onPaper(addLabel(text::ContentErrorTitle, FontStyle::WINDOW_TITLE_BIG, {0, 22, WIDTH, 60}));
     _body = addLabel(
         text::ContentErrorInfo, FontStyle::PRODUCT_LABEL,
         {BALLOON.x + BALLOON_TAIL + PADDING, BALLOON.y, BALLOON.width - BALLOON_TAIL - 2 * PADDING, BALLOON.height});

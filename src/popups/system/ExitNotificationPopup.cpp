@@ -15,7 +15,7 @@ ExitNotificationPopup::ExitNotificationPopup(IContext& context) : Window(context
 }
 
 void ExitNotificationPopup::init(const Caption& message) {
-    addLabel(message, FontStyle::WINDOW_TITLE_SMALL, {165, 26, 400, 150});
+    onPaper(addLabel(message, FontStyle::WINDOW_TITLE_SMALL, {165, 26, 400, 150}));
 }
 
 void ExitNotificationPopup::exitGame() {

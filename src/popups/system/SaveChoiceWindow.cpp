@@ -28,7 +28,7 @@ SaveChoiceWindow::SaveChoiceWindow(IContext& context) : Window(context) {
 
     addBackground(Skin::GREY, 400, WindowType::BIG_BUTTON);
     add(context.windowFactory().getElevatorSlot(), {SLOT_X, 80})->setTouchable(false);
-    addLabel(text::SaveChoiceTitle, FontStyle::WINDOW_TITLE_SMALL, {0, 22, WIDTH, 56});
+    onPaper(addLabel(text::SaveChoiceTitle, FontStyle::WINDOW_TITLE_SMALL, {0, 22, WIDTH, 56}));
     addLabel(translate(text::SaveChoiceQuestion, deviceName), FontStyle::PRODUCT_LABEL, {70, 100, 500, 120},
              HAlign::LEFT);
     addPicture("floopy_disc", {100, 235});

@@ -26,12 +26,12 @@ UpdateWindow::UpdateWindow(IContext& context) : Window(context) {
 
 void UpdateWindow::init(const std::string& version, const std::vector<std::string>& features) {
     const std::string title = concat(translate(text::UpdateTitle), " (", platform::trim(version), ')');
-    addLabel(title, FontStyle::WINDOW_TITLE_SMALL, {-x(), 28, IContext::DESIGN_WIDTH, 56});
+    onPaper(addLabel(title, FontStyle::WINDOW_TITLE_SMALL, {-x(), 28, IContext::DESIGN_WIDTH, 56}));
     addPicture("update_window_picture", {LIST_X, 96});
     listFeatures(features);
-    addLabel(text::UpdateInfo, FontStyle::WINDOW_TITLE_SMALL, {30, 666, WIDTH - 60, 80});
+    onPaper(addLabel(text::UpdateInfo, FontStyle::WINDOW_TITLE_SMALL, {30, 666, WIDTH - 60, 80}));
     addPicture("icon_diamond", {254, 756});
-    addLabel("x1", FontStyle::WINDOW_TITLE_BIG, {320, 756, 100, 58}, HAlign::LEFT);
+    onPaper(addLabel("x1", FontStyle::WINDOW_TITLE_BIG, {320, 756, 100, 58}, HAlign::LEFT));
     addButton(SkelButton::RED, text::Skip, {97, BUTTONS_Y})->onTap(this, &Window::answerCancel);
     addButton(SkelButton::GREEN, text::UpdateButton, {327, BUTTONS_Y})->onTap(this, &UpdateWindow::openStore);
 }

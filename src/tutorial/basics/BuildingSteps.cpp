@@ -80,6 +80,7 @@ void openGates(State& step, int number) {
         step.after(0.75, [&floor] {
             floor.getLeftGate()->highlight();
             floor.getRightGate()->highlight();
+            floor.getOpenButton()->highlight();
         });
     }
     step.on(floor, SkelEvents::GATES_CLOSED, [&] {

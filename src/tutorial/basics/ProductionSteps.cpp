@@ -50,6 +50,7 @@ void nameTheGood(State& step) {
 
 void produceFirstGood(State& step) {
     step.talk();
+    step.lightAll(*step.windows().find<ProductionWindow>()->getProductionSlot(0));
     pointAtGood(step, 0);
     step.completeOn(*step.windows().find<ProductionWindow>(), SkelEvents::WINDOW_DISPOSED);
 }
@@ -100,15 +101,11 @@ void collectGold(State& step) {
         step.light(step.tutor());
         step.light(step.keepling(SECOND_RESIDENT));
         step.on(floor, SkelEvents::FLOOR_CLICKED, [&] {
-            // The floor stays lit while the coins fly, and a second tap must not open its window.
-            floor.disableTouch();
             floor.getGoldMarker()->greyOutAll();
-            step.windows().removeAll();
+            step.closeTalkWindows();
+            step.windows().removeWindowByType(SkelWindows::PRODUCTION_WINDOW);
             step.hideArrow();
-            step.on(step.topPanel(), SkelEvents::ANIMATION_COMPLETE, [&] {
-                floor.enableTouch();
-                step.complete();
-            });
+            step.completeOn(step.topPanel(), SkelEvents::ANIMATION_COMPLETE);
         });
     });
 }

@@ -130,7 +130,13 @@ void pickWorker(State& step, int resident) {
         HireTabSlot& row = *window->getHireSlot(resident + 1);
         step.lightAll(row);
         step.pointAt(row, moves::INTO_ROW);
-        step.on(*window, SkelEvents::HIRE_KEEPLING, [&step] { step.after(0.7, [&step] { step.complete(); }); });
+        // The tutor is taken on by a tap on his row; the second resident once the window has hired him.
+        const auto hired = [&step] { step.after(0.7, [&step] { step.complete(); }); };
+        if (resident == TUTOR) {
+            step.on(row, SkelEvents::TOUCH_FAP, hired);
+        } else {
+            step.on(*window, SkelEvents::HIRE_KEEPLING, hired);
+        }
     });
 }
 

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "elevators/Elevator.h"
 #include "popups/experts/CelebrityReadyToTrainWindow.h"
 #include "popups/experts/ChooseKeeplingToTrainWindow.h"
@@ -42,11 +44,16 @@ void callExpert(State& step) {
     step.completeOn(trainings(step), SkelEvents::START_TRAINING_MODE);
 }
 
-// The elevator stays lit until the training begins.
+// The elevator stays lit until the training begins. The step is over once the window has been closed and somebody has
+// got into the elevator, in either order.
 void sendExpertOff(State& step) {
     Elevator& elevator = *step.level().getElevator();
-    Celebrity& expert = *expertFloor(step).celebrity();
     auto& window = *step.windows().find<CelebrityReadyToTrainWindow>();
+    const auto waitingFor = std::make_shared<int>(2);
+    const auto note = [&step, waitingFor] {
+        if (--*waitingFor == 0) step.complete();
+    };
+    step.on(elevator, SkelEvents::KEEPLING_IN_ELEVATOR, note);
     elevator.highlight();
     step.windows().setType(WindowDisplayType::SHOW_ALL);
     step.talk();
@@ -54,13 +61,9 @@ void sendExpertOff(State& step) {
     // At the button's edge the arrow's tail would run off the screen's left edge in its bob.
     step.pointAt(*window.getOkButton(), ArrowSide::LEFT);
 
-    step.on(window, SkelEvents::WINDOW_DISPOSED, [&] {
-        const auto completeIfAboard = [&] {
-            if (elevator.keeplingInside() && elevator.keepling() == &expert) step.complete();
-        };
+    step.on(window, SkelEvents::WINDOW_DISPOSED, [&step, note] {
         step.hideArrow();
-        step.onEach(elevator, SkelEvents::KEEPLING_IN_ELEVATOR, [=](Event&) { completeIfAboard(); });
-        completeIfAboard();
+        note();
     });
 }
 

@@ -63,6 +63,11 @@ GALLERY_SCENE(friends) {
     player.window<MyFriendsWindow>();
     player.wait(SECOND);
     shootTabs(player, "");
+    // Five ranked shelters are more than the view holds: a drag brings the last one in.
+    chooseTab(player, Tab::RANKING);
+    player.drag({500, 500}, {440, 500});
+    player.wait(SECOND);
+    player.shot("friends_ranking_scrolled");
 
     chooseTab(player, Tab::SOCIAL_FRIENDS);
     player.tapAt({140, 340});
