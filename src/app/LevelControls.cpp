@@ -90,7 +90,6 @@ void LevelControls::onFinishTrainingMode() {
 
 void LevelControls::onCancelTrainingMode() {
     Celebrity* expert = _game.level->getCelebrityFloorManager()->getTrainingCelebrity();
-    if (!expert) return;
     const auto window = _context.windowManager().open<CelebrityConfirmationWindow>();
     expert->avatar()->setVisible(true);
     window->init(text::CancelTrainingQuestion, *expert->avatar());
