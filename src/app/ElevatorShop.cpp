@@ -61,7 +61,7 @@ void ElevatorShop::onElevatorsData(const std::vector<ElevatorRow>& rows) {
         return _game.panel->showGoldTopPanel();
     }
 
-    for (int i = std::max(owned, 1); i < count(rows); ++i) {
+    for (int i = owned; i < count(rows); ++i) {
         if (!rows[i].costSocial) continue;
         const int speedPercent = roundNearest(rows[i - 1].arrivalTimeSec / rows[i].arrivalTimeSec * 10) * 10;
         window->initSocialElevator(concat("elevator_", owned), concat("elevator_", owned + 1), *rows[i].costSocial,

@@ -48,7 +48,7 @@ void LevelControls::showCallButton() {
 
 void LevelControls::onKeeplingOnFloor() {
     // The passenger of a cancelled ride may step out when the player has gone on to something else.
-    if (_context.gameMode != GameMode::TUNNEL_MODE && _context.gameMode != GameMode::TRAINING_MODE) {
+    if (_context.gameMode != GameMode::TUNNEL_MODE) {
         _game.gui->standardMode(_game.level->queueEmpty());
     }
     _game.level->enableTouch();
@@ -90,7 +90,6 @@ void LevelControls::onFinishTrainingMode() {
 
 void LevelControls::onCancelTrainingMode() {
     Celebrity* expert = _game.level->getCelebrityFloorManager()->getTrainingCelebrity();
-    if (!expert) return;
     const auto window = _context.windowManager().open<CelebrityConfirmationWindow>();
     expert->avatar()->setVisible(true);
     window->init(text::CancelTrainingQuestion, *expert->avatar());

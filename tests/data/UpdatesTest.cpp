@@ -113,4 +113,21 @@ TEST(VersionCheck, ANewerVersionIsOfferedWithItsFeatures) {
     EXPECT_EQ(events->types.size(), 1u);
 }
 
+// Each feature line becomes a label in the window, so a runaway answer of line feeds must not
+// build the window at all.
+TEST(VersionCheck, AnOversizedFeatureListOffersNothing) {
+    test::TestServer server;
+    server.publish("game_version_ios.txt", "131.0.0");
+    server.publish("features_PL_PL.txt", std::string(64 * 1024, '\n'));
+    Device device;
+    server.serve(device.platform);
+    device.start();
+    const auto updates = makeRef<UpdateManager>(*device.context, device.prompts);
+    bool offered = false;
+    updates->checkForUpdates("ios", "130.48.08", "PL_PL", [&](auto&&...) { offered = true; });
+    device.settle();
+    EXPECT_FALSE(offered);
+    EXPECT_FALSE(updates->newFeatures());
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "lang/Language.h"
 #include "meta/DailyRewardManager.h"
+#include "play/AlteredAssets.h"
 #include "play/MetaMoves.h"
 #include "popups/meta/DailyRewardInfoWindow.h"
 #include "popups/meta/DailyRewardKeeplingWindow.h"
@@ -102,6 +103,19 @@ TEST_F(DailyRewardTest, ALastDayLeftOpenUntilTheStreakBreaksPaysOnlyTheFirstDay)
     EXPECT_FALSE(windows().find<DailyRewardKeeplingWindow>());
     claimCurrency();
     EXPECT_EQ(money().gold, gold + 300);
+    EXPECT_EQ(state().rewardDay, 1);
+}
+
+// Downloaded content may name a kind of reward this build does not know.
+TEST_F(DailyRewardTest, ARewardOfAnUnknownKindPaysNothingAndPlayGoesOn) {
+    const TempFolder assets;
+    prepare = withContentChange("UPDATE DailyReward SET RewardType = 'TROPHY' WHERE Day = 1", assets);
+    start(withRewardDue(0));
+    const std::array before = {money().gold, money().social, money().premium};
+    waitForTouchable(*this, DailyRewardStandardWindow::NAME);
+    tapText(text::DailyRewardClaim);
+    waitForNoWindow();
+    EXPECT_EQ((std::array{money().gold, money().social, money().premium}), before);
     EXPECT_EQ(state().rewardDay, 1);
 }
 

@@ -145,6 +145,27 @@ TEST(ForeignSave, IsKeptAsideWhenTheNewShelterIsFirstSaved) {
     EXPECT_EQ(player.platform().files->read(platform::Folder::STORAGE, "state.db.other-device-1"), theirs);
 }
 
+TEST(FirstGold, ASecondTapWhileTheCoinsFlyOpensNoWindow) {
+    constexpr int COLLECT_STEP = 33;
+    Player player;
+    player.start();
+    skipIntro(player);
+    int flightFrames = 0;
+    followTutorial(player, Temper::CALM, [&](int step) {
+        if (step != COLLECT_STEP) return;
+        const Point spot = *promptedSpot(player);
+        player.tapAt(spot);
+        player.platform().frame(5);
+        player.tapAt(spot);
+        for (; flightFrames < 120 && player.game().tutorialManager->running()->currentState() + 1 == step;
+             ++flightFrames) {
+            player.platform().frame();
+            ASSERT_FALSE(player.windows().isWindowUpByType(SkelWindows::PRODUCTION_WINDOW)) << flightFrames;
+        }
+    });
+    EXPECT_GT(flightFrames, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Newcomers, FirstRun,
                          testing::Values(Newcomer{"Calm", Temper::CALM, true}, Newcomer{"Hasty", Temper::HASTY, true},
                                          Newcomer{"HastyOffline", Temper::HASTY, false},

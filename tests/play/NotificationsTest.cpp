@@ -1,5 +1,6 @@
 #include "lang/Language.h"
 #include "meta/NotificationManager.h"
+#include "play/AlteredAssets.h"
 #include "play/MetaMoves.h"
 #include "support/LogCapture.h"
 
@@ -118,6 +119,19 @@ TEST_F(NotificationsTest, WhoeverHasSwitchedThemOffIsAskedEveryTenSessions) {
     quit();
     EXPECT_TRUE(saved()->notificationsEnabled);
     EXPECT_EQ(saved()->lastTimeTurnedOnNotifcationPopup, 10);
+}
+
+// Downloaded content may ask for the prompt before the game has finished starting.
+TEST_F(NotificationsTest, APromptDueBeforeTheGameHasStartedIsLeftOut) {
+    const TempFolder assets;
+    prepare = withContentChange("UPDATE Parameters SET Value = 0 WHERE Name = 'TuronOnNotificationAskTime'", assets);
+    SavedShelter shelter = SavedShelter::small();
+    shelter->notificationsEnabled = false;
+    shelter->sessionCount = 10;
+    start(shelter);
+    skip(MINUTE);
+    EXPECT_FALSE(windows().getWindowAtTop());
+    EXPECT_EQ(state().lastTimeTurnedOnNotifcationPopup, 10) << "the prompt was due";
 }
 
 }  // namespace

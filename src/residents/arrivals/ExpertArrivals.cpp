@@ -60,7 +60,7 @@ void ExpertArrivals::onNewFloorCreated(const Floor& floor) {
 }
 
 void ExpertArrivals::onNewFloorOpened() {
-    if (_waitingCelebrity || _candidate || !expertsOnTheStreet().empty()) return;
+    if (_waitingCelebrity || !expertsOnTheStreet().empty()) return;
     const auto housed =
         std::ranges::count_if(*_floors, [](const auto& floor) { return floor->type() == FloorType::CELEBRITY; });
     if (housed < count(_floorsForCelebrities) && _floorsForCelebrities[housed] <= count(*_floors)) {
