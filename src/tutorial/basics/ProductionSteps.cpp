@@ -101,11 +101,16 @@ void collectGold(State& step) {
         step.light(step.tutor());
         step.light(step.keepling(SECOND_RESIDENT));
         step.on(floor, SkelEvents::FLOOR_CLICKED, [&] {
+            // The floor stays lit while the coins fly, and a second tap must not open its window.
+            floor.disableTouch();
             floor.getGoldMarker()->greyOutAll();
             step.closeTalkWindows();
             step.windows().removeWindowByType(SkelWindows::PRODUCTION_WINDOW);
             step.hideArrow();
-            step.completeOn(step.topPanel(), SkelEvents::ANIMATION_COMPLETE);
+            step.on(step.topPanel(), SkelEvents::ANIMATION_COMPLETE, [&] {
+                floor.enableTouch();
+                step.complete();
+            });
         });
     });
 }
