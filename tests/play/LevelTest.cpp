@@ -7,6 +7,7 @@
 #include "popups/arrivals/MoveInPremiumKeeplingFromQueueWindow.h"
 #include "popups/floors/ChooseFloorWindow.h"
 #include "popups/production/WorkaholicHireConfirmationWindow.h"
+#include "presentation/Cutscene.h"
 #include "residents/KeeplingFactory.h"
 #include "shop/PromotionManager.h"
 #include "ui/SkelButton.h"
@@ -149,6 +150,31 @@ TEST_F(LevelTest, ABoughtWorkerWaitsForABookedCar) {
 
     level().elevatorModeOff();
     waitUntil([&] { return floor(3).numberOfKeeplings() == 1; }, "the workaholic");
+}
+
+// The bought worker's ride leaves the button held; the next passenger must still wait in the car for his answer.
+TEST_F(LevelTest, APremiumArrivalAfterABoughtWorkerIsNotCarriedDownUnpaid) {
+    shelter.addFloor(FloorType::SCIENCE);
+    addArrival(shelter, 0).isPremium = true;
+    start(shelter);
+    openProduction(*this, 3);
+    tap(findCandidate(*this));
+    tap(window<WorkaholicHireConfirmationWindow>().getOkBtn());
+    waitUntil([&] { return floor(3).numberOfKeeplings() == 1; }, "the workaholic");
+    waitForNoWindow();
+    const int diamonds = money().premium;
+    waitUntil([&] { return !game().cutscene->isOn(); }, "the end of the cut-scene");
+
+    tapQueue(*this);
+    window<MoveInPremiumKeeplingFromQueueWindow>();
+    waitUntilBoarded(*this);
+    wait(5 * SECOND);
+    EXPECT_TRUE(elevator(*this).keeplingInside()) << "carried off while the question is open";
+    pressBack();
+    waitForNoWindow();
+    wait(5 * SECOND);
+    EXPECT_EQ(floor(1).numberOfKeeplings(), 3);
+    EXPECT_EQ(money().premium, diamonds);
 }
 
 TEST_F(LevelTest, ATrainingWaitsForABusyCar) {
