@@ -33,7 +33,7 @@ private:
 
 MoveInPremiumKeeplingFromQueueWindow::MoveInPremiumKeeplingFromQueueWindow(IContext& context) : Window(context) {
     addBackground(Skin::GREY, 550, WindowType::BIG_BUTTON);
-    addTitle(text::PremiumArrivalTitle, FontStyle::WINDOW_TITLE_BIG);
+    onPaper(addTitle(text::PremiumArrivalTitle, FontStyle::WINDOW_TITLE_BIG));
     addLabel(text::PremiumArrivalInfo, FontStyle::PRODUCT_LABEL_2, {40, 84, 554, 64});
     centreOnScreen();
 }

@@ -15,7 +15,7 @@ constexpr double CLOCK_DROP_PER_ROW = 18;
 
 SpeedUpMoveInKeeplingWindow::SpeedUpMoveInKeeplingWindow(IContext& context) : Window(context) {
     addBackground(Skin::GREY, 250, WindowType::BIG_BUTTON);
-    addTitle(text::SpeedUpArrivalTitle, FontStyle::WINDOW_TITLE_BIG);
+    onPaper(addTitle(text::SpeedUpArrivalTitle, FontStyle::WINDOW_TITLE_BIG));
 
     SkelSprite* balloon = addGroup({150, 88});
     balloon->add(context.windowFactory().getTalkBalloon(430), {});

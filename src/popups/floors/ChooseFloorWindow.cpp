@@ -47,7 +47,7 @@ void ChooseFloorWindow::init(const std::vector<std::shared_ptr<const FloorPremiu
     addBackground(Skin::GREY, canAffordNormalFloor ? FULL_HEIGHT : 511);
     addNew<PremiumFloorStrip>({0, 48}, premiumFloors)
         ->addEventListener(SkelEvents::CREATE_NEW_FLOOR, this, &ChooseFloorWindow::choose);
-    addTitle(canAffordNormalFloor ? text::ChooseFloorTitle : text::PremiumOnlyTitle);
+    onPaper(addTitle(canAffordNormalFloor ? text::ChooseFloorTitle : text::PremiumOnlyTitle));
     addCloseButton();
 
     if (canAffordNormalFloor) {

@@ -19,7 +19,7 @@ constexpr double FRAME = 24;
 
 void ChoosePremiumFloorWindow::init(const std::vector<std::shared_ptr<const FloorPremiumRow>>& premiumFloors) {
     addBackground(Skin::GREY, FULL_HEIGHT);
-    addTitle(text::ChoosePremiumFloorTitle);
+    onPaper(addTitle(text::ChoosePremiumFloorTitle));
 
     SkelSprite* cards = addGroup({VIEW.x, VIEW.y});
     for (int i = 0; i < count(premiumFloors); ++i) {

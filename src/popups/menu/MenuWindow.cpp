@@ -44,7 +44,7 @@ constexpr Point BADGE{122, -14};
 
 MenuWindow::MenuWindow(IContext& context) : Window(context, BlendeType::FULL_NOT_ON_IPOD) {
     addBackground(Skin::GREY, FullPage::HEIGHT);
-    _labels.emplace_back(addTitle(text::MenuTitle, FontStyle::WINDOW_TITLE_BIG), text::MenuTitle);
+    _labels.emplace_back(onPaper(addTitle(text::MenuTitle, FontStyle::WINDOW_TITLE_BIG)), text::MenuTitle);
     addGrid();
     _accountButton = addNew<AccountButton>(FullPage::ACCOUNT_BUTTON, *this);
     addCloseButton();

@@ -23,7 +23,7 @@ Point gridPlace(int position) {
 
 AchievementsWindow::AchievementsWindow(IContext& context) : Window(context, BlendeType::FULL_NOT_ON_IPOD) {
     addBackground(Skin::GREY, FullPage::HEIGHT);
-    addTitle(text::AchievementsTitle, FontStyle::PRODUCT_NAME_BIG);
+    onPaper(addTitle(text::AchievementsTitle, FontStyle::PRODUCT_NAME_BIG));
     add(context.windowFactory().getXBtn(), CLOSE_BUTTON)->onTap(this, &AchievementsWindow::onClose);
     setOffset(FullPage::X, FullPage::y(context));
 }

@@ -45,7 +45,7 @@ void NotEnoughFundsWindow::init(CurrencyType currency, int cost) {
     _currency = currency;
     _shortfall = cost - _context.currencyManager().resourceAmount(currency);
     const Shortage shortage = shortageOf(currency);
-    addTitle(translate(text::NotEnoughFunds, translate(shortage.nameText)));
+    onPaper(addTitle(translate(text::NotEnoughFunds, translate(shortage.nameText))));
     _packTile = addNew<ShopTile>({65, 110}, ShopTile::packTitle(currency), shortage.picture);
 
     offerPack();
