@@ -223,9 +223,7 @@ void Keepling::setupSpecialityType() {
     if (as<CelebrityState>(_keeplingState)) return setSpecialityType(static_cast<FloorType>(asked));
     _specialityType.reset();
     if (asked == KeeplingState::NO_SPECIALITY) return;
-    _context.content().getFloorTypeByName(asked)->then(this, [this, asked](FloorType type) {
-        if (speciality() == asked) setSpecialityType(type);
-    });
+    _context.content().getFloorTypeByName(asked)->then(this, [this](FloorType type) { setSpecialityType(type); });
 }
 
 void Keepling::train(FloorType type) {
