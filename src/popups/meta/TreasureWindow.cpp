@@ -47,7 +47,9 @@ void TreasureWindow::addAmounts(int diamonds, int supplies, int gold) {
     std::erase_if(amounts, [](const auto& amount) { return amount.second <= 0; });
     for (std::size_t i = 0; i < amounts.size(); ++i) {
         const auto [currency, amount] = amounts[i];
-        addNew<PriceSlot>({AMOUNTS_X[amounts.size() - 1][i], AMOUNTS_Y}, currency, "x")->setCost(concat(amount));
+        addNew<PriceSlot>({AMOUNTS_X[amounts.size() - 1][i], AMOUNTS_Y}, currency, "x")
+            ->onPaper()
+            ->setCost(concat(amount));
     }
 }
 

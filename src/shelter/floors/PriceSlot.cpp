@@ -18,4 +18,9 @@ void PriceSlot::setCost(std::string_view cost) {
     _costTf->setText(concat(_prefix, cost));
 }
 
+PriceSlot* PriceSlot::onPaper() {
+    skv::onPaper(_costTf.get());
+    return this;
+}
+
 }  // namespace skv

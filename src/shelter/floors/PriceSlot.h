@@ -13,6 +13,9 @@ public:
     // Shown after the prefix.
     void setCost(std::string_view cost);
 
+    // Dark lettering for an amount that stands on paper or on a window's pale face.
+    PriceSlot* onPaper();
+
 private:
     Ref<StyledTextField> _costTf;
     std::string _prefix;
