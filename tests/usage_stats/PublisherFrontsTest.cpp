@@ -93,7 +93,9 @@ struct Page : platform::Extensions, platform::HostingPage {
     HostingPage* page() override { return this; }
     void addCallback(const std::string& name, ScriptFunction callback) override { callbacks[name] = callback; }
     ScriptValue call(const std::string& function, const ScriptValues& arguments) override {
-        if (function != "FREContextCall") return CONTEXT;
+        if (function == "FREContextNew") return CONTEXT + contextsMade++;
+        if (function == "FREContextDispose") disposed.push_back(arguments[0]);
+        if (function != "FREContextCall") return {};
         called.push_back(arguments[1].text());
         return script ? script(arguments[2].object()->items) : 0;
     }
@@ -102,9 +104,11 @@ struct Page : platform::Extensions, platform::HostingPage {
     }
 
     static constexpr int CONTEXT = 5;
+    int contextsMade = 0;
     std::map<std::string, ScriptFunction> callbacks;
     ScriptFunction script;
     Lines called;
+    ScriptValues disposed;
 };
 
 struct Bridge : testing::Test {
@@ -131,6 +135,20 @@ TEST_F(Bridge, CarriesArgumentsResultsAndDeferredCalls) {
     EXPECT_EQ(xpromo.GetNetworkTime(), 12.5);
     platform.turn();
     EXPECT_EQ(page.called, (Lines{"Initialize", "GetProductDetails", "GetNetworkTime", "Later"}));
+}
+
+TEST_F(Bridge, ShowsThePageTheHandleOfAScreenUntilItIsReleasedOrDestroyed) {
+    NativeMoreGamesUI screen(contexts, 42);
+    const ScriptValue data = page("GetContextScriptData", {Page::CONTEXT + 1});
+    EXPECT_EQ(page("GetObject", {page("GetObjectProperty", {data, "handle"})}), ScriptValue(42));
+    page("CallObjectMethod", {data, "release", page("NewObjectFrom", {"handle"})});
+    EXPECT_FALSE(page("GetObject", {data}).object()->members.contains("handle"));
+    EXPECT_TRUE(page("GetObject", {data}).object()->members.contains("release"));
+
+    screen.Destroy();
+    EXPECT_EQ(page.disposed, (ScriptValues{Page::CONTEXT + 1}));
+    EXPECT_THROW(page("GetContextScriptData", {Page::CONTEXT + 1}), std::exception)
+        << "the page can no longer reach it";
 }
 
 TEST_F(Bridge, ReachesOnlyTheMethodsItWasGivenAndOnlyWhileTheirObjectLives) {
