@@ -55,9 +55,9 @@ void Keepling::walk() {
             dispatch(SkelEvents::KEEPLING_STOPPED);
             break;
         case Walk::FOLLOWING:
-            if (_follow) stepTowards(_follow->actualX + GAP_IN_LINE);
+            stepTowards(_follow->actualX + GAP_IN_LINE);
             // Compared as the target was summed, or rounding could keep the two from ever being level.
-            if (_follow && x() != _follow->x() + GAP_IN_LINE) break;
+            if (x() != _follow->x() + GAP_IN_LINE) break;
             stand(CharacterAnimation::STAND);
             dispatch(SkelEvents::KEEPLING_STOPPED);
             break;

@@ -13,6 +13,8 @@
 #include "residents/arrivals/KeeplingQueueManager.h"
 #include "support/EventRecorder.h"
 #include "support/RecordingAudio.h"
+#include "ui/Layers.h"
+#include "ui/SkelLayer.h"
 
 namespace {
 
@@ -232,3 +234,29 @@ TEST_F(ExpertsTest, TheVerdictIsInMonthsOrElseInYears) {
 }
 
 }  // namespace
+
+// At a low frame rate a slow trainee is still on the way to the middle of the floor when the expert steps out of the
+// elevator; the scans are centred where he will stand.
+TEST_F(ExpertsTest, TheScansAreCentredOnTheTraineeAtALowFrameRate) {
+    constexpr Millis SLOW_FRAME = 50;
+    start(shelter);
+    enterTrainingMode(*this);
+    Keepling& trainee = *floor(WORK).keeplings().at(0);
+    // The slowest pace a resident walks at.
+    trainee.setSpeed(1.5);
+    chooseTrainee(*this);
+    const auto scans = [&]() -> DisplayObject* {
+        for (const auto& part : context().layers().layer(LayerId::FLOOR_CANVAS).objects()) {
+            if (part->y() == trainee.y() - 250) return part.get();
+        }
+        return nullptr;
+    };
+    for (int frame = 0; !scans() && frame < 1000; ++frame) platform().frameAfter(SLOW_FRAME);
+    ASSERT_NE(scans(), nullptr);
+    const double centre = scans()->x();
+    const double whenTheExpertCame = trainee.x();
+    waitUntil([&] { return workersSkill() == 6; }, "the lesson");
+
+    EXPECT_NE(whenTheExpertCame, trainee.x());
+    EXPECT_EQ(centre, trainee.x());
+}

@@ -323,3 +323,39 @@ TEST_F(Floors, ADesignThatIsBuiltTwiceOrHasLeftTheContentStillHasItsName) {
 }
 
 }  // namespace
+
+// The name plate lies on the header strip, and the two come from different atlas pages, which a layer draws one after
+// the other: hiding the plate must change the picture where it lies.
+TEST_F(Floors, TheNamePlateShowsOnTheHeader) {
+    start(SavedShelter::small());
+    const auto shot = [&] {
+        platform().testStage().useRealGpu();
+        platform().frame(2);
+        platform::Bitmap screen = platform().testStage().screenshot();
+        platform().testStage().useNoGpu();
+        return screen;
+    };
+    for (const int number : {1, 2}) {
+        scrollToFloor(number);
+        wait(SECOND);
+        const Floor& shown = floor(number);
+        DisplayObject* plate = nullptr;
+        for (const auto& part : context().layers().layer(LayerId::FLOOR_FRONT_REGULAR).objects()) {
+            if (part->x() == shown.x() + 129 && part->y() == shown.y() + 182) plate = part.get();
+        }
+        ASSERT_NE(plate, nullptr);
+        const platform::Bitmap with = shot();
+        plate->setAlpha(0);
+        const platform::Bitmap without = shot();
+        plate->setAlpha(1);
+
+        int changed = 0;
+        const int left = cut(plate->globalX());
+        const int top = cut(plate->globalY());
+        for (int x = left; x < left + cut(plate->width()); ++x) {
+            for (int y = top; y < top + cut(plate->height()); ++y) changed += with.at(x, y) != without.at(x, y);
+        }
+        // Most of the plate's 215 x 30 pixels are its own.
+        EXPECT_GT(changed, 3000) << number;
+    }
+}
