@@ -129,7 +129,11 @@ TEST_F(Widgets, ACulledLayerShowsAndHitsOnlyWhatIsOnTheScreen) {
     const auto touches = recordEvents(*floors[384], {TouchEvent::TOUCH});
     tap({10, 84});
     EXPECT_EQ(count(touches->types), 2) << "of two that meet, the lower one is hit";
+    // The game puts an object back into a layer that holds it already; one removal still takes it out for good.
+    layers.addToLayer(floors[384], LayerId::FLOOR);
+    platform.frame();
     layers.removeFromLayer(floors[384]);
+    EXPECT_FALSE(contains(layers.layer(LayerId::FLOOR).objects(), floors[384])) << "the layer would keep it for ever";
     tap({10, 150});
     EXPECT_EQ(count(touches->types), 2);
 }
