@@ -25,14 +25,8 @@ public:
 
     virtual double x() const { return _x; }
     virtual double y() const { return _y; }
-    virtual void setX(double x) {
-        _x = x;
-        moved();
-    }
-    virtual void setY(double y) {
-        _y = y;
-        moved();
-    }
+    virtual void setX(double x) { changeTo(_x, x); }
+    virtual void setY(double y) { changeTo(_y, y); }
     void setPosition(double x, double y) {
         setX(x);
         setY(y);
@@ -50,14 +44,8 @@ public:
     double baseScaleY() const { return _scaleY; }
     double scaleX() const { return world().scaleX; }
     double scaleY() const { return world().scaleY; }
-    virtual void setScaleX(double scale) {
-        _scaleX = scale;
-        moved();
-    }
-    virtual void setScaleY(double scale) {
-        _scaleY = scale;
-        moved();
-    }
+    virtual void setScaleX(double scale) { changeTo(_scaleX, scale); }
+    virtual void setScaleY(double scale) { changeTo(_scaleY, scale); }
     virtual void setScale(double scale) {
         _scaleX = _scaleY = scale;
         moved();
@@ -167,6 +155,10 @@ protected:
     }
     // Any change of a position, scale, alpha or parent anywhere makes every node work its world out again.
     static void moved() { ++_moves; }
+    static void changeTo(double& field, double value) {
+        field = value;
+        moved();
+    }
 
     EventDispatcher* bubbleTarget() const override { return _parent; }
 
