@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "AssetsTest.h"
 #include "utils/Utils.h"
 #include "vantor/display/GPUMovieClip.h"
@@ -127,6 +129,25 @@ TEST_F(BuiltAssets, EveryPictureFrontAnimationCharacterAndSoundLoadsThroughTheRe
     EXPECT_EQ(counts["sound"], 59);
     EXPECT_EQ(counts["intro cue"], 4);
     EXPECT_EQ(platform.recordingAudio().played.size(), 59U + 4U);
+}
+
+// Animations and residents alike: the build keeps what it made in a cache from run to run, and a sheet from an earlier
+// way of packing must never meet a description of the new one.
+TEST(BuiltAnimations, EveryFrameLiesOnItsOwnSheet) {
+    const std::regex box(R"re(<dimension x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)")re");
+    int frames = 0;
+    for (const auto& file : fs::directory_iterator(assetsFolder() + "/images_mobile/anims")) {
+        if (file.path().extension() != ".xml") continue;
+        const std::string description = readFile(file.path());
+        fs::path sheetPath = file.path();
+        const auto sheet = platform::Bitmap::decodePng(readFile(sheetPath.replace_extension(".png")));
+        ASSERT_TRUE(sheet) << sheetPath;
+        for (std::sregex_iterator it(description.begin(), description.end(), box), end; it != end; ++it, ++frames) {
+            EXPECT_LE(std::stoi((*it)[1]) + std::stoi((*it)[3]), sheet->width()) << file.path();
+            EXPECT_LE(std::stoi((*it)[2]) + std::stoi((*it)[4]), sheet->height()) << file.path();
+        }
+    }
+    EXPECT_GT(frames, 100);
 }
 
 }  // namespace

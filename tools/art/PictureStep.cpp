@@ -186,7 +186,10 @@ private:
                    formatNumber(picture.offsetX) + "\" y=\"" + formatNumber(picture.offsetY) + "\"/></frame>\n";
         }
         const std::string stem = "images_mobile/anims/" + picture.name;
-        writeImage(stem + ".png", picture.fingerprint(), [&] { return page.compose(frames); });
+        // The sheet is kept by where its frames lie too, so that a new way of packing never meets an old sheet.
+        std::string key = picture.fingerprint();
+        for (const auto& [item, box] : page.places) key += dimensionXml(box);
+        writeImage(stem + ".png", key, [&] { return page.compose(frames); });
         writeFile(_build.assets / (stem + ".xml"), xml + "</animation>\n");
     }
 
