@@ -188,7 +188,7 @@ void Lifecycle::onResize(ResizeEvent& event) {
 
 void Lifecycle::onLanguageChanged() {
     _context.playerState().setLanguage(_context.languageName());
-    if (_game.level) _game.level->onLanguageChanged();
+    _game.level->onLanguageChanged();
     if (_game.tunnel) _game.tunnel->onLanguageChanged();
 }
 

@@ -207,7 +207,8 @@ void GroundLevel::onConfirmed(NewParalaxEvent& event) {
     _context.statistics().sendActionStatistics(StatisticSource::AVATAR_CHANGED);
     setHouseType(event.paralaxType());
     if (event.flagData()) showFlag(event.flagData()->id);
-    discard(std::exchange(_oldPlayerAnimation, nullptr));
+    // Off the street since the first new look, it goes with its last reference.
+    _oldPlayerAnimation = nullptr;
     endAvatarChoice();
 }
 

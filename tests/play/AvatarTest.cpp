@@ -1,6 +1,7 @@
 #include "play/Avatar.h"
 
 #include "elevators/Elevator.h"
+#include "hud/Hud.h"
 #include "platform/desktop/Sqlite.h"
 #include "popups/avatar/SceneryCarousel.h"
 #include "popups/avatar/SexButton.h"
@@ -91,6 +92,25 @@ TEST_F(AvatarTest, TheBackKeyPutsEverythingBack) {
     EXPECT_EQ(level().getFlagType(), 0);
     EXPECT_EQ(context().numberOfFreeKeeplings, 2);
     avatar::open(*this);
+}
+
+// The figure that the player had is only let go of, and nothing of it stays on the street.
+TEST_F(AvatarTest, AConfirmedLookLeavesNothingOfTheOldFigureBehind) {
+    start(SavedShelter::small());
+    const Weak<Keepling> old = level().getPlayerKeepling();
+    const Weak<Hud> oldBubble = old->hud();
+    AvatarWindow& window = avatar::open(*this);
+    for (int i = 0; i < 2; ++i) tap(window.getRandomButton());
+    ASSERT_TRUE(old);
+    EXPECT_FALSE(old->parent());
+    const Ref<Keepling> chosen = level().getPlayerKeepling();
+    tap(window.getConfirmButton());
+    waitForNoWindow();
+
+    EXPECT_FALSE(old);
+    EXPECT_FALSE(oldBubble);
+    EXPECT_EQ(level().getPlayerKeepling(), chosen);
+    EXPECT_TRUE(chosen->parent());
 }
 
 // A cut-scene that begins clears every window, and the avatar window goes without an answer.

@@ -67,6 +67,17 @@ TEST_F(GameTest, OnlyALongAbsenceStartsANewSession) {
     EXPECT_NE(context().statistics().parameters().session_id, session);
 }
 
+// The device's language was changed while the game was away.
+TEST_F(GameTest, TheFloorsSpeakTheLanguageThatTheDeviceHasOnComingBack) {
+    start(SavedShelter::small());
+    ASSERT_TRUE(sees("New floor"));
+    platform().device->language = "de";
+    minimise();
+    EXPECT_EQ(context().languageName(), "DE_DE");
+    EXPECT_TRUE(sees("Neue Etage")) << describeScreen();
+    EXPECT_FALSE(sees("New floor"));
+}
+
 TEST_F(GameTest, AnErrorInOneFrameIsLoggedAndTheNextRuns) {
     start(SavedShelter::small());
     const LogCapture log;

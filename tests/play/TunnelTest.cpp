@@ -7,6 +7,7 @@
 #include "elevators/Elevator.h"
 #include "enums/FriendType.h"
 #include "enums/GameMode.h"
+#include "events/ResourceEvent.h"
 #include "hud/TopPanel.h"
 #include "platform/desktop/Sqlite.h"
 #include "popups/friends/AddFriendWindow.h"
@@ -14,6 +15,7 @@
 #include "residents/Keepling.h"
 #include "social/FriendManager.h"
 #include "social/tunnel/TunnelManager.h"
+#include "support/EventRecorder.h"
 #include "support/TestServer.h"
 #include "ui/Layers.h"
 
@@ -25,6 +27,18 @@ using namespace tunnel;
 
 constexpr auto GAME_SERVER = "127.0.0.1";
 constexpr Point ELEVATOR_ARROW{320, 900};
+
+// Keeps an event from the listeners after it while it holds.
+struct HeldEvent : RefCounted {
+    void hold(Event& event) {
+        if (!holding) return;
+        held = true;
+        event.stopImmediatePropagation();
+    }
+
+    bool holding = true;
+    bool held = false;
+};
 
 struct TunnelTest : PlayTest {
     TunnelFloor& tunnelFloor() { return floor<TunnelFloor>(FLOOR); }
@@ -360,6 +374,50 @@ TEST_F(TunnelTest, EachOfTheSixGiftsIsDelivered) {
         tapAt(ELEVATOR_ARROW);
         waitUntil(gift.delivered, "the gift");
         waitUntil([&] { return tunnelFloor().empty() && level().keeplings()->size() == 3; }, "the visitor to go");
+    }
+}
+
+// No two visitors come out of the car within one bubble's time in play: holding the first bubble's end back until the
+// second has his gift stands in for it. Each is paid his own gold when his own bubble ends, or at once when the game
+// is left meanwhile.
+TEST_F(TunnelTest, TwoRichVisitorsWhoseBubblesOverlapArePaidEachHisOwn) {
+    SavedShelter visited = shelter();
+    visited->elevatorId = 6;
+    for (const int gold : {500, 7}) addVisitor(visited, FriendType::RICHMAN, 2, gold);
+    for (const bool leaves : {false, true}) {
+        SCOPED_TRACE(leaves ? "the game is left meanwhile" : "the bubbles end");
+        start(visited);
+        const int gold = money().gold;
+        const Weak<Keepling> first = tunnelFloor().peekKeeplingFromQueue();
+        Keepling& second = *level().keeplings()->back();
+        ASSERT_EQ(second.bonus()->parameter, 7);
+        const auto secondBubbleEnd = recordEvents(second, {SkelEvents::TIMED_HUD_HIDDEN});
+        const auto firstBubbleEnd = makeRef<HeldEvent>();
+        first->addEventListener(SkelEvents::TIMED_HUD_HIDDEN, firstBubbleEnd.get(), &HeldEvent::hold);
+        const auto payments = recordEvents(level(), {SkelEvents::GOLD});
+        for (int visitor = 0; visitor < 2; ++visitor) {
+            fetchVisitor();
+            tapAt(ELEVATOR_ARROW);
+            waitUntil([&] { return !elevator().keeplingInside(); }, "the gift");
+        }
+        ASSERT_TRUE(firstBubbleEnd->held);
+        ASSERT_TRUE(first && !first->destroyed());
+        EXPECT_TRUE(payments->events.empty());
+        if (leaves) {
+            minimise();
+            EXPECT_EQ(saved()->currencies->gold, gold + 507);
+        }
+
+        firstBubbleEnd->holding = false;
+        first->dispatch(SkelEvents::TIMED_HUD_HIDDEN);
+        waitUntil([&] { return !secondBubbleEnd->events.empty(); }, "the second bubble to end");
+        std::vector<int> amounts;
+        for (const auto& payment : payments->events) {
+            amounts.push_back(dynamic_cast<ResourceEvent&>(*payment).amount());
+            EXPECT_EQ(dynamic_cast<ResourceEvent&>(*payment).point().has_value(), !leaves);
+        }
+        EXPECT_EQ(amounts, (std::vector<int>{500, 7}));
+        waitUntil([&] { return money().gold == gold + 507; }, "the coins to land");
     }
 }
 

@@ -83,7 +83,7 @@ void VisitorTrip::handOverGift(Keepling& visitor, Floor& floor) {
     } else {
         floor.addBonus(&visitor);
     }
-    if (gift.type == FriendType::RICHMAN) _goldDue = _goldDue.value_or(0) + gift.parameter;
+    if (gift.type == FriendType::RICHMAN) _goldDue.emplace_back(&visitor, gift.parameter);
     visitor.showBonusHud();
     visitor.addEventListenerOnce(SkelEvents::TIMED_HUD_HIDDEN, this, &VisitorTrip::onTimedHudHidden);
     _level.playSound(SkelSounds::VIP_BONUS);
@@ -91,14 +91,21 @@ void VisitorTrip::handOverGift(Keepling& visitor, Floor& floor) {
 
 void VisitorTrip::onTimedHudHidden(Event& event) {
     Keepling& visitor = *as<Keepling>(event.currentTarget);
-    payGold(Point{visitor.globalX() + visitor.width() / 2, visitor.globalY() - visitor.height() - 20});
+    const auto due = std::ranges::find(_goldDue, &visitor, &GoldDue::first);
+    if (due != _goldDue.end()) {
+        const int gold = due->second;
+        _goldDue.erase(due);
+        payGold(gold, Point{visitor.globalX() + visitor.width() / 2, visitor.globalY() - visitor.height() - 20});
+    }
     visitor.showHudWithPartnerAvatar(15);
 }
 
-void VisitorTrip::payGold(std::optional<Point> from) {
-    if (const auto gold = std::exchange(_goldDue, std::nullopt)) {
-        _level.dispatch<ResourceEvent>(SkelEvents::GOLD, *gold, from, StatisticSource::FRIEND);
-    }
+void VisitorTrip::payAtOnce() {
+    for (const auto& [visitor, gold] : std::exchange(_goldDue, {})) payGold(gold, std::nullopt);
+}
+
+void VisitorTrip::payGold(int gold, std::optional<Point> from) {
+    _level.dispatch<ResourceEvent>(SkelEvents::GOLD, gold, from, StatisticSource::FRIEND);
 }
 
 }  // namespace skv

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "shelter/level/LevelConcern.h"
 
@@ -25,12 +27,15 @@ private:
     void onVisitorOut(TunnelFloor& origin, KeeplingOnFloorEvent& event);
     void handOverGift(Keepling& visitor, Floor& floor);
     void onTimedHudHidden(Event& event);
-    void payAtOnce() { payGold(std::nullopt); }
-    void payGold(std::optional<Point> from);
+    // What is still due is paid without the flight of coins.
+    void payAtOnce();
+    void payGold(int gold, std::optional<Point> from);
+
+    using GoldDue = std::pair<const Keepling*, int>;
 
     double _richmanShare = 0;
-    // A rich man's gold, while his bubble shows it.
-    std::optional<int> _goldDue;
+    // Each rich man's gold, while his bubble shows it.
+    std::vector<GoldDue> _goldDue;
 };
 
 }  // namespace skv
