@@ -18,11 +18,11 @@ void Layer::draw() {
     // Only a handler can change an object between its collection and the end of the walk: the clip that ends its
     // cycle calls them from here.
     const std::uint64_t deliveries = EventDispatcher::deliveries();
+    VertexStream& stream = _renderer->vertexStream();
+    _streamStart = stream.position();
     drawChildren();
     _changedSinceCollected = EventDispatcher::deliveries() != deliveries;
 
-    VertexStream& stream = _renderer->vertexStream();
-    _streamStart = stream.position();
     _drawCalls.clear();
     fillByteArray();
 
@@ -65,6 +65,7 @@ void Layer::addBatch(DisplayObject& object) {
         found.buckets[i].texture = texture;
         found.buckets[i].objects.clear();
         found.buckets[i].quads.rewind();
+        found.buckets[i].inPlace = !_last;
     }
     collect(found.buckets[i], object);
     _last = LastBucket{renderIndex, texture, std::size_t(&found - _ranks.data()), i};
@@ -73,20 +74,41 @@ void Layer::addBatch(DisplayObject& object) {
 // The quad is written while the walk holds the object anyway, which spares a second pass over every object.
 void Layer::collect(Bucket& bucket, DisplayObject& object) {
     bucket.objects.push_back(&object);
-    object.writeToByteArray(bucket.quads);
+    object.writeToByteArray(bucket.inPlace ? _renderer->vertexStream() : bucket.quads);
+}
+
+void Layer::placeFirstBucket() {
+    const auto drawn = std::ranges::find_if(_ranks, [](const Rank& rank) { return rank.used > 0; });
+    if (drawn == _ranks.end() || drawn->buckets.front().inPlace) return;
+    VertexStream& stream = _renderer->vertexStream();
+    for (Rank& rank : _ranks) {
+        for (Bucket& bucket : std::span(rank.buckets).first(rank.used)) {
+            if (!bucket.inPlace) continue;
+            bucket.quads.append(stream.from(_streamStart));
+            bucket.inPlace = false;
+            stream.rewind(_streamStart);
+            return;
+        }
+    }
 }
 
 void Layer::fillByteArray() {
     VertexStream& stream = _renderer->vertexStream();
+    if (_changedSinceCollected) {
+        stream.rewind(_streamStart);
+        for (const Rank& rank : _ranks) {
+            for (const Bucket& bucket : std::span(rank.buckets).first(rank.used)) {
+                for (DisplayObject* object : bucket.objects) writeQuad(*object, bucket.texture);
+            }
+        }
+        return;
+    }
+    placeFirstBucket();
     for (const Rank& rank : _ranks) {
         for (const Bucket& bucket : std::span(rank.buckets).first(rank.used)) {
-            if (_changedSinceCollected) {
-                for (DisplayObject* object : bucket.objects) writeQuad(*object, bucket.texture);
-                continue;
-            }
-            const std::size_t start = stream.position();
-            stream.append(bucket.quads.from(0));
-            for (std::size_t quad = start; quad < stream.position(); ++quad) addDrawCall(quad, bucket.texture);
+            const std::size_t start = bucket.inPlace ? _streamStart : stream.position();
+            if (!bucket.inPlace) stream.append(bucket.quads.from(0));
+            addDrawCalls(start, stream.position(), bucket.texture);
         }
     }
 }
@@ -110,6 +132,18 @@ void Layer::addDrawCall(std::size_t start, VantorTexture* texture, int maskDepth
         }
     }
     _drawCalls.push_back({texture, translucent, maskDepth, isMask, static_cast<int>(start - _streamStart), 1});
+}
+
+void Layer::addDrawCalls(std::size_t start, std::size_t end, VantorTexture* texture) {
+    const auto quads = _renderer->vertexStream().from(start).first(end - start);
+    const auto translucent = [](const QuadVertices& quad) { return quad.front().color.front() < 255; };
+    std::size_t run = 0;
+    for (std::size_t quad = 1; quad <= quads.size(); ++quad) {
+        if (quad < quads.size() && translucent(quads[quad]) == translucent(quads[run])) continue;
+        addDrawCall(start + run, texture);
+        _drawCalls.back().quads += static_cast<int>(quad - run - 1);
+        run = quad;
+    }
 }
 
 void Layer::renderDrawCalls() {

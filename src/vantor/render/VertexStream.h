@@ -30,7 +30,8 @@ public:
     explicit VertexStream(std::size_t quads = INITIAL_BYTES / sizeof(QuadVertices))
         : _quads(std::max(quads, std::size_t{1})) {}
 
-    void rewind() { _position = 0; }
+    // Drops the quads from `position` on.
+    void rewind(std::size_t position = 0) { _position = std::min(position, _position); }
     // Counted in quads.
     std::size_t position() const { return _position; }
 
