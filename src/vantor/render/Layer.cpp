@@ -77,21 +77,6 @@ void Layer::collect(Bucket& bucket, DisplayObject& object) {
     object.writeToByteArray(bucket.inPlace ? _renderer->vertexStream() : bucket.quads);
 }
 
-void Layer::placeFirstBucket() {
-    const auto drawn = std::ranges::find_if(_ranks, [](const Rank& rank) { return rank.used > 0; });
-    if (drawn == _ranks.end() || drawn->buckets.front().inPlace) return;
-    VertexStream& stream = _renderer->vertexStream();
-    for (Rank& rank : _ranks) {
-        for (Bucket& bucket : std::span(rank.buckets).first(rank.used)) {
-            if (!bucket.inPlace) continue;
-            bucket.quads.append(stream.from(_streamStart));
-            bucket.inPlace = false;
-            stream.rewind(_streamStart);
-            return;
-        }
-    }
-}
-
 void Layer::fillByteArray() {
     VertexStream& stream = _renderer->vertexStream();
     if (_changedSinceCollected) {
@@ -103,12 +88,32 @@ void Layer::fillByteArray() {
         }
         return;
     }
-    placeFirstBucket();
+
+    // The buckets that draw before the one written in place go in front of it, so that its quads move at most once.
+    const std::size_t inPlaceQuads = stream.position() - _streamStart;
+    std::size_t aheadQuads = 0;
+    for (const Rank& rank : _ranks) {
+        const auto buckets = std::span(rank.buckets).first(rank.used);
+        const auto inPlace = std::ranges::find_if(buckets, &Bucket::inPlace);
+        for (const Bucket& bucket : buckets.first(std::size_t(inPlace - buckets.begin()))) {
+            aheadQuads += bucket.quads.position();
+        }
+        if (inPlace != buckets.end()) break;
+    }
+    std::span<QuadVertices> room = stream.insert(_streamStart, aheadQuads);
+
+    std::size_t start = _streamStart;
     for (const Rank& rank : _ranks) {
         for (const Bucket& bucket : std::span(rank.buckets).first(rank.used)) {
-            const std::size_t start = bucket.inPlace ? _streamStart : stream.position();
-            if (!bucket.inPlace) stream.append(bucket.quads.from(0));
-            addDrawCalls(start, stream.position(), bucket.texture);
+            const std::size_t quads = bucket.inPlace ? inPlaceQuads : bucket.quads.position();
+            if (!bucket.inPlace && room.empty()) {
+                stream.append(bucket.quads.from(0));
+            } else if (!bucket.inPlace) {
+                std::ranges::copy(bucket.quads.from(0), room.begin());
+                room = room.subspan(quads);
+            }
+            addDrawCalls(start, start + quads, bucket.texture);
+            start += quads;
         }
     }
 }

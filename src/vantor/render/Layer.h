@@ -94,8 +94,6 @@ private:
 
     Rank& rank(int renderIndex);
     void collect(Bucket& bucket, DisplayObject& object);
-    // The bucket that was written in place, moved out to its own quads unless it is the first to draw.
-    void placeFirstBucket();
     void renderDrawCalls();
 
     BlendType _blendType;

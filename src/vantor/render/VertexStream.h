@@ -45,6 +45,16 @@ public:
         std::ranges::copy(quads, _quads.begin() + std::ptrdiff_t(_position));
         _position = end;
     }
+    // Moves the quads from `at` on by `quads`, and answers the room that this opens.
+    std::span<QuadVertices> insert(std::size_t at, std::size_t quads) {
+        if (quads == 0) return {};
+        const std::size_t end = _position + quads;
+        if (end > _quads.size()) _quads.resize(std::max(end, 2 * _quads.size()));
+        const auto first = _quads.begin() + std::ptrdiff_t(at);
+        std::copy_backward(first, _quads.begin() + std::ptrdiff_t(_position), _quads.begin() + std::ptrdiff_t(end));
+        _position = end;
+        return {_quads.data() + at, quads};
+    }
     std::span<const QuadVertices> from(std::size_t start) const { return {_quads.data() + start, _position - start}; }
 
 private:
