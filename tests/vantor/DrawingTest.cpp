@@ -44,6 +44,23 @@ TEST_F(Drawing, LayersCoverInTheOrderMadeAndEachKindKeepsItsOwnOrder) {
     expectPixels({{5, 5, RED}});
 }
 
+// A layer collects its last child first, yet what has a lower render index still goes below it.
+TEST_F(Drawing, WhatALayerCollectsFirstCoversWhatHasALowerRenderIndex) {
+    const auto layer = addLayer();
+    addQuad(layer, {0, 0, 20, 10}, RED)->setIndex(-1);
+    addQuad(layer, {0, 0, 10, 10}, GREEN);
+    expectPixels({{5, 5, GREEN}, {15, 5, RED}});
+}
+
+// Quads of one texture share a call for as long as they are all opaque or all translucent.
+TEST_F(Drawing, OneTextureTakesACallForEachRunOfOpaqueOrTranslucentQuads) {
+    const auto layer = addLayer();
+    const Ref<VantorTexture> texture = engine->createTexture(quarters());
+    for (const double alpha : {1.0, 1.0, 0.5, 0.5, 1.0}) addSprite(layer, {0, 0}, texture)->setAlpha(alpha);
+    picture();
+    EXPECT_EQ(engine->renderer().drawCalls(), 3);
+}
+
 TEST_F(Drawing, FadingKeepsTheColourUnderScreenAndWeighsItUnderAlpha) {
     engine->setColor(BLUE);
     addQuad(addLayer(LayerType::FAST, BlendType::SCREEN), {0, 0, 10, 10}, RED)->setAlpha(0.5);

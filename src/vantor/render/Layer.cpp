@@ -18,11 +18,11 @@ void Layer::draw() {
     // Only a handler can change an object between its collection and the end of the walk: the clip that ends its
     // cycle calls them from here.
     const std::uint64_t deliveries = EventDispatcher::deliveries();
+    VertexStream& stream = _renderer->vertexStream();
+    _streamStart = stream.position();
     drawChildren();
     _changedSinceCollected = EventDispatcher::deliveries() != deliveries;
 
-    VertexStream& stream = _renderer->vertexStream();
-    _streamStart = stream.position();
     _drawCalls.clear();
     fillByteArray();
 
@@ -65,6 +65,7 @@ void Layer::addBatch(DisplayObject& object) {
         found.buckets[i].texture = texture;
         found.buckets[i].objects.clear();
         found.buckets[i].quads.rewind();
+        found.buckets[i].inPlace = !_last;
     }
     collect(found.buckets[i], object);
     _last = LastBucket{renderIndex, texture, std::size_t(&found - _ranks.data()), i};
@@ -73,20 +74,46 @@ void Layer::addBatch(DisplayObject& object) {
 // The quad is written while the walk holds the object anyway, which spares a second pass over every object.
 void Layer::collect(Bucket& bucket, DisplayObject& object) {
     bucket.objects.push_back(&object);
-    object.writeToByteArray(bucket.quads);
+    object.writeToByteArray(bucket.inPlace ? _renderer->vertexStream() : bucket.quads);
 }
 
 void Layer::fillByteArray() {
     VertexStream& stream = _renderer->vertexStream();
+    if (_changedSinceCollected) {
+        stream.rewind(_streamStart);
+        for (const Rank& rank : _ranks) {
+            for (const Bucket& bucket : std::span(rank.buckets).first(rank.used)) {
+                for (DisplayObject* object : bucket.objects) writeQuad(*object, bucket.texture);
+            }
+        }
+        return;
+    }
+
+    // The buckets that draw before the one written in place go in front of it, so that its quads move at most once.
+    const std::size_t inPlaceQuads = stream.position() - _streamStart;
+    std::size_t aheadQuads = 0;
+    for (const Rank& rank : _ranks) {
+        const auto buckets = std::span(rank.buckets).first(rank.used);
+        const auto inPlace = std::ranges::find_if(buckets, &Bucket::inPlace);
+        for (const Bucket& bucket : buckets.first(std::size_t(inPlace - buckets.begin()))) {
+            aheadQuads += bucket.quads.position();
+        }
+        if (inPlace != buckets.end()) break;
+    }
+    std::span<QuadVertices> room = stream.insert(_streamStart, aheadQuads);
+
+    std::size_t start = _streamStart;
     for (const Rank& rank : _ranks) {
         for (const Bucket& bucket : std::span(rank.buckets).first(rank.used)) {
-            if (_changedSinceCollected) {
-                for (DisplayObject* object : bucket.objects) writeQuad(*object, bucket.texture);
-                continue;
+            const std::size_t quads = bucket.inPlace ? inPlaceQuads : bucket.quads.position();
+            if (!bucket.inPlace && room.empty()) {
+                stream.append(bucket.quads.from(0));
+            } else if (!bucket.inPlace) {
+                std::ranges::copy(bucket.quads.from(0), room.begin());
+                room = room.subspan(quads);
             }
-            const std::size_t start = stream.position();
-            stream.append(bucket.quads.from(0));
-            for (std::size_t quad = start; quad < stream.position(); ++quad) addDrawCall(quad, bucket.texture);
+            addDrawCalls(start, start + quads, bucket.texture);
+            start += quads;
         }
     }
 }
@@ -110,6 +137,18 @@ void Layer::addDrawCall(std::size_t start, VantorTexture* texture, int maskDepth
         }
     }
     _drawCalls.push_back({texture, translucent, maskDepth, isMask, static_cast<int>(start - _streamStart), 1});
+}
+
+void Layer::addDrawCalls(std::size_t start, std::size_t end, VantorTexture* texture) {
+    const auto quads = _renderer->vertexStream().from(start).first(end - start);
+    const auto translucent = [](const QuadVertices& quad) { return quad.front().color.front() < 255; };
+    std::size_t run = 0;
+    for (std::size_t quad = 1; quad <= quads.size(); ++quad) {
+        if (quad < quads.size() && translucent(quads[quad]) == translucent(quads[run])) continue;
+        addDrawCall(start + run, texture);
+        _drawCalls.back().quads += static_cast<int>(quad - run - 1);
+        run = quad;
+    }
 }
 
 void Layer::renderDrawCalls() {

@@ -58,6 +58,8 @@ protected:
     void writeQuad(DisplayObject& object, VantorTexture* texture, int maskDepth = 0, bool isMask = false);
     // Counts the quad that was appended to the stream at `start` into the draw calls.
     void addDrawCall(std::size_t start, VantorTexture* texture, int maskDepth = 0, bool isMask = false);
+    // Counts the quads of one texture in [start, end) of the stream, unmasked.
+    void addDrawCalls(std::size_t start, std::size_t end, VantorTexture* texture);
 
     const Ref<Renderer> _renderer;
     Renderer::State _program = Renderer::STANDARD;
@@ -68,6 +70,9 @@ private:
         std::vector<DisplayObject*> objects;
         // The objects' quads, written as they were collected.
         VertexStream quads{BUCKET_QUADS};
+        // The first bucket of a walk writes its quads straight into the renderer's stream, where they mostly stay:
+        // in a layer of one texture and one render index it is the only one.
+        bool inPlace = false;
     };
 
     static constexpr std::size_t BUCKET_QUADS = 16;

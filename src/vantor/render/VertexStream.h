@@ -30,7 +30,8 @@ public:
     explicit VertexStream(std::size_t quads = INITIAL_BYTES / sizeof(QuadVertices))
         : _quads(std::max(quads, std::size_t{1})) {}
 
-    void rewind() { _position = 0; }
+    // Drops the quads from `position` on.
+    void rewind(std::size_t position = 0) { _position = std::min(position, _position); }
     // Counted in quads.
     std::size_t position() const { return _position; }
 
@@ -43,6 +44,16 @@ public:
         if (end > _quads.size()) _quads.resize(std::max(end, 2 * _quads.size()));
         std::ranges::copy(quads, _quads.begin() + std::ptrdiff_t(_position));
         _position = end;
+    }
+    // Moves the quads from `at` on by `quads`, and answers the room that this opens.
+    std::span<QuadVertices> insert(std::size_t at, std::size_t quads) {
+        if (quads == 0) return {};
+        const std::size_t end = _position + quads;
+        if (end > _quads.size()) _quads.resize(std::max(end, 2 * _quads.size()));
+        const auto first = _quads.begin() + std::ptrdiff_t(at);
+        std::copy_backward(first, _quads.begin() + std::ptrdiff_t(_position), _quads.begin() + std::ptrdiff_t(end));
+        _position = end;
+        return {_quads.data() + at, quads};
     }
     std::span<const QuadVertices> from(std::size_t start) const { return {_quads.data() + start, _position - start}; }
 
