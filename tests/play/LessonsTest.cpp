@@ -252,6 +252,13 @@ struct Lessons : PlayTest {
         window<PromotionFirstWindow>();
         tapText(text::GiftTake);
     }
+    // The expert's lesson from its start, calmly, with `atStep` called at each step; it must be learnt.
+    void followExpertLesson(const std::function<void(int)>& atStep) {
+        start(EXPERT.shelter());
+        begin(*this, EXPERT);
+        followTutorial(*this, Temper::CALM, atStep);
+        EXPECT_TRUE(EXPERT.learnt(*this));
+    }
     // Saves what became of the first few of the friends that everybody has.
     static void knowBuiltInFriends(SavedShelter& shelter, int friends, int homeFloor, Millis collectTime) {
         for (int number = 1; number <= friends; ++number) {
@@ -265,10 +272,8 @@ struct Lessons : PlayTest {
 
 // The Train button goes dark as soon as it is tapped, though the lesson goes on until the training is over.
 TEST_F(Lessons, TheExpertsTrainButtonGoesDarkOnItsTap) {
-    start(EXPERT.shelter());
-    begin(*this, EXPERT);
     int darkAfterTap = 0;
-    followTutorial(*this, Temper::CALM, [&](int step) {
+    followExpertLesson([&](int step) {
         auto* window = windows().find<ChooseKeeplingToTrainWindow>();
         if (step != 5 || !window || !window->getTrainButton()) return;
         SkelButton& button = *window->getTrainButton();
@@ -277,16 +282,13 @@ TEST_F(Lessons, TheExpertsTrainButtonGoesDarkOnItsTap) {
         darkAfterTap += !button.highlighted() && running(*this)->currentState() == 4;
     });
     EXPECT_EQ(darkAfterTap, 1);
-    EXPECT_TRUE(EXPERT.learnt(*this));
 }
 
 // Whoever gets into the elevator while the ready window is up makes the ride: closing the window then ends the step
 // before the expert is aboard.
 TEST_F(Lessons, TheExpertsSendOffCountsAnyRideSinceItBegan) {
-    start(EXPERT.shelter());
-    begin(*this, EXPERT);
     int endedOnTheClose = 0;
-    followTutorial(*this, Temper::CALM, [&](int step) {
+    followExpertLesson([&](int step) {
         auto* window = windows().find<CelebrityReadyToTrainWindow>();
         if (step != 3 || !window || endedOnTheClose > 0) return;
         Elevator& elevator = *level().getElevator();
@@ -296,7 +298,6 @@ TEST_F(Lessons, TheExpertsSendOffCountsAnyRideSinceItBegan) {
         endedOnTheClose += running(*this)->currentState() == 3 && !elevator.keeplingInside();
     });
     EXPECT_EQ(endedOnTheClose, 1);
-    EXPECT_TRUE(EXPERT.learnt(*this));
 }
 
 TEST_F(Lessons, TheCourierSpeaksOnThreeDays) {

@@ -36,12 +36,12 @@ public:
     std::size_t position() const { return _position; }
 
     QuadVertices& append() {
-        if (_position == _quads.size()) _quads.resize(2 * _position);
+        holdUpTo(_position + 1);
         return _quads[_position++];
     }
     void append(std::span<const QuadVertices> quads) {
         const std::size_t end = _position + quads.size();
-        if (end > _quads.size()) _quads.resize(std::max(end, 2 * _quads.size()));
+        holdUpTo(end);
         std::ranges::copy(quads, _quads.begin() + std::ptrdiff_t(_position));
         _position = end;
     }
@@ -49,7 +49,7 @@ public:
     std::span<QuadVertices> insert(std::size_t at, std::size_t quads) {
         if (quads == 0) return {};
         const std::size_t end = _position + quads;
-        if (end > _quads.size()) _quads.resize(std::max(end, 2 * _quads.size()));
+        holdUpTo(end);
         const auto first = _quads.begin() + std::ptrdiff_t(at);
         std::copy_backward(first, _quads.begin() + std::ptrdiff_t(_position), _quads.begin() + std::ptrdiff_t(end));
         _position = end;
@@ -58,6 +58,11 @@ public:
     std::span<const QuadVertices> from(std::size_t start) const { return {_quads.data() + start, _position - start}; }
 
 private:
+    // Grows the stream, at least twofold, so that it holds `end` quads.
+    void holdUpTo(std::size_t end) {
+        if (end > _quads.size()) _quads.resize(std::max(end, 2 * _quads.size()));
+    }
+
     std::vector<QuadVertices> _quads;
     std::size_t _position = 0;
 };
