@@ -71,18 +71,20 @@ TEST_F(Images, APngIsKeptOnlyWhileItHasUsers) {
     EXPECT_FALSE(isKept());
 }
 
-// The sprites of one frame of a picture page share its frame, which a destroyed sprite empties.
-TEST_F(Images, AFrameOfAPageIsCutAgainOnceASpriteOfItWasDestroyed) {
-    putPng("goods1", 1024, 1024);
+// Destroying a sprite empties its own frame alone: the other sprites of that frame of a page keep their picture,
+// whether they were filled at the upload, from the stored texture, or are asked for afterwards.
+TEST_F(Images, ASpriteOfAFrameOfAPageGoesAloneWithItsPicture) {
+    putPng("goods1", 128, 128);
     const auto first = images().getNormalSprite("good_rye_loaf");
+    const auto twin = images().getNormalSprite("good_rye_loaf");
     platform.frame();
     ASSERT_TRUE(first->loaded());
-    const auto second = images().getNormalSprite("good_rye_loaf");
-    EXPECT_EQ(second->frame(), first->frame());
+    const auto later = images().getNormalSprite("good_rye_loaf");
     first->destroy();
-    const auto third = images().getNormalSprite("good_rye_loaf");
-    ASSERT_NE(third->frame()->texture(), nullptr);
-    EXPECT_EQ(third->width(), 128);
+    for (const auto& sibling : {twin, later, images().getNormalSprite("good_rye_loaf")}) {
+        ASSERT_NE(sibling->frame()->texture(), nullptr);
+        EXPECT_EQ(sibling->width(), 128);
+    }
 }
 
 TEST_F(Images, BigAtlasesReportOnceAndGiveTrimsAndStrips) {
