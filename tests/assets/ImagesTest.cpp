@@ -163,6 +163,16 @@ TEST_F(Images, AnAnimationIsSortedLoadedOnceAndGivesItsResidentAnAvatar) {
     EXPECT_EQ(late->frame(), clip->frame());
     EXPECT_EQ(clip->width(), 2);
     EXPECT_EQ(clip->frame()->offset, (Point{3.2, 3.75}));
+    // The clip asked for once the files were in shares the one load, so it plays its two frames once through.
+    context->engine().getLayer(LayerType::FAST)->addChild(late);
+    const auto ends = recordEvents(*late, {Event::COMPLETE});
+    late->playOnce();
+    std::string widths;
+    while (ends->types.empty() && widths.size() < 20) {
+        platform.frame();
+        widths += std::to_string(cut(late->frame()->width()));
+    }
+    EXPECT_EQ(widths, "22225555");
     EXPECT_EQ(images().getAvatar("male_tan_idle1_1")->width(), 5);
     // Cutting the avatar out leaves the page's texture holding the page's file, not its decoded pixels.
     const auto& sources = platform.testStage().nullGpu()->sources;
