@@ -71,18 +71,20 @@ TEST_F(Images, APngIsKeptOnlyWhileItHasUsers) {
     EXPECT_FALSE(isKept());
 }
 
-// The sprites of one frame of a picture page share its frame, which a destroyed sprite empties.
-TEST_F(Images, AFrameOfAPageIsCutAgainOnceASpriteOfItWasDestroyed) {
-    putPng("goods1", 1024, 1024);
+// Destroying a sprite empties its own frame alone: the other sprites of that frame of a page keep their picture,
+// whether they were filled at the upload, from the stored texture, or are asked for afterwards.
+TEST_F(Images, ASpriteOfAFrameOfAPageGoesAloneWithItsPicture) {
+    putPng("goods1", 128, 128);
     const auto first = images().getNormalSprite("good_rye_loaf");
+    const auto twin = images().getNormalSprite("good_rye_loaf");
     platform.frame();
     ASSERT_TRUE(first->loaded());
-    const auto second = images().getNormalSprite("good_rye_loaf");
-    EXPECT_EQ(second->frame(), first->frame());
+    const auto later = images().getNormalSprite("good_rye_loaf");
     first->destroy();
-    const auto third = images().getNormalSprite("good_rye_loaf");
-    ASSERT_NE(third->frame()->texture(), nullptr);
-    EXPECT_EQ(third->width(), 128);
+    for (const auto& sibling : {twin, later, images().getNormalSprite("good_rye_loaf")}) {
+        ASSERT_NE(sibling->frame()->texture(), nullptr);
+        EXPECT_EQ(sibling->width(), 128);
+    }
 }
 
 TEST_F(Images, BigAtlasesReportOnceAndGiveTrimsAndStrips) {
@@ -161,6 +163,16 @@ TEST_F(Images, AnAnimationIsSortedLoadedOnceAndGivesItsResidentAnAvatar) {
     EXPECT_EQ(late->frame(), clip->frame());
     EXPECT_EQ(clip->width(), 2);
     EXPECT_EQ(clip->frame()->offset, (Point{3.2, 3.75}));
+    // The clip asked for once the files were in shares the one load, so it plays its two frames once through.
+    context->engine().getLayer(LayerType::FAST)->addChild(late);
+    const auto ends = recordEvents(*late, {Event::COMPLETE});
+    late->playOnce();
+    std::string widths;
+    while (ends->types.empty() && widths.size() < 20) {
+        platform.frame();
+        widths += std::to_string(cut(late->frame()->width()));
+    }
+    EXPECT_EQ(widths, "22225555");
     EXPECT_EQ(images().getAvatar("male_tan_idle1_1")->width(), 5);
     // Cutting the avatar out leaves the page's texture holding the page's file, not its decoded pixels.
     const auto& sources = platform.testStage().nullGpu()->sources;

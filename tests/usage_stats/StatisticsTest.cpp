@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <numeric>
 
 #include "platform/Sql.h"
+#include "support/LogCapture.h"
 #include "support/TestHttp.h"
 #include "support/TestPlatform.h"
 #include "usage_stats/statistics/MobileStatisticsManager.h"
@@ -146,6 +148,38 @@ TEST_F(Statistics, WaitAcrossARestartAndArePrunedByAge) {
         "INSERT INTO Statistics SELECT 'important', i, iif(i = 1, 1e12, 0) FROM n");
     restart();
     EXPECT_EQ(storedPackages(), 1U);
+}
+
+// Another program that reads the file for longer than the wait lets the packages in but not the commit. What was not
+// kept waits, and the next try stores every event once.
+TEST_F(Statistics, PackagesThatCouldNotBeStoredWaitForTheNextTry) {
+    sendActions(20, false);
+    const auto path = platform.files->path(platform::Folder::STORAGE, "statistics.db");
+    const auto reader = platform.sql->open(*path, platform::SqlMode::READ_ONLY);
+    reader->execute("BEGIN");
+    reader->execute("SELECT COUNT(*) FROM Statistics");
+    {
+        const test::LogCapture log;
+        client->storeStatsQueue();
+        EXPECT_TRUE(log.hasError("locked"));
+    }
+    reader->execute("COMMIT");
+    EXPECT_EQ(storedPackages(), 0U);
+
+    client->storeStatsQueue();
+    std::vector<int> actions;
+    int logins = 0;
+    for (const auto& row : sql("SELECT Data FROM Statistics").rows) {
+        for (const json& event : json::parse(Base64::decode(std::get<std::string>(row[0])))) {
+            if (event.value("event", "") == StatisticsEnum::LOGIN_ACTION) ++logins;
+            if (event["additional"].contains("n")) actions.push_back(event["additional"]["n"]);
+        }
+    }
+    std::ranges::sort(actions);
+    std::vector<int> eachOnce(20);
+    std::iota(eachOnce.begin(), eachOnce.end(), 1);
+    EXPECT_EQ(actions, eachOnce);
+    EXPECT_EQ(logins, 1);
 }
 
 // A row that holds no package, as a damaged file may, is left where it is; the packages stored with it still go out.

@@ -125,9 +125,9 @@ void SpriteLibrary::onDecoded(Event& event) {
 void SpriteLibrary::fill(SkelSprite& sprite, VantorTexture* texture) {
     if (sprite.spritesheet == sprite.asset()) return sprite.setBitmap(makeRef<Frame>(texture));
     SpritesheetFrame& frame = *findFrame(sprite.asset());
-    // A destroyed sprite takes the texture out of its frame.
     if (!frame.shared || frame.shared->texture() != texture) frame.shared = cutFrame(texture, frame.region);
-    sprite.setBitmap(frame.shared);
+    // Each sprite has a copy of the cut, since a destroyed sprite takes the texture out of its frame.
+    sprite.setBitmap(makeRef<Frame>(*frame.shared));
 }
 
 bool SpriteLibrary::uploadOne() {

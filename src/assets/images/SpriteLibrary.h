@@ -23,7 +23,7 @@ struct SpritesheetFrame {
     Point offset{};
     // The texture of a big atlas.
     Ref<VantorTexture> atlas{};
-    // What the sprites of a frame on a PNG page share.
+    // The frame cut from a PNG page, which its sprites copy.
     Ref<Frame> shared{};
 };
 

@@ -86,7 +86,10 @@ void MobileStatisticsManager::storeStatsQueue() {
         while (!queue->events.empty()) packages.push_back(queue->takePackage());
     }
     while (_sender->messageCount() > 0) packages.push_back(_sender->removeMessage());
-    _database->storeStatistics(packages);
+    if (_database->storeStatistics(packages)) return;
+    // None of them was kept, as when another program held the file too long. They wait with the sender, to be posted
+    // or stored the next time, in the order that gives them to the database as they were given this time.
+    for (auto package = packages.rbegin(); package != packages.rend(); ++package) _sender->addMessage(*package);
 }
 
 StatisticMessage MobileStatisticsManager::Queue::takePackage() {

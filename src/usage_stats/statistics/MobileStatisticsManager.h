@@ -49,7 +49,7 @@ public:
     void sendFeedStatistics(StatFields properties = {}, StatFields additional = {});
     void sendQuestStatistics(std::string_view id, std::string_view type = StatisticsEnum::START_QUEST);
 
-    // Writes all that has not been posted into the database.
+    // Writes all that has not been posted into the database. What the database cannot take waits with the sender.
     void storeStatsQueue();
 
     // The events that wait for a package, oldest first.

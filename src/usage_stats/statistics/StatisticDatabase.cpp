@@ -48,15 +48,20 @@ std::optional<StatisticMessage> StatisticDatabase::getStatistics() {
     return StatisticMessage{std::get<std::string>(row[0]), std::get<std::string>(row[1])};
 }
 
-void StatisticDatabase::storeStatistics(const std::vector<StatisticMessage>& packages) {
-    if (!_connection || packages.empty()) return;
-    attempt([&] {
-        _connection->transaction([&] {
-            for (const auto& [type, data] : packages) {
-                _connection->execute("INSERT INTO Statistics VALUES (?, ?, ?)", {type, data, getTimestamp()});
-            }
+bool StatisticDatabase::storeStatistics(const std::vector<StatisticMessage>& packages) {
+    if (packages.empty()) return true;
+    bool kept = false;
+    if (_connection) {
+        attempt([&] {
+            _connection->transaction([&] {
+                for (const auto& [type, data] : packages) {
+                    _connection->execute("INSERT INTO Statistics VALUES (?, ?, ?)", {type, data, getTimestamp()});
+                }
+            });
+            kept = true;
         });
-    });
+    }
+    return kept;
 }
 
 void StatisticDatabase::removeStatistic(const std::string& data) {

@@ -25,7 +25,8 @@ public:
     std::optional<std::int64_t> getStatisticsLength();
     // Any one stored package.
     std::optional<StatisticMessage> getStatistics();
-    void storeStatistics(const std::vector<StatisticMessage>& packages);
+    // Answers whether the packages were kept: all of them are, or none.
+    bool storeStatistics(const std::vector<StatisticMessage>& packages);
     // Removes every copy of the package.
     void removeStatistic(const std::string& data);
     // Removes the unimportant packages older than ten days.
