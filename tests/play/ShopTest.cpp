@@ -273,6 +273,22 @@ TEST(PriceList, ReadsWhatASpreadsheetSavesAndSkipsTheRest) {
     EXPECT_EQ(list.getProduct("b")->title, "New");
 }
 
+// The export puts one blank before a key, and nothing more is taken off; a line that stops after its id still stands
+// for its product, which then has no title and no price.
+TEST(PriceList, TakesOneBlankOffAKeyAndLetsALineOfAnIdAloneClearItsProduct) {
+    const GoogleCSV list(
+        "header\r\n"
+        "a;Title;Text;false;  US;1990000;GB ;990000\r\n"
+        "b;Old;Text;false;US;1990000\r\n"
+        "b\r\n");
+    EXPECT_EQ(list.price("a", " US"), 1.99);
+    EXPECT_EQ(list.price("a", "GB "), 0.99);
+    EXPECT_FALSE(list.price("a", "US") || list.price("a", "GB"));
+    ASSERT_TRUE(list.getProduct("b"));
+    EXPECT_EQ(list.getProduct("b")->title, "");
+    EXPECT_FALSE(list.price("b", "US"));
+}
+
 PromotionWindow& openOffer(Player& player) {
     PromotionManager& offers = player.context().promotionManager();
     player.waitUntil([&] { return offers.teaser() && offers.teaser()->x() == 0; }, "a teaser");
