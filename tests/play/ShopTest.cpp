@@ -408,7 +408,12 @@ TEST_F(Offers, ThatHaveLostTheirShopItemOrTheirFloorChargeNothing) {
     context().purchaseManager().getProductById(contentNumber("SELECT PremiumShopId FROM Promotions WHERE id = 1"))->id =
         -1;
     offers.startPromotion(PromotionTypes::PREMIUM_CURRENCY);
-    tap(findAll<SkelButton>(openOffer(*this)).back());
+    SkelButton* buy = findAll<SkelButton>(openOffer(*this)).back();
+    // With no price to show, the button says nothing.
+    const auto words = findAll<vantor::TextField>(*buy);
+    ASSERT_EQ(words.size(), 1U);
+    EXPECT_EQ(words[0]->text(), " ");
+    tap(buy);
     waitForNoWindow();
     EXPECT_EQ(money().gold, GOLD);
     EXPECT_EQ(money().premium, 35);
