@@ -289,6 +289,26 @@ TEST(PriceList, TakesOneBlankOffAKeyAndLetsALineOfAnIdAloneClearItsProduct) {
     EXPECT_FALSE(list.price("b", "US"));
 }
 
+// The Play build's shop prices its packs from the price list, in which a pack's last line may stop after its id.
+TEST_F(ShopTest, OnPlayAPackWhosePriceLineEndsAfterItsIdIsOfferedWithoutAPrice) {
+    device = androidPhone();
+    host.publish("products.csv",
+                 readFile(assetsFolder() + "/../static/products.csv") + "air.com.zentrae.skelvane.goldpack2\n");
+    start(SavedShelter::small());
+    waitUntil([&] { return context().purchaseManager().inited(); });
+    game().dispatch<CashShopWindowEvent>(CurrencyType::GOLD);
+    std::vector<std::string> buttons;
+    for (ShopSlot* slot : findAll<ShopSlot>(window<CashShopWindow>())) {
+        if (slot->currencyType() == CurrencyType::GOLD) {
+            buttons.push_back(findAll<vantor::TextField>(*findAll<SkelButton>(*slot).at(0)).at(0)->text());
+        }
+    }
+    ASSERT_GE(buttons.size(), 3U);
+    EXPECT_EQ(buttons[0], "$0.99");
+    EXPECT_EQ(buttons[1], context().language().getText(text::Buy));
+    EXPECT_EQ(buttons[2], "$3.99");
+}
+
 PromotionWindow& openOffer(Player& player) {
     PromotionManager& offers = player.context().promotionManager();
     player.waitUntil([&] { return offers.teaser() && offers.teaser()->x() == 0; }, "a teaser");
