@@ -39,7 +39,11 @@ Ref<SkelSound> SoundManager::startSound(std::string_view id, bool repeat) {
 Ref<SkelSound> SoundManager::startMusic(std::string_view id, bool repeat) {
     if (musicEnabled() && (!_playingMusic || _playingMusic->name() != id)) {
         disposeSound(_playingMusic);
-        _playingMusic = start(id, repeat);
+        // A track that gets no channel stays the current one, silent, until it is changed or stopped. One that
+        // cannot be played at all finishes at once and so is no longer current.
+        const Ref<SkelSound> track = prepare(id, repeat);
+        _playingMusic = track;
+        track->play();
     }
     return _playingMusic ? _playingMusic : silence(id, repeat);
 }
@@ -103,10 +107,15 @@ const std::shared_ptr<platform::Wav>& SoundManager::asset(std::string_view id) {
     return _soundMap.emplace(id, std::move(sound)).first->second;
 }
 
-Ref<SkelSound> SoundManager::start(std::string_view id, bool repeat) {
+Ref<SkelSound> SoundManager::prepare(std::string_view id, bool repeat) {
     const Ref<SkelSound> sound = makeRef<SkelSoundMp3>(_context, asset(id), id, repeat);
     sound->addEventListenerOnce(SkelEvents::SOUND_FINISHED, this, &SoundManager::onSoundFinished);
     sound->init();
+    return sound;
+}
+
+Ref<SkelSound> SoundManager::start(std::string_view id, bool repeat) {
+    const Ref<SkelSound> sound = prepare(id, repeat);
     sound->play();
     return sound->playing() ? sound : nullptr;
 }

@@ -48,6 +48,8 @@ public:
 
 private:
     const std::shared_ptr<platform::Wav>& asset(std::string_view id);
+    // Made and watched, not yet played.
+    Ref<SkelSound> prepare(std::string_view id, bool repeat);
     // Null when the sound did not start.
     Ref<SkelSound> start(std::string_view id, bool repeat);
     Ref<SkelSound> silence(std::string_view id, bool repeat);

@@ -75,6 +75,22 @@ TEST_F(Sounds, WhatCannotBePlayedIsSilentAndIsNotKept) {
     EXPECT_FALSE(audio.heard(CLICK));
 }
 
+// A track that found every channel taken is the track asked for all the same: asking again, even once a channel is
+// free, leaves it silent, and another track starts as usual.
+TEST_F(Sounds, MusicWithoutAChannelStaysTheSilentTrackUntilAnotherIsAskedFor) {
+    for (std::size_t i = 0; i < platform::Audio::CHANNELS; ++i) sounds.startSound(ENGINE, SoundManager::REPEAT);
+    const auto crowdedOut = sounds.startMusic(AMBIENCE);
+    EXPECT_EQ(crowdedOut->volume(), 0);
+    sounds.disposeAllSoundsOfType(ENGINE);
+    EXPECT_EQ(sounds.startMusic(AMBIENCE), crowdedOut);
+    platform.turn();
+    EXPECT_FALSE(audio.heard(AMBIENCE));
+
+    sounds.startMusic(TUNE);
+    platform.turn();
+    EXPECT_EQ(audio.playing(), Ids{std::string(TUNE)});
+}
+
 TEST_F(Sounds, AStreamedSoundStartsOnceItsHeaderIsRead) {
     const auto sound = makeRef<SkelSound>(*context, concat(CLICK, ".wav"), false);
     const auto finished = ends(*sound);

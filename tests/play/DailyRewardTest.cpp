@@ -1,3 +1,4 @@
+#include "assets/IImageManager.h"
 #include "lang/Language.h"
 #include "meta/DailyRewardManager.h"
 #include "play/AlteredAssets.h"
@@ -7,6 +8,7 @@
 #include "popups/meta/DailyRewardSlot.h"
 #include "popups/meta/DailyRewardStandardWindow.h"
 #include "residents/Keepling.h"
+#include "ui/ScrollContainer.h"
 
 namespace test {
 namespace {
@@ -48,6 +50,30 @@ TEST_F(DailyRewardTest, SevenDaysInARowEndWithAResident) {
     EXPECT_FALSE(level().queueEmpty());
     EXPECT_EQ(state().rewardDay, 0);
     EXPECT_EQ(statistics({"daily_reward", "\"day\":7"}).size(), 1u);
+}
+
+// The cards fade into the window at both ends of the carousel, under the strip that lies across a list, stood upright.
+TEST_F(DailyRewardTest, TheCarouselFadesAtBothEndsUnderTheCrossStripStoodUpright) {
+    start(withRewardDue(3));
+    auto& shown = window<DailyRewardStandardWindow>();
+    const Ref<SkelSprite> strip = context().imageManager().getSprite("windows_elements/grey/grey_blende_horizontal");
+    const vantor::Sprite& across = *findAll<vantor::Sprite>(*strip).at(0);
+    const double carousel = findAll<ScrollContainer>(shown).at(0)->globalX();
+    std::vector<Box> fades;
+    for (const vantor::Sprite* part : findAll<vantor::Sprite>(shown)) {
+        if (part->rotation() == 0) continue;
+        EXPECT_EQ(std::pair(part->baseWidth(), part->baseHeight()), std::pair(across.baseWidth(), across.baseHeight()));
+        // A quarter turn about its middle makes the strip as high as it was long.
+        const double length = part->width() * part->scaleX();
+        const double thickness = part->height() * part->scaleY();
+        const Point middle{part->globalX() + length / 2, part->globalY() + thickness / 2};
+        fades.push_back({middle.x - thickness / 2, middle.y - length / 2, thickness, length});
+    }
+    ASSERT_EQ(fades.size(), 2U);
+    EXPECT_EQ(fades[0].x, carousel);
+    EXPECT_EQ(fades[1].right() - fades[0].x, DailyRewardWindow::WIDTH - 2 * carousel + 2 * shown.globalX());
+    // As high as a card at its full size, without the stamp that stands out below it.
+    for (const Box& fade : fades) EXPECT_EQ(fade.height, 288) << fade.x;
 }
 
 // The days-left card is short: its icon would otherwise lie over the card's label.

@@ -2,8 +2,10 @@
 #include "platform/Stores.h"
 #include "play/Pupil.h"
 #include "play/gallery/Gallery.h"
+#include "popups/production/ProductionWindow.h"
 #include "presentation/IntroManager.h"
 #include "shelter/floors/Floor.h"
+#include "support/EventRecorder.h"
 #include "support/LogCapture.h"
 #include "support/TestServer.h"
 #include "tutorial/Tutorial.h"
@@ -164,6 +166,30 @@ TEST(FirstGold, ASecondTapWhileTheCoinsFlyOpensNoWindow) {
         }
     });
     EXPECT_GT(flightFrames, 0);
+}
+
+// The step of the first good points at it once the window has slid to the goods, and is done with slides then; the
+// step of the second good brings the window back to the goods whenever it leaves them.
+TEST(Goods, OnlyTheSecondGoodsStepBringsTheWindowBackToTheGoods) {
+    constexpr int FIRST_GOOD_STEP = 23;
+    constexpr int SECOND_GOOD_STEP = 31;
+    constexpr int WORKER_TAB = 1;
+    Player player;
+    player.start();
+    skipIntro(player);
+    std::vector<int> tabsAfterASlideAway;
+    followTutorial(player, Temper::CALM, [&](int step) {
+        if (step != FIRST_GOOD_STEP && step != SECOND_GOOD_STEP) return;
+        ProductionWindow& window = *player.windows().find<ProductionWindow>();
+        const auto slid = recordEvents(window, {SkelEvents::BOOKMARK_CHANGED});
+        window.gotoBookmark(WORKER_TAB);
+        player.waitUntil([&] { return slid->types.size() == 1; }, "the slide");
+        player.wait(SECOND);
+        tabsAfterASlideAway.push_back(window.currentIndex());
+        window.gotoBookmark(0);
+        player.waitUntil([&] { return slid->types.size() >= 2 && promptedSpot(player); }, "the goods again");
+    });
+    EXPECT_EQ(tabsAfterASlideAway, (std::vector{WORKER_TAB, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Newcomers, FirstRun,

@@ -1,6 +1,7 @@
 #include "data/content/Rows.h"
 #include "enums/GameMode.h"
 #include "enums/SkelSounds.h"
+#include "lang/Language.h"
 #include "play/Digging.h"
 #include "popups/floors/ChoosePremiumFloorWindow.h"
 #include "popups/floors/PremiumFloorSlot.h"
@@ -170,6 +171,34 @@ TEST_F(Floors, TheIconsOfTheDigSlotsPricesNeverOverlap) {
             }
         }
     }
+}
+
+// The label of a floor that costs nothing is the one its prices were laid out with, even when a tutorial has begun
+// or ended since; a new language rewrites its words and leaves its size and place.
+TEST_F(Floors, ANewLanguageRewritesTheDigSlotsLabelAsItWasLaidOut) {
+    struct Case {
+        bool tutorialAtLayout;
+        const char* language;
+        int label;
+        double scale;
+        double x;
+    };
+    start(oneHome());
+    auto& slot = dynamic_cast<ConstructFloor&>(*level().getConstructFloor()[0]);
+    for (const auto& [tutorial, language, label, scale, x] :
+         {Case{true, "de", text::NewFloor, 1, 188}, Case{false, "en", text::FreeFloor, 0.8, 208}}) {
+        context().tutorial = tutorial;
+        slot.setConstructTextField(0, 0, 0);
+        context().tutorial = !tutorial;
+        platform().device->language = language;
+        minimise();
+        const auto fields = textFields();
+        const auto shown = std::ranges::find(fields, context().language().getText(label), &vantor::TextField::text);
+        ASSERT_NE(shown, fields.end()) << language << ": " << describeScreen();
+        EXPECT_EQ((*shown)->scaleX(), scale) << language;
+        EXPECT_EQ((*shown)->x(), x) << language;
+    }
+    context().tutorial = false;
 }
 
 TEST_F(Floors, APremiumFloorIsPagedToBoughtAndReplacedInTheOffer) {

@@ -273,6 +273,42 @@ TEST(PriceList, ReadsWhatASpreadsheetSavesAndSkipsTheRest) {
     EXPECT_EQ(list.getProduct("b")->title, "New");
 }
 
+// The export puts one blank before a key, and nothing more is taken off; a line that stops after its id still stands
+// for its product, which then has no title and no price.
+TEST(PriceList, TakesOneBlankOffAKeyAndLetsALineOfAnIdAloneClearItsProduct) {
+    const GoogleCSV list(
+        "header\r\n"
+        "a;Title;Text;false;  US;1990000;GB ;990000\r\n"
+        "b;Old;Text;false;US;1990000\r\n"
+        "b\r\n");
+    EXPECT_EQ(list.price("a", " US"), 1.99);
+    EXPECT_EQ(list.price("a", "GB "), 0.99);
+    EXPECT_FALSE(list.price("a", "US") || list.price("a", "GB"));
+    ASSERT_TRUE(list.getProduct("b"));
+    EXPECT_EQ(list.getProduct("b")->title, "");
+    EXPECT_FALSE(list.price("b", "US"));
+}
+
+// The Play build's shop prices its packs from the price list, in which a pack's last line may stop after its id.
+TEST_F(ShopTest, OnPlayAPackWhosePriceLineEndsAfterItsIdIsOfferedWithoutAPrice) {
+    device = androidPhone();
+    host.publish("products.csv",
+                 readFile(assetsFolder() + "/../static/products.csv") + "air.com.zentrae.skelvane.goldpack2\n");
+    start(SavedShelter::small());
+    waitUntil([&] { return context().purchaseManager().inited(); });
+    game().dispatch<CashShopWindowEvent>(CurrencyType::GOLD);
+    std::vector<std::string> buttons;
+    for (ShopSlot* slot : findAll<ShopSlot>(window<CashShopWindow>())) {
+        if (slot->currencyType() == CurrencyType::GOLD) {
+            buttons.push_back(findAll<vantor::TextField>(*findAll<SkelButton>(*slot).at(0)).at(0)->text());
+        }
+    }
+    ASSERT_GE(buttons.size(), 3U);
+    EXPECT_EQ(buttons[0], "$0.99");
+    EXPECT_EQ(buttons[1], context().language().getText(text::Buy));
+    EXPECT_EQ(buttons[2], "$3.99");
+}
+
 PromotionWindow& openOffer(Player& player) {
     PromotionManager& offers = player.context().promotionManager();
     player.waitUntil([&] { return offers.teaser() && offers.teaser()->x() == 0; }, "a teaser");
@@ -392,7 +428,12 @@ TEST_F(Offers, ThatHaveLostTheirShopItemOrTheirFloorChargeNothing) {
     context().purchaseManager().getProductById(contentNumber("SELECT PremiumShopId FROM Promotions WHERE id = 1"))->id =
         -1;
     offers.startPromotion(PromotionTypes::PREMIUM_CURRENCY);
-    tap(findAll<SkelButton>(openOffer(*this)).back());
+    SkelButton* buy = findAll<SkelButton>(openOffer(*this)).back();
+    // With no price to show, the button says nothing.
+    const auto words = findAll<vantor::TextField>(*buy);
+    ASSERT_EQ(words.size(), 1U);
+    EXPECT_EQ(words[0]->text(), " ");
+    tap(buy);
     waitForNoWindow();
     EXPECT_EQ(money().gold, GOLD);
     EXPECT_EQ(money().premium, 35);

@@ -45,8 +45,7 @@ void DailyRewardStandardWindow::init(const DailyRewards& rewards, int lastClaime
     _cards.at(dueDay)->setReadyToClaim();
 
     addBottomLine(dueDay == DailyReward::LAST_DAY ? text::DailyRewardCycleEnd : text::DailyRewardComeBack);
-    addEdgeFades(*this, {VIEW.x, VIEW.y + FIRST_CARD.y, WIDTH - 2 * VIEW.x, FIRST_CARD.height},
-                 ScrollContainer::Orientation::HORIZONTAL);
+    addTurnedEdgeFades(*this, {VIEW.x, VIEW.y + FIRST_CARD.y, WIDTH - 2 * VIEW.x, FIRST_CARD.height});
 }
 
 void DailyRewardStandardWindow::addCards(const DailyRewards& rewards) {

@@ -20,9 +20,11 @@ void PromotionWindow::init(int price, double seconds, const Ref<Promotion>& prom
         addOkPriceButton(concat(price, "  ", translate(text::Buy)))->onFirstTap(this, &PromotionWindow::onBuy);
     } else {
         _context.soundManager().holdAllSounds();
+        // Without its shop item the offer has no price to show. A pack that the store has not described yet is
+        // still for sale.
         const PurchaseItem* item = _context.purchaseManager().getProductById(promotion->premiumShopId);
-        addOkButton(item && item->loaded ? Caption(item->getPrice()) : text::Buy)
-            ->onFirstTap(this, &PromotionWindow::onBuy);
+        const Caption label = !item ? Caption(" ") : item->loaded ? Caption(item->getPrice()) : Caption(text::Buy);
+        addOkButton(label)->onFirstTap(this, &PromotionWindow::onBuy);
     }
 }
 

@@ -46,10 +46,6 @@ ConstructFloor::ConstructFloor(IContext& context)
     _newFloorText->setVisible(false);
 }
 
-bool ConstructFloor::showsFreeFloor() const {
-    return goldPrice == 0 && suppliesPrice <= 0 && premiumPrice <= 0 && !_context.tutorial;
-}
-
 void ConstructFloor::setConstructTextField(int gold, int supplies, int diamonds) {
     goldPrice = gold;
     suppliesPrice = supplies;
@@ -61,22 +57,22 @@ void ConstructFloor::setConstructTextField(int gold, int supplies, int diamonds)
     const bool showsGold = gold > 0 || !hasOthers;
     // A price that stands alone makes room for the label above it.
     const bool alone = showsGold + hasSupplies + hasDiamonds == 1;
-    const bool free = showsFreeFloor();
+    const bool free = gold == 0 && !hasOthers && !_context.tutorial;
     const double drop = (alone ? 10 : 0) + (free ? 10 : 0);
     const double lowerRow = (gold > 0 ? 100 : 80) + drop;
 
     showPrice(*_goldSlot, showsGold, gold, {GOLD_PLACE.x, (hasOthers ? 50 : GOLD_PLACE.y) + drop});
     showPrice(*_suppliesSlot, hasSupplies, supplies, {hasDiamonds ? 200.0 : 280.0, lowerRow});
     showPrice(*_premiumSlot, hasDiamonds, diamonds, {hasSupplies ? 360.0 : 280.0, lowerRow});
+    _showsFreeFloor = free;
     _newFloorText->setVisible(alone);
+    _newFloorText->setScale(free ? 0.8 : 1);
+    _newFloorText->setX(LABEL_PLACE.x + (free ? 20 : 0));
     writeLabel();
 }
 
 void ConstructFloor::writeLabel() {
-    const bool free = showsFreeFloor();
-    _newFloorText->setText(translate(free ? text::FreeFloor : text::NewFloor));
-    _newFloorText->setScale(free ? 0.8 : 1);
-    _newFloorText->setX(LABEL_PLACE.x + (free ? 20 : 0));
+    _newFloorText->setText(translate(_showsFreeFloor ? text::FreeFloor : text::NewFloor));
 }
 
 void ConstructFloor::positionFloor(bool belowFloor, double floorY) {

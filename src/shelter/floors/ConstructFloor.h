@@ -36,7 +36,7 @@ public:
 
 private:
     void onTouch(TouchEvent& event);
-    bool showsFreeFloor() const;
+    // In the words of the language now chosen, as the last prices laid it out.
     void writeLabel();
 
     Ref<SkelSprite> _constructionFloorBack;
@@ -48,6 +48,8 @@ private:
     Ref<PriceSlot> _suppliesSlot;
     Ref<PriceSlot> _premiumSlot;
     Ref<StyledTextField> _newFloorText;
+    // The prices were all 0 outside a tutorial when they were laid out.
+    bool _showsFreeFloor = false;
     Ref<Quad> _blackoutQuad;
     TapTracker _tap;
 };

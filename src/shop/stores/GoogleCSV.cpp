@@ -14,9 +14,16 @@ std::string cleaned(std::string_view text) {
     std::string result;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool inRun = text[i] == ';' && ((i > 0 && text[i - 1] == ';') || text.substr(i + 1).starts_with(';'));
-        if (!inRun && text[i] != '"') result += text[i] == '\r' ? '\n' : text[i];
+        const bool crBeforeLf = text[i] == '\r' && text.substr(i + 1).starts_with('\n');
+        if (!inRun && !crBeforeLf && text[i] != '"') result += text[i] == '\r' ? '\n' : text[i];
     }
     return result;
+}
+
+// The export writes a blank after the separator before some country keys.
+std::string countryKey(std::string_view field) {
+    if (field.starts_with(' ')) field.remove_prefix(1);
+    return std::string(field);
 }
 
 // Millionths, as "1990000" or "1,99E+06", to currency units with four decimals.
@@ -32,12 +39,14 @@ std::optional<double> parsePrice(std::string field) {
 GoogleCSV::GoogleCSV(std::string_view text) {
     const auto lines = platform::split(cleaned(text), "\n");
     for (std::size_t line = 1; line < lines.size(); ++line) {
+        // What follows the last line break is read too, unless it is empty.
+        if (line + 1 == lines.size() && lines[line].empty()) break;
         const auto fields = platform::split(lines[line], ";");
-        if (fields.size() <= TITLE_FIELD) continue;
-        Product& product = _products[platform::split(fields[0], ",").front()] = {fields[TITLE_FIELD]};
+        // A line that ends after its id still replaces what an earlier line of that id said.
+        Product& product = _products[platform::split(fields[0], ",").front()] = {};
+        if (fields.size() > TITLE_FIELD) product.title = fields[TITLE_FIELD];
         for (std::size_t i = FIRST_PRICE_FIELD; i + 1 < fields.size(); i += 2) {
-            if (const auto price = parsePrice(fields[i + 1]))
-                product.prices[std::string(platform::trim(fields[i]))] = *price;
+            if (const auto price = parsePrice(fields[i + 1])) product.prices[countryKey(fields[i])] = *price;
         }
     }
 }

@@ -11,6 +11,7 @@ namespace skv {
 class GoogleCSV {
 public:
     struct Product {
+        // Empty when the product's line ends after its id.
         std::string title;
         // In currency units, by country.
         std::map<std::string, double> prices;

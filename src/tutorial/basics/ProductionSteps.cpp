@@ -20,18 +20,10 @@ ProductionFloor& foodFloor(State& step) {
     return dynamic_cast<ProductionFloor&>(floorAt(step, FOOD_FLOOR));
 }
 
-// Slides the production window to its goods, and points at one of them once it stands there.
-void pointAtGood(State& step, int index, const std::function<void(ProductionSlot&)>& then = {}) {
-    const Ref<ProductionWindow> window = step.windows().find<ProductionWindow>();
-    step.onEach(*window, SkelEvents::BOOKMARK_CHANGED, [&step, window, index, then](Event&) {
-        window->disableSlide();
-        if (window->currentIndex() != 0) return window->gotoBookmark(0);
-        ProductionSlot& slot = *window->getProductionSlot(index);
-        step.lightAll(slot);
-        step.pointAt(*window->getHireButton(index), {110, 0});
-        if (then) then(slot);
-    });
-    window->gotoBookmark(0);
+void pointAtGood(State& step, ProductionWindow& window, int index) {
+    window.disableSlide();
+    step.lightAll(*window.getProductionSlot(index));
+    step.pointAt(*window.getHireButton(index), {110, 0});
 }
 
 void pointAtMarker(State& step, Marker& marker) {
@@ -50,9 +42,11 @@ void nameTheGood(State& step) {
 
 void produceFirstGood(State& step) {
     step.talk();
-    step.lightAll(*step.windows().find<ProductionWindow>()->getProductionSlot(0));
-    pointAtGood(step, 0);
-    step.completeOn(*step.windows().find<ProductionWindow>(), SkelEvents::WINDOW_DISPOSED);
+    const Ref<ProductionWindow> window = step.windows().find<ProductionWindow>();
+    window->gotoBookmark(0);
+    step.lightAll(*window->getProductionSlot(0));
+    step.completeOn(*window, SkelEvents::WINDOW_DISPOSED);
+    step.on(*window, SkelEvents::BOOKMARK_CHANGED, [&step, window] { pointAtGood(step, *window, 0); });
 }
 
 void awaitFirstGood(State& step) {
@@ -84,14 +78,22 @@ void sellFirstGood(State& step) {
 void produceSecondGood(State& step) {
     foodFloor(step).finishSelling();
     step.talk();
-    pointAtGood(step, 1, [&step](ProductionSlot& slot) {
-        step.on(slot, SkelEvents::PRODUCE, [&step] {
+    const Ref<ProductionWindow> window = step.windows().find<ProductionWindow>();
+    // The window may stand on a worker's tab after the hire before, and it is brought back until it shows the goods.
+    step.onEach(*window, SkelEvents::BOOKMARK_CHANGED, [&step, window](Event&) {
+        if (window->currentIndex() != 0) {
+            window->disableSlide();
+            return window->gotoBookmark(0);
+        }
+        pointAtGood(step, *window, 1);
+        step.on(*window->getProductionSlot(1), SkelEvents::PRODUCE, [&step] {
             step.windows().removeAll();
             foodFloor(step).markerManager->enableHireMarker = false;
             foodFloor(step).markerManager->removeHireMarker();
             step.complete();
         });
     });
+    window->gotoBookmark(0);
 }
 
 void collectGold(State& step) {
