@@ -4,6 +4,7 @@
 #include "enums/FriendType.h"
 #include "ui/Layers.h"
 #include "ui/windows/WindowFactory.h"
+#include "utils/Utils.h"
 
 namespace skv {
 namespace {
@@ -100,7 +101,7 @@ void Hud::showGoods(int millis) {
 }
 
 void Hud::showGold(int amount) {
-    setTextAfterIcon(concat("+", amount), 8);
+    setTextAfterIcon(concat("+", Utils::formatAmount(amount, _context)), 8);
     addIcon("gold_icon_comic", COIN_ICON);
     showTimed(GAIN_MILLIS);
 }

@@ -5,6 +5,7 @@
 #include "hud/ElevatorUpgradeBanner.h"
 #include "ui/windows/WindowManager.h"
 #include "usage_stats/statistics/MobileStatisticsManager.h"
+#include "utils/Utils.h"
 #include "vantor/Vantor.h"
 #include "vantor/display/Quad.h"
 
@@ -48,15 +49,9 @@ void TopPanel::addSlot(CurrencyType currency, double x, std::string_view icon, s
     slot.plus->addChild(reach);
 }
 
-std::string TopPanel::formatAmount(int amount) {
-    std::string text = concat(amount);
-    const int firstDigit = amount < 0 ? 1 : 0;
-    for (int at = count(text) - 3; at > firstDigit; at -= 3) text.insert(at, " ");
-    return text;
-}
-
 void TopPanel::setAmount(CurrencyType currency, int amount) {
-    slot(currency).amount->setText(formatAmount(amount));
+    // Spaced in every language.
+    slot(currency).amount->setText(Utils::groupDigits(amount));
     burst(slot(currency).icon);
 }
 

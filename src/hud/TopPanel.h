@@ -18,8 +18,6 @@ public:
     void setGold(int amount) { setAmount(CurrencyType::GOLD, amount); }
     void setPremium(int amount) { setAmount(CurrencyType::PREMIUM, amount); }
     void setSocial(int amount) { setAmount(CurrencyType::SOCIAL, amount); }
-    // In groups of three digits: "1 234 567".
-    static std::string formatAmount(int amount);
 
     void showSocialCurrency() { showSupplies(true); }
     void hideSocialCurrency() { showSupplies(false); }

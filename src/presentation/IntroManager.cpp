@@ -19,6 +19,10 @@ constexpr int SKIP_FRAME = 1099;
 constexpr int END_FRAME = 1107;
 // How long a first tap waits for the second.
 constexpr std::int64_t SKIP_WINDOW = 2000;
+// The most that the film moves on in one frame. A frame that comes later, as the first ones may while their pictures
+// and letters are read from disk, or after the window was hidden, delays the film rather than skip what it would have
+// shown meanwhile, which could be the whole of it.
+constexpr std::int64_t LONGEST_STEP = 100;
 constexpr double LEFT_CURTAIN_SECONDS = 1;
 constexpr double RIGHT_CURTAIN_SECONDS = 1.8;
 
@@ -99,7 +103,7 @@ void IntroManager::resume() {
 void IntroManager::onFrame() {
     if (!_movie || _held) return;
     const std::int64_t now = _context.loop().now();
-    _time += static_cast<double>(now - std::exchange(_lastTick, now));
+    _time += static_cast<double>(std::min(now - std::exchange(_lastTick, now), LONGEST_STEP));
     while (_movie && _frame < _time * _movie->frameRate() / 1000) enterFrame(_frame + 1);
 }
 

@@ -3,6 +3,7 @@
 #include "context/IContext.h"
 #include "data/records/PlayerState.h"
 #include "data/records/RecordCodec.h"
+#include "enums/LanguageType.h"
 #include "lang/Language.h"
 
 namespace skv::Utils {
@@ -21,7 +22,39 @@ int roundedUnits(int seconds, int unit) {
     return seconds < unit ? 0 : roundNearest(static_cast<double>(seconds) / unit);
 }
 
+struct Grouping {
+    std::string_view language;
+    std::string_view separator;
+    int shortestGrouped = 4;
+};
+
+// Spanish, Polish and European Portuguese leave a number of four digits whole.
+constexpr Grouping GROUPINGS[] = {
+    {LanguageType::EN_EN, ","}, {LanguageType::JA_JA, ","},    {LanguageType::KO_KO, ","},
+    {LanguageType::ZH_ZH, ","}, {LanguageType::DE_DE, "."},    {LanguageType::IT_IT, "."},
+    {LanguageType::PT_BR, "."}, {LanguageType::ES_ES, ".", 5}, {LanguageType::FR_FR, " "},
+    {LanguageType::RU_RU, " "}, {LanguageType::PL_PL, " ", 5}, {LanguageType::PT_PT, " ", 5},
+};
+
 }  // namespace
+
+std::string groupDigits(int amount, std::string_view separator, int shortestGrouped) {
+    std::string text = concat(amount);
+    const int firstDigit = amount < 0 ? 1 : 0;
+    if (count(text) - firstDigit < shortestGrouped) return text;
+    for (int at = count(text) - 3; at > firstDigit; at -= 3) text.insert(at, separator);
+    return text;
+}
+
+std::string formatAmount(int amount, std::string_view language) {
+    const auto grouping = std::ranges::find(GROUPINGS, language, &Grouping::language);
+    const Grouping& chosen = grouping != std::end(GROUPINGS) ? *grouping : GROUPINGS[0];
+    return groupDigits(amount, chosen.separator, chosen.shortestGrouped);
+}
+
+std::string formatAmount(int amount, const IContext& context) {
+    return formatAmount(amount, context.languageName());
+}
 
 std::string getKeeplingName(std::string_view animationName) {
     std::vector<std::string> parts = platform::split(animationName, "_");

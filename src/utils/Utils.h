@@ -44,6 +44,13 @@ struct TimeFigure {
 TimeFigure simpleTime(int seconds);
 std::string formatTimeSimple(int seconds, const IContext& context);
 
+// The amount with its digits in groups of three from the right, the separator put before each group: 1234567 gives
+// "1 234 567". A number shorter than `shortestGrouped` digits is left whole.
+std::string groupDigits(int amount, std::string_view separator = " ", int shortestGrouped = 4);
+// Grouped as the language writes an amount: "1,234,567" in English, "1.234.567" in German, "1 234 567" in French.
+std::string formatAmount(int amount, std::string_view language);
+std::string formatAmount(int amount, const IContext& context);
+
 // The saved game, and the view of it that friends get, as they are stored and sent.
 std::string getEncodedPlayerState(const PlayerState& state);
 std::string getEncodedPlayerInfo(const PlayerState& state);

@@ -58,10 +58,6 @@ protected:
             EXPECT_GT(images().getFloorFront(asset.name)->width(), 1);
             return;
         }
-        if (asset.kind == "atf") {
-            EXPECT_GE(images().getCompressedSprite(asset.name, "textures_pc/")->width(), width);
-            return;
-        }
         Ref<Sprite> sprite;
         if (asset.kind == "anims") {
             sprite = images().getAnimation(asset.name);

@@ -39,6 +39,7 @@ TEST(SoundsTest, EverySoundExistsAtAnEvenLevelWithoutClipsOrClicks) {
     const std::set<std::string> keys(std::sregex_token_iterator(header.begin(), header.end(), path, 1), {});
     ASSERT_FALSE(keys.empty());
 
+    int loops = 0;
     for (const std::string& key : keys) {
         SCOPED_TRACE(key);
         const std::vector<double> samples = readSamples(key);
@@ -49,6 +50,7 @@ TEST(SoundsTest, EverySoundExistsAtAnEvenLevelWithoutClipsOrClicks) {
 
         if (key.starts_with("background/") || key.find("elevators_engine") != key.npos) {
             // The step over the seam is no greater than those just after it.
+            ++loops;
             double steepest = 0;
             for (std::size_t i = 1; i < 1000; ++i) steepest = std::max(steepest, std::abs(samples[i] - samples[i - 1]));
             EXPECT_LE(std::abs(samples.front() - samples.back()), steepest);
@@ -56,6 +58,7 @@ TEST(SoundsTest, EverySoundExistsAtAnEvenLevelWithoutClipsOrClicks) {
             EXPECT_LT(std::abs(samples.front()) + std::abs(samples.back()), 0.002);
         }
     }
+    EXPECT_GT(loops, 0) << "no looping sound had its seam checked";
 }
 
 }  // namespace

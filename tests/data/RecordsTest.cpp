@@ -177,12 +177,18 @@ TEST(Records, HostileBytesGiveNoRecord) {
 TEST(Records, ADamagedGameIsRefusedOrSavesAgain) {
     test::TestPlatform platform;
     const std::string whole = Base64::decode(encodeRecord(*fullGame(platform)));
+    int readable = 0;
     for (int attempt = 0; attempt < 300; ++attempt) {
         std::string damaged = whole;
         EXPECT_FALSE(decodeRecord(Base64::encode(whole.substr(0, platform.random->below(count(whole))))));
         platform.random->pick(damaged) = static_cast<char>(platform.random->below(256));
-        if (const auto record = decodeRecord(Base64::encode(damaged))) EXPECT_TRUE(decodeRecord(encodeRecord(*record)));
+        if (const auto record = decodeRecord(Base64::encode(damaged))) {
+            ++readable;
+            EXPECT_TRUE(decodeRecord(encodeRecord(*record)));
+        }
     }
+    // A byte changed inside a text or a number still leaves a game to read, and that one must save again.
+    EXPECT_GT(readable, 0);
 }
 
 TEST(Records, ACloneSharesNothingAndKeepsWhatTheSourceLacks) {

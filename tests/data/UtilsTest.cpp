@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "enums/LanguageType.h"
 #include "lang/Language.h"
 #include "support/TestPlatform.h"
 #include "utils/Utils.h"
@@ -20,6 +21,27 @@ TEST(Utils, TimeTextsRoundAtTheEdgesOfTheirUnits) {
         EXPECT_EQ(Utils::formatTimeSimple(seconds, *english), simple);
         EXPECT_EQ(Utils::formatTimeMinutes(seconds), clock);
     }
+}
+
+// Every language groups the digits its own way; some leave a four-digit number whole. The top bar spaces them in all.
+TEST(Utils, AmountsAreGroupedAsEachLanguageWritesThem) {
+    const std::tuple<std::string_view, const char*, const char*, const char*> cases[] = {
+        {LanguageType::EN_EN, "999", "1,500", "1,000,000"}, {LanguageType::JA_JA, "999", "1,500", "1,000,000"},
+        {LanguageType::KO_KO, "999", "1,500", "1,000,000"}, {LanguageType::ZH_ZH, "999", "1,500", "1,000,000"},
+        {LanguageType::DE_DE, "999", "1.500", "1.000.000"}, {LanguageType::IT_IT, "999", "1.500", "1.000.000"},
+        {LanguageType::PT_BR, "999", "1.500", "1.000.000"}, {LanguageType::ES_ES, "999", "1500", "1.000.000"},
+        {LanguageType::FR_FR, "999", "1 500", "1 000 000"}, {LanguageType::RU_RU, "999", "1 500", "1 000 000"},
+        {LanguageType::PL_PL, "999", "1500", "1 000 000"},  {LanguageType::PT_PT, "999", "1500", "1 000 000"},
+    };
+    ASSERT_EQ(std::size(cases), LanguageType::ALL.size());
+    for (const auto& [language, hundreds, thousands, millions] : cases) {
+        EXPECT_EQ(Utils::formatAmount(999, language), hundreds) << language;
+        EXPECT_EQ(Utils::formatAmount(1500, language), thousands) << language;
+        EXPECT_EQ(Utils::formatAmount(1'000'000, language), millions) << language;
+    }
+    EXPECT_EQ(Utils::formatAmount(40'000, LanguageType::ES_ES), "40.000");
+    EXPECT_EQ(Utils::groupDigits(-1234), "-1 234");
+    EXPECT_EQ(Utils::groupDigits(-123), "-123");
 }
 
 TEST(Utils, NamesLoseTheirActionAndPathsTheirFolders) {

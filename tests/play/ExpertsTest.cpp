@@ -210,9 +210,11 @@ TEST_F(ExpertsTest, TheRevealCopesWithNoScoresAndCanBeSkipped) {
     const auto scores = windows().open<ExpertAssessmentScoreWindow>();
     scores->init(none, 0);
     wait(2500);
-    for (const SkelSprite* part : findAll<SkelSprite>(*scores)) {
-        if (part->asset() == "expert_arrow_bar") EXPECT_EQ(part->y(), 420);
-    }
+    const auto sprites = findAll<SkelSprite>(*scores);
+    const auto arrow = std::ranges::find(sprites, "expert_arrow_bar.png", &SkelSprite::asset);
+    ASSERT_NE(arrow, sprites.end());
+    EXPECT_TRUE((*arrow)->visible());
+    EXPECT_EQ((*arrow)->y(), 420) << "at the foot of the gauge";
 
     tapText(text::Continue);
     platform().recordingAudio().played.clear();

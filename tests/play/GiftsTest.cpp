@@ -104,6 +104,7 @@ TEST_F(GiftsTest, TheTeaserTakesItsPictureFromTheStaticHostOnly) {
 TEST(ServedPictures, EveryWallPostHasOne) {
     const auto names = contentColumn(
         "SELECT Icon FROM Achievements UNION SELECT 'treasures/' || Icon FROM Treasures UNION SELECT Icon FROM Feeds");
+    ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         EXPECT_TRUE(readFile(concat(assetsFolder(), "/served/", name, ".png")).starts_with("\x89PNG")) << name;
     }

@@ -179,6 +179,7 @@ TEST_F(Homes, AFriendIsOfferedOnlyWhileHeLivesElsewhere) {
     confirm();
     waitForNoWindow();
     EXPECT_EQ(floor(1).numberOfKeeplings(), 3);
+    ASSERT_FALSE(state().ownedFriends.empty());
     for (const auto& owned : state().ownedFriends) EXPECT_EQ(owned->collectTime, collected);
     visit(1);
     EXPECT_EQ(friendsOffered(), 2);

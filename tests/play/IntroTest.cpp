@@ -43,6 +43,25 @@ TEST_F(Intro, WaitsWhileTheGameIsMinimised) {
     EXPECT_LT(film().frame(), 90);
 }
 
+// A first start reads the film's pictures and the captions' letters from a cold disk for the first time, and a window
+// hidden while the game loads runs no frames at all. However long a frame is held back, the film goes on from where it
+// was, and plays to its end in its own time.
+TEST_F(Intro, PlaysOnAfterAFrameIsHeldBack) {
+    launch();
+    waitUntil([&] { return film().playing(); }, "the film", MINUTE);
+    const platform::Millis started = platform().clock->monotonicMillis();
+    for (const int from : {film().frame(), 300}) {
+        waitUntil([&] { return film().frame() >= from; }, "the frame");
+        platform().frameAfter(MINUTE);
+        EXPECT_TRUE(film().playing()) << from;
+        EXPECT_LE(film().frame(), from + 5) << from;
+        EXPECT_FALSE(teaching()) << from;
+    }
+    waitUntil([&] { return teaching(); }, "the tutorial", MINUTE);
+    // Its 1,107 frames at 30 a second, besides the two minutes that it waited.
+    EXPECT_GE(platform().clock->monotonicMillis() - started, 2 * MINUTE + 36 * SECOND);
+}
+
 TEST_F(Intro, AFilmThatCannotBeLoadedLeadsStraightToTheTutorial) {
     namespace fs = std::filesystem;
     const TempFolder assets, storage;
@@ -65,7 +84,7 @@ GALLERY_SCENE(intro) {
     player.start();
     const IntroManager& film = *player.game().introManager;
     for (const int frame : {40, 130, 200, 260, 350, 430, 470, 560, 625, 660, 700, 790, 900, 990, 1080}) {
-        player.skip((frame - film.frame()) * SECOND / 30);
+        player.waitUntil([&] { return film.frame() >= frame; }, "the frame");
         EXPECT_TRUE(film.captionFits()) << frame;
         player.shot(concat("intro-", frame < 1000 ? "0" : "", frame < 100 ? "0" : "", frame));
     }

@@ -220,7 +220,7 @@ TEST_F(ShopTest, OfflineNothingIsSoldAndNoDimmerStays) {
 
 TEST_F(ShopTest, AShortfallOffersTheSmallestPackThatCoversItAndLeadsToTheShop) {
     start(SavedShelter::small());
-    for (const auto& [cost, pack] : {std::pair{15, "x300"}, {400, "x500"}, {99999, "x5000"}}) {
+    for (const auto& [cost, pack] : {std::pair{15, "x300"}, {400, "x500"}, {99999, "x5,000"}}) {
         game().purchases->showNotEnoughFunds(CurrencyType::SOCIAL, cost);
         window<NotEnoughFundsWindow>();
         EXPECT_TRUE(sees(pack)) << describeScreen();
@@ -529,6 +529,14 @@ GALLERY_SCENE(shop) {
     player.tapText(text::GoToShop);
     player.window<CashShopWindow>();
     player.shot("shop");
+    player.windows().removeAll();
+    // The gold packs, from the gold slot's plus button.
+    player.tapAt({100, 40});
+    player.window<CashShopWindow>();
+    player.shot("shop-gold");
+    player.drag({320, 700}, {320, 450});
+    player.wait(SECOND);
+    player.shot("shop-gold-largest");
     player.windows().removeAll();
 
     PromotionManager& offers = player.context().promotionManager();

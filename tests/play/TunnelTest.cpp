@@ -219,6 +219,7 @@ TEST_F(TunnelTest, OddRecordsGetOneHarmlessShaftEach) {
     enter(*this);
     EXPECT_EQ(shafts(), (std::vector<std::string>{"ann", "bob", "cat", builtIn[0], builtIn[1]}));
     for (const int shaft : {0, 1, 2}) EXPECT_EQ(collect(*this, shaft), 1);
+    ASSERT_FALSE(state().ownedFriends.empty());
     for (const auto& owned : state().ownedFriends) EXPECT_EQ(owned->homeFloor, NO_FLOOR);
 }
 
@@ -304,6 +305,7 @@ TEST_F(TunnelTest, VisitorsComeOnScheduleAndLeaveWithTheirCycle) {
     }
     EXPECT_EQ(schedule.numberOfKeeplingsLeftToArrive, 0);
     EXPECT_NE(tunnelFloor().peekKeeplingFromQueue()->bonus()->type, "");
+    ASSERT_FALSE(state().friends.empty());
     for (const auto& known : state().friends) EXPECT_EQ(known->homeFloor, NO_FLOOR);
 
     restart();

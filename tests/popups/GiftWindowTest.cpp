@@ -1,4 +1,5 @@
 #include "popups/tutorial/PromotionFirstWindow.h"
+#include "popups/tutorial/TalkWindows.h"
 #include "popups/tutorial/TutorialWindows.h"
 #include "support/UiTest.h"
 #include "ui/Layout.h"
@@ -40,6 +41,19 @@ TEST_F(GiftWindow, AnEmptyGiftShowsItsAmountBesideTheIcon) {
         EXPECT_EQ(line->containerWidth(), 640) << id;
         EXPECT_EQ(line->containerHeight(), 100) << id;
     }
+}
+
+// The pointer window's headline has a narrower field than the other talk windows', in the middle of the screen.
+TEST_F(GiftWindow, ThePointerWindowsHeadlineIsCentredInItsOwnWidth) {
+    const auto window = windows.open<PromotionSecondWindow>();
+    window->init("Headline", "Words");
+    settle();
+
+    const TextField* headline = field(*window, "Headline");
+    ASSERT_TRUE(headline);
+    EXPECT_EQ(headline->containerWidth(), 550);
+    EXPECT_EQ(headline->containerHeight(), 100);
+    EXPECT_NEAR(headline->globalX() + headline->containerWidth() / 2, context.bounds().width / 2, 3);
 }
 
 }  // namespace

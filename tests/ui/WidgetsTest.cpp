@@ -106,6 +106,7 @@ TEST_F(Widgets, APriceButtonCentresItsIconAndWordsTogetherAboveItsArt) {
     EXPECT_NEAR((*icon)->y(), (face.height - iconBox.height) / 2, 0.01);
     EXPECT_NEAR(words->x(), (*icon)->x() + iconBox.width, 0.01);
     EXPECT_EQ(words->y(), 0);
+    ASSERT_GT(sprites.size(), 1U) << "a button of its icon alone";
     for (const SkelSprite* piece : sprites) {
         if (piece != *icon) EXPECT_GT((*icon)->renderIndex(), piece->renderIndex()) << piece->asset();
     }

@@ -5,6 +5,7 @@
 #include "residents/Keepling.h"
 #include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
+#include "utils/Utils.h"
 
 namespace skv {
 namespace {
@@ -43,7 +44,7 @@ void MoveInPremiumKeeplingFromQueueWindow::init(Keepling* keepling, int cost) {
     _cost = cost;
     addNew<KeeplingSlot>({SLOT_X, 156}, _keepling);
     addCancelButton()->onTap(this, &MoveInPremiumKeeplingFromQueueWindow::onDecline);
-    addOkPriceButton(concat(cost, "  ", translate(text::PremiumBuy)))
+    addOkPriceButton(concat(Utils::formatAmount(cost, _context), "  ", translate(text::PremiumBuy)))
         ->onTap(this, &MoveInPremiumKeeplingFromQueueWindow::onAccept);
 }
 

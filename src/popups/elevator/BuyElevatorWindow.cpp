@@ -5,6 +5,7 @@
 #include "events/BuyElevatorEvent.h"
 #include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
+#include "utils/Utils.h"
 
 namespace skv {
 namespace {
@@ -55,8 +56,8 @@ SkelButton* BuyElevatorWindow::addBuyButton(const SkelSprite& slot, const Button
                                             int price, int verb) {
     const Ref<SkelSprite> icon = _context.imageManager().getSprite(currency);
     icon->setScale(ICON_SCALE);
-    auto* button =
-        addNew<SkelIconizedButton>({0, slot.y() + BUTTON_Y}, icon, concat(price, "  ", translate(verb)), art);
+    auto* button = addNew<SkelIconizedButton>({0, slot.y() + BUTTON_Y}, icon,
+                                              concat(Utils::formatAmount(price, _context), "  ", translate(verb)), art);
     centreAcross(*button, WIDTH);
     return button;
 }

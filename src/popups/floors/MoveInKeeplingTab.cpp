@@ -71,7 +71,8 @@ void MoveInKeeplingTab::addNextOffer(SkelSprite* avatar) {
 
 void MoveInKeeplingTab::addInstantOffer(int price) {
     _instantPieces = addSlot(INSTANT, text::MoveInInstant, _context.languageName() == LanguageType::RU_RU ? 500 : 400);
-    _instantButton = addPriceButton(concat(price, " ", translate(text::PremiumBuy)), buttonPlace(INSTANT))
+    _instantButton = addPriceButton(concat(Utils::formatAmount(price, _context), " ", translate(text::PremiumBuy)),
+                                    buttonPlace(INSTANT))
                          ->onTap(this, &MoveInKeeplingTab::onInstantButton);
     _instantPieces.emplace_back(_instantButton);
     if (const Keepling* keepling = _context.nextInstantKeepling) {

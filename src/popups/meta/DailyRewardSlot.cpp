@@ -8,6 +8,7 @@
 #include "residents/Keepling.h"
 #include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
+#include "utils/Utils.h"
 
 namespace skv {
 namespace {
@@ -36,7 +37,8 @@ void DailyRewardSlot::init(const DailyReward& reward, const Caption& label, std:
     // A short card keeps its icon clear of the label.
     const double y = std::max(_height / 2 - 20, LABEL.bottom() + ITEM_SIZE / 2) + (portuguese ? 25 : 0);
     addItem(reward, {std::floor(WIDTH / 3), y});
-    onPaper(addLabel(concat('x', reward.amount), FontStyle::WINDOW_TITLE_SMALL, {WIDTH / 2 + 14, y - 20, 0, 40}));
+    onPaper(addLabel(concat('x', Utils::formatAmount(reward.amount, _context)), FontStyle::WINDOW_TITLE_SMALL,
+                     {WIDTH / 2 + 14, y - 20, 0, 40}));
 }
 
 void DailyRewardSlot::addItem(const DailyReward& reward, Point centre) {

@@ -2,6 +2,7 @@
 
 #include "lang/Texts.h"
 #include "ui/StyledTextField.h"
+#include "utils/Utils.h"
 
 namespace skv {
 
@@ -18,8 +19,9 @@ std::vector<double> addRewardIcons(SkelSprite& parent, const std::vector<Ref<Bon
     for (const auto& bonus : bonuses) {
         parent.addPicture(concat("shop_icons/", bonus->type, "_1"), {x, y});
         const double left = amountAlign == HAlign::LEFT ? x + ICON_WIDTH / 4 : x - (step - ICON_WIDTH) / 2;
-        onPaper(parent.addLabel(concat('+', bonus->parameter), FontStyle::WINDOW_TITLE_SMALL,
-                                {left, y + AMOUNT_BELOW_ICON_TOP, step, 30}, amountAlign));
+        onPaper(parent.addLabel(concat('+', Utils::formatAmount(bonus->parameter, parent.context())),
+                                FontStyle::WINDOW_TITLE_SMALL, {left, y + AMOUNT_BELOW_ICON_TOP, step, 30},
+                                amountAlign));
         places.push_back(x);
         x += step;
     }

@@ -2,6 +2,7 @@
 
 #include "enums/CurrencyType.h"
 #include "shelter/floors/PriceSlot.h"
+#include "utils/Utils.h"
 
 namespace skv {
 namespace {
@@ -49,7 +50,7 @@ void TreasureWindow::addAmounts(int diamonds, int supplies, int gold) {
         const auto [currency, amount] = amounts[i];
         addNew<PriceSlot>({AMOUNTS_X[amounts.size() - 1][i], AMOUNTS_Y}, currency, "x")
             ->onPaper()
-            ->setCost(concat(amount));
+            ->setCost(Utils::formatAmount(amount, _context));
     }
 }
 

@@ -46,7 +46,8 @@ void ProductionSlot::init(const Ref<ProductionInfo>& info, bool busy, SlotType t
 
 void ProductionSlot::addGood() {
     _content->addPicture("icon_gold", {TEXT_X, REWARD_Y}, 0.5);
-    _content->addLabel(concat("+", _info->reward()), FontStyle::PRODUCT_LABEL_BOLD, {VALUE_X, REWARD_Y, 0, 30});
+    _content->addLabel(concat("+", Utils::formatAmount(_info->reward(), _context)), FontStyle::PRODUCT_LABEL_BOLD,
+                       {VALUE_X, REWARD_Y, 0, 30});
     _content->addPicture("good_tile", {16, 16});
     if (_info->file().empty()) return;
     onPaper(_content->addLabel(_info->name(), FontStyle::PRODUCT_NAME, {TEXT_X, 22, 0, 36}));

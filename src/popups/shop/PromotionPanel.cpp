@@ -5,6 +5,7 @@
 #include "residents/Keepling.h"
 #include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
+#include "utils/Utils.h"
 
 namespace skv {
 namespace {
@@ -95,7 +96,8 @@ void PromotionPanel::addExplanation(int textId) {
 void PromotionPanel::addBonus(std::string_view icon, int amount, double y, bool onStarburst) {
     if (onStarburst) addCentred("bang", {200, y});
     addCentred(icon, {200, y});
-    onPaper(addLabel(concat("+ ", amount), FontStyle::WINDOW_TITLE_SMALL, {250, y - 21, 170, 42}));
+    onPaper(addLabel(concat("+ ", Utils::formatAmount(amount, _context)), FontStyle::WINDOW_TITLE_SMALL,
+                     {250, y - 21, 170, 42}));
 }
 
 void PromotionPanel::addResidents(const Promotion& offer, double y) {

@@ -6,6 +6,7 @@
 #include "popups/shop/PromotionPanel.h"
 #include "shop/PurchaseManager.h"
 #include "ui/StyledTextField.h"
+#include "utils/Utils.h"
 
 namespace skv {
 
@@ -17,7 +18,8 @@ void PromotionWindow::init(int price, double seconds, const Ref<Promotion>& prom
     addCancelButton()->onTap(this, &PromotionWindow::onCancel);
 
     if (promotion->premiumShopId == 0) {
-        addOkPriceButton(concat(price, "  ", translate(text::Buy)))->onFirstTap(this, &PromotionWindow::onBuy);
+        addOkPriceButton(concat(Utils::formatAmount(price, _context), "  ", translate(text::Buy)))
+            ->onFirstTap(this, &PromotionWindow::onBuy);
     } else {
         _context.soundManager().holdAllSounds();
         // Without its shop item the offer has no price to show. A pack that the store has not described yet is

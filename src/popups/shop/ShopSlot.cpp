@@ -5,6 +5,7 @@
 #include "ui/SkelButton.h"
 #include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
+#include "utils/Utils.h"
 #include "vantor/display/Quad.h"
 
 namespace skv {
@@ -40,7 +41,8 @@ int ShopTile::packTitle(CurrencyType currency) {
 }
 
 void ShopTile::showAmount(int amount) {
-    onPaper(addLabel(concat('x', amount), FontStyle::WINDOW_TITLE_SMALL, {0, 132, WIDTH, 32}));
+    onPaper(addLabel(concat('x', Utils::formatAmount(amount, context())), FontStyle::WINDOW_TITLE_SMALL,
+                     {0, 132, WIDTH, 32}));
 }
 
 SkelButton* ShopTile::addGreenButton(const Caption& caption) {

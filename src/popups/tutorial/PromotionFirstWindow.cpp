@@ -2,6 +2,7 @@
 
 #include "ui/StyledTextField.h"
 #include "ui/windows/WindowFactory.h"
+#include "utils/Utils.h"
 
 namespace skv {
 
@@ -19,7 +20,8 @@ void PromotionFirstWindow::init(CurrencyType currency, int amount) {
     SkelSprite* slot = add(_context.windowFactory().getSmallSlot(), {42, 150});
     slot->addLabel(text::Reward, FontStyle::LVL_GREY, {180, 30, 200, 30});
     _diamond = slot->addPicture(diamonds ? "icon_diamond" : "icon_supplies", {230, 80}, 0.8);
-    onPaper(slot->addLabel(concat('x', amount), FontStyle::WINDOW_TITLE_SMALL, {285, 80, 60, 30}, HAlign::LEFT));
+    onPaper(slot->addLabel(concat('x', Utils::formatAmount(amount, _context)), FontStyle::WINDOW_TITLE_SMALL,
+                           {285, 80, 60, 30}, HAlign::LEFT));
 
     addButton(SkelButton::GREEN, text::GiftTake, {211, 354})->onFirstTap(this, &PromotionFirstWindow::closeWindow);
     highlightAll();

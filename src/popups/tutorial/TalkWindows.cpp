@@ -93,7 +93,8 @@ TutorialModalCourierWindow::TutorialModalCourierWindow(IContext& context) : Tuto
 }
 
 PromotionSecondWindow::PromotionSecondWindow(IContext& context) : TutorialTalkWindow(context) {
-    build(HEIGHT, WindowType::NO_BUTTON, {-33, 20});
+    constexpr double HEADLINE_WIDTH = 550;
+    build(HEIGHT, WindowType::NO_BUTTON, {-33, 20}, TUTOR, HEADLINE_WIDTH);
     setY(TOP);
 }
 

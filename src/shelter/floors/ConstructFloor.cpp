@@ -8,6 +8,7 @@
 #include "shelter/floors/PriceSlot.h"
 #include "ui/Layers.h"
 #include "ui/StyledTextField.h"
+#include "utils/Utils.h"
 #include "vantor/events/TouchEvent.h"
 
 namespace skv {
@@ -19,7 +20,7 @@ constexpr Point GOLD_PLACE{260, 80};
 
 void showPrice(PriceSlot& slot, bool shown, int price, Point at) {
     slot.setVisible(shown);
-    slot.setCost(concat(price));
+    slot.setCost(Utils::formatAmount(price, slot.context()));
     slot.setPosition(at);
 }
 
