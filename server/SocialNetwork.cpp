@@ -1,7 +1,5 @@
 #include "server/SocialNetwork.h"
 
-#include <httplib.h>
-
 #include "platform/Digest.h"
 #include "server/GameServer.h"
 #include "server/SocialCall.h"
@@ -126,27 +124,24 @@ SocialNetwork::SocialNetwork(Database& database, GameServer& game, const Limits&
     });
 }
 
-void SocialNetwork::addRoutes(httplib::Server& http) {
+void SocialNetwork::addRoutes(Router& http) {
     using namespace social;
-    http.Get(R"(/social/picture/([0-9]+)\.png)", [](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(portrait(request.matches[1]), "image/png");
+    http.get(R"(/social/picture/([0-9]+)\.png)", [](const Request& request, Response& response) {
+        response.setContent(portrait(request.matches[1]), "image/png");
     });
 
     for (const Action& action : ACTIONS) {
-        const auto serve = [this, &action](const httplib::Request& request, const std::string& form,
-                                           httplib::Response& response) {
+        const auto serve = [this, &action](const Request& request, const std::string& form, Response& response) {
             std::string user;
-            httplib::Params fields;
-            httplib::detail::parse_query_text(form, fields);
+            const Params fields = decodeForm(form);
             _database.transact([&](Tables& tables) {
-                Call call{tables, _limits, fields, request.matches[1],
-                          "http://" + request.get_header_value("Host") + "/social/"};
+                Call call{tables, _limits, fields, request.matches[1], "http://" + request.header("Host") + "/social/"};
                 const std::string token = platform::md5Hex(call.field("access_token"));
                 call.user = tables.text("SELECT User FROM Sessions WHERE Token = ?", {token}).value_or("");
                 const bool allowed = action.open || !call.user.empty();
                 const Json answer = allowed ? action.run(call) : Json();
                 if (answer.is_null()) response.status = allowed ? NOT_FOUND : UNAUTHORIZED;
-                response.set_content(answer.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+                response.setContent(answer.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
                 user = call.user;
             });
             const auto device = fields.find("device");
