@@ -95,7 +95,7 @@ public:
         : _server(server), _stream(std::move(socket)), _deadline(Clock::now() + server.limits.deadline) {}
 
     void start();
-    // Closes the connection and lets go of all it holds. Again is nothing.
+    // Closes the connection, and gives its bytes back to the budget. Again is nothing.
     void end();
 
     // Where it stands in the server's list.
@@ -270,9 +270,8 @@ void Connection::end() {
     _stream.close();
     _server.release(_held);
     _held = 0;
-    _parser.reset();
-    _buffer = beast::flat_buffer();
-    _response = {};
+    // The parser, the buffer and the answer go with the connection, once the reads and writes that still use them
+    // have been cancelled.
     _server.open.erase(place);
 }
 

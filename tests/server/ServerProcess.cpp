@@ -81,8 +81,11 @@ ServerProcess::~ServerProcess() {
 void ServerProcess::stop() {
     if (_pid <= 0) return;
     kill(_pid, SIGTERM);
-    waitpid(_pid, nullptr, 0);
+    int status = 0;
+    waitpid(_pid, &status, 0);
     _pid = -1;
+    // It ends cleanly, with nothing that the sanitizers found on the way out.
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the server ended with " << status;
 }
 
 std::uintmax_t ServerProcess::folderBytes() const {
