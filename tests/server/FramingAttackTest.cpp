@@ -159,7 +159,7 @@ TEST_F(FramingAttack, AChunkedBodyIsCappedLikeAnyOther) {
     // Sixteen times what a body may hold, as fast as the server takes it.
     constexpr std::size_t SENT_BOUND = 64 * BODY_CAP, CHUNK = 64 << 10;
     const Trickle connection(server.port());
-    connection.send("POST /post.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
+    connection.send("PUT /post.php HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
     const std::string chunk = platform::concat("10000\r\n", std::string(CHUNK, 'A'), "\r\n");
     std::size_t sent = 0;
     const Clock::time_point until = Clock::now() + 30s;

@@ -7,7 +7,7 @@ using server::Params;
 
 namespace {
 
-TEST(Http, FormsDecodeEscapesPlusesAndBareNames) {
+TEST(ServerHttp, FormsDecodeEscapesPlusesAndBareNames) {
     const std::pair<const char*, Params> cases[] = {
         {"a=1&b=x+y", {{"a", "1"}, {"b", "x y"}}},
         {"to=1&to=2&to=1", {{"to", "1"}, {"to", "2"}, {"to", "1"}}},
@@ -21,7 +21,7 @@ TEST(Http, FormsDecodeEscapesPlusesAndBareNames) {
     EXPECT_EQ(server::decodeUrl("/a+b%2Fc", false), "/a+b/c");
 }
 
-TEST(Http, TheFirstFittingRouteAnswersAndAFailingOneGets500) {
+TEST(ServerHttp, TheFirstFittingRouteAnswersAndAFailingOneGets500) {
     server::Router router;
     router.get("/item/([0-9]+)", [](const server::Request& request, server::Response& response) {
         if (request.matches[1] == "13") throw std::runtime_error("unlucky");
