@@ -122,7 +122,7 @@ GameServer::GameServer(Database& database, const Limits& limits) : _database(dat
 
 void GameServer::addRoutes(Router& http) {
     addPostRoute(http, "/([0-9a-f]{32})", [this](const Request& request, const std::string& body, Response& response) {
-        response.setContent(answer(request.matches[1], body), "application/json");
+        response.set_content(answer(request.matches[1], body), "application/json");
     });
 }
 

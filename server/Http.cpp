@@ -62,7 +62,7 @@ Params decodeForm(std::string_view form) {
     return fields;
 }
 
-std::string Request::header(std::string_view name) const {
+std::string Request::get_header_value(std::string_view name) const {
     const std::string wanted = platform::asciiLower(name);
     for (const auto& [key, value] : headers) {
         if (platform::asciiLower(key) == wanted) return value;
@@ -70,7 +70,7 @@ std::string Request::header(std::string_view name) const {
     return "";
 }
 
-std::string Request::param(const std::string& name) const {
+std::string Request::get_param_value(const std::string& name) const {
     const auto found = params.find(name);
     return found == params.end() ? "" : found->second;
 }

@@ -39,9 +39,9 @@ struct Request {
     Matches matches;
 
     // The first value of the header, whatever the case of its name; empty when it is not there.
-    std::string header(std::string_view name) const;
+    std::string get_header_value(std::string_view name) const;
     // The first value of the query field; empty when it is not there.
-    std::string param(const std::string& name) const;
+    std::string get_param_value(const std::string& name) const;
 };
 
 struct Response {
@@ -50,7 +50,7 @@ struct Response {
     std::string contentType;
     std::vector<std::pair<std::string, std::string>> headers;
 
-    void setContent(std::string content, std::string type) {
+    void set_content(std::string content, std::string type) {
         body = std::move(content);
         contentType = std::move(type);
     }

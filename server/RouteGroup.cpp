@@ -14,7 +14,7 @@ constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
 
 void addPostRoute(Router& http, const std::string& pattern, PostHandler handler) {
     http.post(pattern, [handler = std::move(handler)](const Request& request, Response& response) {
-        if (platform::asciiLower(request.header("Content-Type")).starts_with("multipart/form-data")) {
+        if (platform::asciiLower(request.get_header_value("Content-Type")).starts_with("multipart/form-data")) {
             response.status = UNSUPPORTED_MEDIA_TYPE;
         } else {
             handler(request, request.body, response);

@@ -127,7 +127,7 @@ SocialNetwork::SocialNetwork(Database& database, GameServer& game, const Limits&
 void SocialNetwork::addRoutes(Router& http) {
     using namespace social;
     http.get(R"(/social/picture/([0-9]+)\.png)", [](const Request& request, Response& response) {
-        response.setContent(portrait(request.matches[1]), "image/png");
+        response.set_content(portrait(request.matches[1]), "image/png");
     });
 
     for (const Action& action : ACTIONS) {
@@ -135,13 +135,14 @@ void SocialNetwork::addRoutes(Router& http) {
             std::string user;
             const Params fields = decodeForm(form);
             _database.transact([&](Tables& tables) {
-                Call call{tables, _limits, fields, request.matches[1], "http://" + request.header("Host") + "/social/"};
+                Call call{tables, _limits, fields, request.matches[1],
+                          "http://" + request.get_header_value("Host") + "/social/"};
                 const std::string token = platform::md5Hex(call.field("access_token"));
                 call.user = tables.text("SELECT User FROM Sessions WHERE Token = ?", {token}).value_or("");
                 const bool allowed = action.open || !call.user.empty();
                 const Json answer = allowed ? action.run(call) : Json();
                 if (answer.is_null()) response.status = allowed ? NOT_FOUND : UNAUTHORIZED;
-                response.setContent(answer.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+                response.set_content(answer.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
                 user = call.user;
             });
             const auto device = fields.find("device");

@@ -61,8 +61,8 @@ void StaticHost::addRoutes(Router& http) {
     http.get("/.{0,255}", [this](const Request& request, Response& response) {
         if (auto body = answer(request)) {
             const bool isText = !request.path.ends_with(".png") && !request.path.ends_with(".s3db");
-            response.setContent(std::move(*body), isText ? "text/plain; charset=utf-8" : "application/octet-stream");
-            cutToRange(request.header("Range"), response);
+            response.set_content(std::move(*body), isText ? "text/plain; charset=utf-8" : "application/octet-stream");
+            cutToRange(request.get_header_value("Range"), response);
         } else {
             response.status = NOT_FOUND;
         }
@@ -81,7 +81,7 @@ std::optional<std::string> StaticHost::answer(const Request& request) const {
         return file(platform::join(steps, "/")).value_or("0");
     }
     if (path == "get_current_game_version.php") {
-        return file("game_version_" + request.param("platform") + ".txt").value_or(SKELVANE_VERSION_NUMBER);
+        return file("game_version_" + request.get_param_value("platform") + ".txt").value_or(SKELVANE_VERSION_NUMBER);
     }
     if (path == "get_new_features.php") return translated("features", request).value_or("");
     if (path == "crosspromotion2.php") return translated("teaser", request);
@@ -95,7 +95,7 @@ std::optional<std::string> StaticHost::file(const std::string& name) const {
 }
 
 std::optional<std::string> StaticHost::translated(const std::string& stem, const Request& request) const {
-    auto text = file(stem + '_' + request.param("language") + ".txt");
+    auto text = file(stem + '_' + request.get_param_value("language") + ".txt");
     return text ? text : file(stem + "_EN_EN.txt");
 }
 

@@ -25,7 +25,7 @@ TEST(ServerHttp, TheFirstFittingRouteAnswersAndAFailingOneGets500) {
     server::Router router;
     router.get("/item/([0-9]+)", [](const server::Request& request, server::Response& response) {
         if (request.matches[1] == "13") throw std::runtime_error("unlucky");
-        response.setContent(request.matches[1] + request.matches[2], "text/plain");
+        response.set_content(request.matches[1] + request.matches[2], "text/plain");
     });
     router.get("/.*", [](const server::Request&, server::Response& response) { response.body = "rest"; });
     router.post("/item/([0-9]+)", [](const server::Request&, server::Response& response) { response.body = "post"; });
