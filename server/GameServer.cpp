@@ -1,7 +1,5 @@
 #include "server/GameServer.h"
 
-#include <httplib.h>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/Digest.h"
@@ -122,11 +120,10 @@ GameServer::GameServer(Database& database, const Limits& limits) : _database(dat
     });
 }
 
-void GameServer::addRoutes(httplib::Server& http) {
-    addPostRoute(http, "/([0-9a-f]{32})",
-                 [this](const httplib::Request& request, const std::string& body, httplib::Response& response) {
-                     response.set_content(answer(request.matches[1], body), "application/json");
-                 });
+void GameServer::addRoutes(Router& http) {
+    addPostRoute(http, "/([0-9a-f]{32})", [this](const Request& request, const std::string& body, Response& response) {
+        response.set_content(answer(request.matches[1], body), "application/json");
+    });
 }
 
 std::string GameServer::loginProof(const std::string& deviceId, const std::string& secret) {

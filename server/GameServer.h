@@ -14,7 +14,7 @@ class GameServer final : public RouteGroup {
 public:
     GameServer(Database& database, const Limits& limits);
 
-    void addRoutes(httplib::Server& http) override;
+    void addRoutes(Router& http) override;
 
     // What a device shows the social network at a login, to prove that it holds the secret.
     static std::string loginProof(const std::string& deviceId, const std::string& secret);

@@ -1,22 +1,23 @@
 #include "server/RouteGroup.h"
 
-#include <httplib.h>
+#include <algorithm>
+
+#include "platform/Text.h"
 
 namespace server {
 
-void addPostRoute(httplib::Server& http, const std::string& pattern, PostHandler handler) {
-    http.Post(pattern, [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response,
-                                                      const httplib::ContentReader& read) {
-        std::string body;
-        const auto append = [&](const char* bytes, std::size_t count) {
-            return body.append(bytes, count).size() <= MAX_BODY_BYTES;
-        };
-        if (request.is_multipart_form_data()) {
-            response.status = 415;
-        } else if (read(append)) {
-            handler(request, body, response);
-        } else if (response.status < 400) {
-            response.status = 400;
+namespace {
+
+constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
+
+}  // namespace
+
+void addPostRoute(Router& http, const std::string& pattern, PostHandler handler) {
+    http.post(pattern, [handler = std::move(handler)](const Request& request, Response& response) {
+        if (platform::asciiLower(request.get_header_value("Content-Type")).starts_with("multipart/form-data")) {
+            response.status = UNSUPPORTED_MEDIA_TYPE;
+        } else {
+            handler(request, request.body, response);
         }
     });
 }

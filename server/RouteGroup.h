@@ -5,11 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
+#include "server/Http.h"
 
 namespace server {
 
@@ -20,13 +16,13 @@ class RouteGroup {
 public:
     virtual ~RouteGroup() = default;
 
-    virtual void addRoutes(httplib::Server& http) = 0;
+    virtual void addRoutes(Router& http) = 0;
 };
 
-using PostHandler = std::function<void(const httplib::Request&, const std::string& body, httplib::Response&)>;
+using PostHandler = std::function<void(const Request&, const std::string& body, Response&)>;
 
-// A route for plain posts, whose body is capped however it is sent.
-void addPostRoute(httplib::Server& http, const std::string& pattern, PostHandler handler);
+// A route for plain posts.
+void addPostRoute(Router& http, const std::string& pattern, PostHandler handler);
 
 bool isBase64(std::string_view text);
 

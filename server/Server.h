@@ -2,11 +2,11 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "server/Database.h"
 #include "server/GameServer.h"
-#include "server/Gate.h"
+#include "server/Http.h"
+#include "server/HttpServer.h"
 #include "server/SocialNetwork.h"
 #include "server/StaticHost.h"
 #include "server/StatisticsHost.h"
@@ -32,25 +32,15 @@ public:
     StatisticsHost& statistics() { return _statistics; }
 
 private:
-    // A folder that only this user may enter, for the HTTP server's socket, gone with the server.
-    struct SocketFolder {
-        SocketFolder();
-        ~SocketFolder();
-        std::string path;
-    };
-
-    void listen(int port);
-
     Limits _limits;
-    SocketFolder _socketFolder;
     Database _database;
     GameServer _game;
     SocialNetwork _social;
     StatisticsHost _statistics;
     StaticHost _static;
-    std::unique_ptr<httplib::Server> _http;
-    std::thread _listener;
-    std::unique_ptr<Gate> _gate;
+    Router _routes;
+    // Last, so that it has stopped before anything that its handlers reach goes.
+    std::unique_ptr<HttpServer> _http;
 };
 
 }  // namespace server

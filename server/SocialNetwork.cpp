@@ -1,7 +1,5 @@
 #include "server/SocialNetwork.h"
 
-#include <httplib.h>
-
 #include "platform/Digest.h"
 #include "server/GameServer.h"
 #include "server/SocialCall.h"
@@ -126,18 +124,16 @@ SocialNetwork::SocialNetwork(Database& database, GameServer& game, const Limits&
     });
 }
 
-void SocialNetwork::addRoutes(httplib::Server& http) {
+void SocialNetwork::addRoutes(Router& http) {
     using namespace social;
-    http.Get(R"(/social/picture/([0-9]+)\.png)", [](const httplib::Request& request, httplib::Response& response) {
+    http.get(R"(/social/picture/([0-9]+)\.png)", [](const Request& request, Response& response) {
         response.set_content(portrait(request.matches[1]), "image/png");
     });
 
     for (const Action& action : ACTIONS) {
-        const auto serve = [this, &action](const httplib::Request& request, const std::string& form,
-                                           httplib::Response& response) {
+        const auto serve = [this, &action](const Request& request, const std::string& form, Response& response) {
             std::string user;
-            httplib::Params fields;
-            httplib::detail::parse_query_text(form, fields);
+            const Params fields = decodeForm(form);
             _database.transact([&](Tables& tables) {
                 Call call{tables, _limits, fields, request.matches[1],
                           "http://" + request.get_header_value("Host") + "/social/"};

@@ -17,7 +17,7 @@ class SocialNetwork final : public RouteGroup {
 public:
     SocialNetwork(Database& database, GameServer& game, const Limits& limits);
 
-    void addRoutes(httplib::Server& http) override;
+    void addRoutes(Router& http) override;
 
     // The names of all posts, oldest first.
     std::vector<std::string> posts();

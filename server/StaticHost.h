@@ -14,12 +14,12 @@ class StaticHost final : public RouteGroup {
 public:
     StaticHost(const std::string& programFolder, const std::string& dataFolder);
 
-    void addRoutes(httplib::Server& http) override;
+    void addRoutes(Router& http) override;
 
 private:
-    std::optional<std::string> answer(const httplib::Request& request) const;
+    std::optional<std::string> answer(const Request& request) const;
     std::optional<std::string> file(const std::string& name) const;
-    std::optional<std::string> translated(const std::string& stem, const httplib::Request& request) const;
+    std::optional<std::string> translated(const std::string& stem, const Request& request) const;
 
     platform::Files _files;
     platform::Files _gameAssets;

@@ -1,7 +1,5 @@
 #include "server/StatisticsHost.h"
 
-#include <httplib.h>
-
 #include "server/Database.h"
 
 namespace server {
@@ -17,10 +15,10 @@ StatisticsHost::StatisticsHost(Database& database, const Limits& limits) : _data
     _database.createTables({"Statistics (Game TEXT NOT NULL, Data TEXT NOT NULL, Received INTEGER NOT NULL)"});
 }
 
-void StatisticsHost::addRoutes(httplib::Server& http) {
+void StatisticsHost::addRoutes(Router& http) {
     // The game watches the address to learn whether it can post.
-    http.Get(ADDRESS, [](const httplib::Request&, httplib::Response& response) { response.status = 200; });
-    addPostRoute(http, ADDRESS, [this](const httplib::Request&, const std::string& form, httplib::Response& response) {
+    http.get(ADDRESS, [](const Request&, Response& response) { response.status = 200; });
+    addPostRoute(http, ADDRESS, [this](const Request&, const std::string& form, Response& response) {
         response.status = keep(form) ? 200 : 400;
     });
 }
@@ -32,8 +30,7 @@ std::vector<std::string> StatisticsHost::packages() {
 }
 
 bool StatisticsHost::keep(const std::string& form) {
-    httplib::Params fields;
-    httplib::detail::parse_query_text(form, fields);
+    const Params fields = decodeForm(form);
     const auto game = fields.find("name");
     const auto data = fields.find("data");
     if (game == fields.end() || data == fields.end() || !isBase64(data->second)) return false;

@@ -15,7 +15,7 @@ class StatisticsHost final : public RouteGroup {
 public:
     StatisticsHost(Database& database, const Limits& limits);
 
-    void addRoutes(httplib::Server& http) override;
+    void addRoutes(Router& http) override;
 
     // Each is the Base64 of a JSON list of events. Oldest first.
     std::vector<std::string> packages();

@@ -1,3 +1,5 @@
+#include <malloc.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
@@ -15,6 +17,18 @@ std::string defaultDataFolder() {
     const std::string base = data && *data ? data : std::string(home ? home : ".") + "/.local/share";
     return base + "/skelvane-server";
 }
+
+// Each connection takes a descriptor, and the usual soft limit is below what the server lets in.
+void allowAllDescriptors() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == files.rlim_max) return;
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+// Bodies and answers of a megabyte or more get memory of their own, which goes back to the system when they are
+// done, rather than growing the heap for good.
+constexpr int OWN_MAPPING_BYTES = 1 << 20;
 
 }  // namespace
 
@@ -46,6 +60,8 @@ int main(int argc, char** argv) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&endings, signal);
     pthread_sigmask(SIG_BLOCK, &endings, nullptr);
 
+    allowAllDescriptors();
+    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
     try {
         umask(S_IRWXG | S_IRWXO);
         std::filesystem::create_directories(dataFolder);

@@ -1,9 +1,4 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +13,7 @@
 using nlohmann::json;
 using test::GameClient;
 using test::ServerProcess;
+using test::Trickle;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -130,37 +126,6 @@ TEST_F(AttackTest, AStoreSentAgainDoesNotTakeTheGameBack) {
     EXPECT_EQ(victim.ask("get"), newer);
     EXPECT_EQ(victim.status("store", game(160, "the same second")), "ok");
 }
-
-// A raw connection to the server, which sends as slowly as it likes.
-class Trickle {
-public:
-    explicit Trickle(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<std::uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    }
-    ~Trickle() { close(_socket); }
-
-    // False once the server has closed the connection.
-    bool send(std::string_view bytes) const { return ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) > 0; }
-    // What the server says, once it has said something.
-    std::string receive() const {
-        pollfd wanted{_socket, POLLIN, 0};
-        std::string said(4096, '\0');
-        if (poll(&wanted, 1, 10'000) <= 0) return "";
-        said.resize(static_cast<std::size_t>(std::max<ssize_t>(recv(_socket, said.data(), said.size(), 0), 0)));
-        return said;
-    }
-    bool closedByServer() const {
-        char c = 0;
-        return recv(_socket, &c, 1, MSG_DONTWAIT) == 0;
-    }
-
-private:
-    int _socket;
-};
 
 TEST(Attack, SlowConnectionsHoldUpNobodyAndAreClosedInTime) {
     constexpr int LIMIT_SECONDS = 3;

@@ -1,12 +1,17 @@
 #include "ServerProcess.h"
 
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <stdexcept>
 
@@ -24,6 +29,8 @@ namespace {
 
 constexpr int START_MILLIS = 20'000;
 constexpr time_t CLIENT_SECONDS = 30;
+// How long a raw connection waits for the server to take more of what it sends.
+constexpr int SEND_MILLIS = 10'000;
 
 // The first line that the program writes, which names its address.
 std::string firstLine(int output) {
@@ -74,8 +81,11 @@ ServerProcess::~ServerProcess() {
 void ServerProcess::stop() {
     if (_pid <= 0) return;
     kill(_pid, SIGTERM);
-    waitpid(_pid, nullptr, 0);
+    int status = 0;
+    waitpid(_pid, &status, 0);
     _pid = -1;
+    // It ends cleanly, with nothing that the sanitizers found on the way out.
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the server ended with " << status;
 }
 
 std::uintmax_t ServerProcess::folderBytes() const {
@@ -164,6 +174,50 @@ std::string encodedGame(std::uint32_t time, const std::string& nickname) {
     }
     vantor::RefCounted::freeUnreferenced();
     return encoded;
+}
+
+double ServerProcess::megabytes(const std::string& field) const {
+    std::ifstream status(platform::concat("/proc/", _pid, "/status"));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
+    }
+    throw std::runtime_error("the server's status has no " + field);
+}
+
+Trickle::Trickle(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+}
+
+Trickle::~Trickle() {
+    close(_socket);
+}
+
+bool Trickle::send(std::string_view bytes) const {
+    pollfd ready{_socket, POLLOUT, 0};
+    while (!bytes.empty() && poll(&ready, 1, SEND_MILLIS) > 0) {
+        const ssize_t sent = ::send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(sent, 0)));
+    }
+    return bytes.empty();
+}
+
+std::string Trickle::receive(std::chrono::milliseconds wait) const {
+    pollfd wanted{_socket, POLLIN, 0};
+    std::string said(4096, '\0');
+    if (poll(&wanted, 1, static_cast<int>(wait.count())) <= 0) return "";
+    said.resize(static_cast<std::size_t>(std::max<ssize_t>(recv(_socket, said.data(), said.size(), 0), 0)));
+    return said;
+}
+
+bool Trickle::closedByServer() const {
+    char c = 0;
+    const ssize_t got = recv(_socket, &c, 1, MSG_DONTWAIT);
+    return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
 }
 
 }  // namespace test

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -31,6 +32,9 @@ public:
 
     // A client of its own, for one thread.
     std::unique_ptr<httplib::Client> client() const;
+
+    // Megabytes of the running program's memory: "VmRSS" what it holds now, "VmHWM" the most it has held.
+    double megabytes(const std::string& field) const;
 
 private:
     pid_t _pid = -1;
@@ -66,5 +70,24 @@ struct GameClient {
 
 // A saved game as the game encodes it, saved at `time` seconds, under a nickname that tells it apart.
 std::string encodedGame(std::uint32_t time, const std::string& nickname);
+
+// A raw connection to the server, which sends as slowly as it likes.
+class Trickle {
+public:
+    explicit Trickle(int port);
+    ~Trickle();
+    Trickle(const Trickle&) = delete;
+    Trickle& operator=(const Trickle&) = delete;
+
+    // Sends them all; false once the server has closed the connection, or has taken nothing for ten seconds.
+    bool send(std::string_view bytes) const;
+    // What the server says, once it has said something, or after the wait what it has said so far.
+    std::string receive(std::chrono::milliseconds wait = std::chrono::seconds(10)) const;
+    // Whether the server has closed or reset the connection; what it said before that must have been read.
+    bool closedByServer() const;
+
+private:
+    int _socket;
+};
 
 }  // namespace test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+
+namespace server {
+
+class Connections;
+class Router;
+
+// What one HTTP server holds at most, and for how long.
+struct HttpLimits {
+    // The request line and the header lines together.
+    std::size_t headerBytes = 64 << 10;
+    // However the body is framed: a declared length, or chunks added up.
+    std::size_t bodyBytes = 4 << 20;
+    // Bodies and answers of all connections together; a request whose body finds no room gets 503.
+    std::size_t bufferedBytes = 64 << 20;
+    // Beyond it, a new connection takes the place of the oldest one whose request has not arrived whole.
+    std::size_t connections = 512;
+    // From the connection's start until its answer has gone out.
+    std::chrono::seconds deadline{20};
+    // The threads that run the routes' handlers; no thread waits on a connection.
+    std::size_t handlerThreads = 4;
+};
+
+// Serves the router on 127.0.0.1, one request on each connection, on threads of its own, for as long as it lives.
+// One thread reads and writes every connection; the handlers run on a few others.
+class HttpServer {
+public:
+    // Any free port for 0. Throws when the port cannot be had. The router must outlive the server.
+    HttpServer(const Router& router, int port, const HttpLimits& limits);
+    ~HttpServer();
+
+    int port() const;
+
+private:
+    std::unique_ptr<Connections> _connections;
+};
+
+}  // namespace server
