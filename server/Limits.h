@@ -11,7 +11,7 @@ struct Limits {
     // room for: 11,000 with the defaults.
     static constexpr std::int64_t IDS_PER_REQUEST = 20'000;
     // The size of a player's public record, in Base64. The game's own is under 1 KB even with the longest names.
-    static constexpr std::int64_t INFO_BYTES = 8 << 10;
+    static constexpr std::int64_t INFO_BYTES = 96 << 10;
 
     // Registering a new device id, or making an account under a new name, is refused beyond these, once no device or
     // account that no game has used is left to make room.

@@ -51,12 +51,15 @@ std::vector<double> whileAttacked(const Player& player, int attackers, const std
         threads.emplace_back([&, i] {
             for (int round = 0; round < MOST_ROUNDS && !timed; ++round) {
                 attack(i);
-                if (round == 0) ++answered;
+                if (round == 0) {
+                    ++answered;
+                    answered.notify_all();
+                }
             }
         });
     }
     const Clock::time_point started = Clock::now();
-    while (answered < attackers) std::this_thread::yield();
+    for (int seen = answered; seen < attackers; seen = answered) answered.wait(seen);
     std::cout << "the attack's first round took " << std::chrono::duration<double>(Clock::now() - started).count()
               << " s\n";
     std::vector<double> seconds;
@@ -76,7 +79,7 @@ std::string commaList(int count, const std::string& prefix) {
     return list;
 }
 
-// A saved game written by hand, with a member that the game would never write.
+// A value written as the game writes its records: AMF 3 in Base64.
 std::string handMade(const skv::amf::Value& root) {
     return skv::Base64::encode(skv::amf::write(root));
 }
@@ -121,9 +124,14 @@ TEST(Abuse, NoDeviceIdPosesAsAPlayerOrAFriendCode) {
         {" " + code + " ", byCode},
     };
     for (const auto& [id, found] : ids) {
+        // Were the id his, the attacker would show his own record under it.
         GameClient attacker(server, id);
-        EXPECT_EQ(attacker.status("register", {{"random", "1"}}), "error") << id;
-        EXPECT_EQ(attacker.status("store", {{"playerInfo", "RVZJTA=="}}), "error") << id;
+        const json registration = attacker.ask("register", {{"random", "1"}});
+        EXPECT_EQ(registration["status"], "error") << id;
+        if (registration["status"] == "ok") {
+            attacker.secret = registration["data"]["registered"];
+            attacker.ask("store", {{"playerInfo", "RVZJTA=="}});
+        }
         EXPECT_EQ(attacker.ask("friendInfo", json::array({id}))["data"], found) << id;
     }
     // The game's own: random hexadecimal, or its fallback.
@@ -207,7 +215,7 @@ TEST(Abuse, APublicRecordHasASize) {
 
 TEST(Abuse, RealDevicesAndNamesGetInAfterAFlood) {
     constexpr int ROOM = 8;
-    const ServerProcess server({"--max-devices", std::to_string(ROOM), "--max-accounts", std::to_string(ROOM + 6)});
+    ServerProcess server({"--max-devices", std::to_string(ROOM), "--max-accounts", std::to_string(ROOM + 6)});
     const Player early(server, "early-phone", "Early");
     for (int i = 0; i < 3 * ROOM; ++i) {
         EXPECT_EQ(GameClient(server, platform::concat("flood-", i)).status("register", {{"random", "1"}}), "ok");
@@ -219,6 +227,10 @@ TEST(Abuse, RealDevicesAndNamesGetInAfterAFlood) {
     EXPECT_EQ(early.status("store", game(200, "Early's")), "ok");
     EXPECT_EQ(early.status("requests"), "ok");
     EXPECT_TRUE(GameClient(server, "early-phone").logIn("Early").contains("finished"));
+
+    server.stop();
+    EXPECT_EQ(server.count("SELECT count(*) FROM Devices"), ROOM);
+    EXPECT_EQ(server.count("SELECT count(*) FROM Accounts"), ROOM + 6);
 }
 
 TEST(Abuse, AnUnreadableSaveLeavesTheGoodCopy) {
