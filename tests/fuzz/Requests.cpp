@@ -7,6 +7,7 @@
 #include "platform/Digest.h"
 #include "platform/Text.h"
 #include "support/TestServer.h"
+#include "utils/Base64.h"
 
 namespace fuzz {
 namespace {
@@ -56,7 +57,7 @@ private:
             signAndPost(call("requests", "", "tablet-2"), secretOf("tablet-2")).at("data").at("code");
         _server.game().vouchFor("7", "phone", server::GameServer::loginProof("phone", secret));
 
-        const json game = {{"playerState", "AAAA"}, {"playerInfo", "AAAA"}};
+        const json game = {{"playerState", skv::Base64::encode(savedGame())}, {"playerInfo", "AAAA"}};
         const json ids = json::array({"tablet-2", "7", otherCode});
         add({call("register", {{"random", "1"}}, "new"), call("friendInfo", ids)},
             [this, key](const std::string& body) { signAndPost(body, key); });
