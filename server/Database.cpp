@@ -25,6 +25,16 @@ std::optional<std::string> Tables::text(std::string_view query, const Values& va
     return std::move(found.front());
 }
 
+std::vector<std::pair<std::string, std::string>> Tables::textPairs(std::string_view query, const Values& values) {
+    std::vector<std::pair<std::string, std::string>> found;
+    for (auto& row : _connection.execute(query, values).rows) {
+        auto* first = std::get_if<std::string>(&row.at(0));
+        auto* second = std::get_if<std::string>(&row.at(1));
+        if (first && second) found.emplace_back(std::move(*first), std::move(*second));
+    }
+    return found;
+}
+
 bool Tables::holds(std::string_view table, std::string_view condition, const platform::SqlValue& value,
                    std::int64_t count) {
     const std::string query = platform::concat("SELECT 'y' FROM ", table, " WHERE ", condition, " LIMIT 1 OFFSET ?2");
@@ -49,10 +59,10 @@ Database::Database(const std::string& path)
     _connection->execute(platform::concat("PRAGMA journal_size_limit = ", LOG_BYTES));
 }
 
-void Database::createTables(std::initializer_list<std::string_view> definitions) {
+void Database::create(std::string_view kind, std::initializer_list<std::string_view> definitions) {
     transact([&](Tables& tables) {
         for (const auto definition : definitions)
-            tables.run(platform::concat("CREATE TABLE IF NOT EXISTS ", definition));
+            tables.run(platform::concat("CREATE ", kind, " IF NOT EXISTS ", definition));
     });
 }
 

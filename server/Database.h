@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Sql.h"
@@ -21,6 +22,8 @@ public:
     // The texts in the first column of the result, without its NULLs.
     std::vector<std::string> texts(std::string_view query, const Values& values = {});
     std::optional<std::string> text(std::string_view query, const Values& values = {});
+    // The texts in the first two columns of each row whose two are texts.
+    std::vector<std::pair<std::string, std::string>> textPairs(std::string_view query, const Values& values = {});
     // Whether the table has at least `count` rows that match the condition, which may use ?1 for `value`.
     bool holds(std::string_view table, std::string_view condition, const platform::SqlValue& value, std::int64_t count);
     // Deletes the oldest rows until the newest ones fit both in `rows` and, summing `size` over each, in `bytes`.
@@ -44,9 +47,13 @@ public:
     }
 
     // Each definition is what follows "CREATE TABLE".
-    void createTables(std::initializer_list<std::string_view> definitions);
+    void createTables(std::initializer_list<std::string_view> definitions) { create("TABLE", definitions); }
+    // Each definition is what follows "CREATE INDEX".
+    void createIndexes(std::initializer_list<std::string_view> definitions) { create("INDEX", definitions); }
 
 private:
+    void create(std::string_view kind, std::initializer_list<std::string_view> definitions);
+
     std::mutex _mutex;
     std::unique_ptr<platform::SqlConnection> _connection;
 };

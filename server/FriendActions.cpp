@@ -1,3 +1,5 @@
+#include <chrono>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/Text.h"
@@ -20,18 +22,41 @@ std::string waitingAsker(GameCall& call) {
     return *asker;
 }
 
+std::int64_t nowMillis() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
-// An id is a social id, a device id or a friend code. One found by its code is answered under its device id.
+// An id is a social id, a device id or a friend code, each looked up as its form says. One found by its code is
+// answered under its device id. Each kind is looked up all at once, since a list may be long.
 Json friendInfo(GameCall& call) {
-    Json found = Json::object();
-    for (const std::string& id : call.ids()) {
-        const std::string key = deviceOfCode(call.tables, id).value_or(id);
-        const auto info = call.tables.text(
-            "SELECT Info FROM Players WHERE Id = ?1 UNION ALL SELECT Info FROM Devices WHERE Id = ?1", {key});
-        if (info) found[key] = *info;
+    const std::vector<std::string> ids = call.ids();
+    Json socialIds = Json::array(), deviceIds = Json::array(), codes = Json::array();
+    for (const std::string& id : ids) (isSocialId(id) ? socialIds : isFriendCode(id) ? codes : deviceIds).push_back(id);
+    const auto found = [&](std::string_view query, const Json& list) {
+        const auto pairs = call.tables.textPairs(query, {list.dump()});
+        return std::map<std::string, std::string>(pairs.begin(), pairs.end());
+    };
+    const auto players = found("SELECT Id, Info FROM Players WHERE Id IN (SELECT value FROM json_each(?))", socialIds);
+    const auto byCode =
+        found("SELECT Code, Id FROM Devices WHERE Code IN (SELECT upper(trim(value)) FROM json_each(?))", codes);
+    for (const auto& [code, device] : byCode) deviceIds.push_back(device);
+    const auto devices = found("SELECT Id, Info FROM Devices WHERE Id IN (SELECT value FROM json_each(?))", deviceIds);
+
+    Json answer = Json::object();
+    for (const std::string& id : ids) {
+        std::string key = id;
+        const std::map<std::string, std::string>* table = isSocialId(id) ? &players : &devices;
+        if (isFriendCode(id)) {
+            const auto device = byCode.find(platform::asciiUpper(platform::trim(id)));
+            if (device == byCode.end()) continue;
+            key = device->second;
+        }
+        if (const auto info = table->find(key); info != table->end()) answer[key] = info->second;
     }
-    return found;
+    return answer;
 }
 
 Json friendAdd(GameCall& call) {
@@ -40,6 +65,11 @@ Json friendAdd(GameCall& call) {
     if (!asked || asked == call.device) throw Refusal("no other player has this code");
     if (call.tables.holds("FriendRequests", "Asker = ?1", call.device, call.limits.perOwner))
         throw Refusal("too many requests wait for an answer");
+    if (call.tables.holds("FriendRequests", "Asked = ?1 AND NOT Accepted", *asked, call.limits.perRecipient))
+        throw Refusal("too many requests wait for that player");
+    if (call.tables.text("SELECT Asker FROM Rejections WHERE Asker = ? AND Asked = ? AND Until > ?",
+                         {call.device, *asked, nowMillis()}))
+        throw Refusal("that player has said no lately");
     call.tables.run("INSERT OR IGNORE INTO FriendRequests VALUES (?, ?, FALSE)", {call.device, *asked});
     return "";
 }
@@ -63,8 +93,18 @@ Json friendAccept(GameCall& call) {
     return "";
 }
 
+// The asker may not ask again for a while. He keeps his newest few refusals.
 Json friendReject(GameCall& call) {
-    call.tables.run("DELETE FROM FriendRequests WHERE Asker = ? AND Asked = ?", {waitingAsker(call), call.device});
+    const std::string asker = waitingAsker(call);
+    const std::int64_t now = nowMillis();
+    call.tables.run("DELETE FROM FriendRequests WHERE Asker = ? AND Asked = ?", {asker, call.device});
+    call.tables.run("DELETE FROM Rejections WHERE Until <= ?", {now});
+    call.tables.run("REPLACE INTO Rejections VALUES (?, ?, ?)",
+                    {asker, call.device, now + call.limits.askAgainSeconds * 1000});
+    call.tables.run(
+        "DELETE FROM Rejections WHERE Asker = ?1 AND rowid NOT IN (SELECT rowid FROM Rejections WHERE Asker = ?1 "
+        "ORDER BY rowid DESC LIMIT ?2)",
+        {asker, call.limits.perOwner});
     return "";
 }
 

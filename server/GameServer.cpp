@@ -18,12 +18,14 @@ struct Action {
     GameAction run;
     // Whether a device without a secret may ask for it, signing with the registration key.
     bool open = false;
+    // Whether it may bring a saved game, which is read before the database is taken.
+    bool bringsGame = false;
 };
 
 constexpr Action ACTIONS[] = {
     {"register", actions::registerDevice, true},
-    {"partnerConnect", actions::partnerConnect},
-    {"store", actions::store},
+    {"partnerConnect", actions::partnerConnect, false, true},
+    {"store", actions::store, false, true},
     {"get", actions::get},
     {"friendInfo", actions::friendInfo, true},
     {"friendAdd", actions::friendAdd},
@@ -107,6 +109,18 @@ GameServer::GameServer(Database& database, const Limits& limits) : _database(dat
         "SaveTimes (Player TEXT PRIMARY KEY, Time INTEGER NOT NULL)",
         "FriendRequests (Asker TEXT, Asked TEXT, Accepted INTEGER NOT NULL, PRIMARY KEY (Asker, Asked))",
         "PartnerAccepts (Asker TEXT, Asked TEXT, PRIMARY KEY (Asker, Asked))",
+        // Who may not ask whom again before the time, in milliseconds.
+        "Rejections (Asker TEXT, Asked TEXT, Until INTEGER NOT NULL, PRIMARY KEY (Asker, Asked))",
+    });
+    // For the look-ups that a request makes, and for finding what no game has used.
+    _database.createIndexes({
+        "SecretsByDevice ON Secrets (Device)",
+        "SecretsByPlayer ON Secrets (Player)",
+        "VouchesByPlayer ON Vouches (Player)",
+        "TiesByPlayer ON Ties (Player)",
+        "FriendRequestsByAsked ON FriendRequests (Asked)",
+        "PartnerAcceptsByAsked ON PartnerAccepts (Asked)",
+        "RejectionsByTime ON Rejections (Until)",
     });
     _database.transact([&](Tables& tables) {
         // Its word was for any secret of a device; such words are no longer believed.
@@ -150,9 +164,11 @@ std::string GameServer::answer(const std::string& signature, const std::string& 
         reply["action"] = name;
         const auto action = std::ranges::find(ACTIONS, name, &Action::name);
         if (action == std::end(ACTIONS)) throw Refusal("the action is unknown");
+        std::optional<SentGame> game;
+        if (action->bringsGame) game = sentGame(request["data"]);
 
         _database.transact([&](Tables& tables) {
-            GameCall call{tables, _limits, nameIn(request, "deviceID"), request["data"]};
+            GameCall call{tables, _limits, nameIn(request, "deviceID"), request["data"], std::move(game)};
             if (call.device.empty()) throw Refusal("the request names no device");
             const std::string player = nameIn(request, "playerID");
             const std::vector<std::string> secrets = secretsFor(tables, call.device);

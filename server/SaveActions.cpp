@@ -5,35 +5,11 @@
 #include "server/GameCall.h"
 #include "utils/Base64.h"
 
-namespace server::actions {
-
+namespace server {
 namespace {
 
-constexpr std::size_t SECRET_BYTES = 24;
-
-std::string newFriendCode(Tables& tables) {
-    // Without the letters and digits that look alike.
-    constexpr std::string_view ALPHABET = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
-    constexpr std::size_t LENGTH = 6;
-    std::string code;
-    while (code.empty() || tables.text("SELECT Id FROM Devices WHERE Code = ?", {code})) {
-        code = platform::secureRandomBytes(LENGTH);
-        for (char& c : code) c = ALPHABET[static_cast<unsigned char>(c) % ALPHABET.size()];
-    }
-    return code;
-}
-
-std::optional<std::string> savedGame(GameCall& call) {
-    return call.tables.text("SELECT State FROM Players WHERE Id = ?", {call.player()});
-}
-
-// Only a secret that speaks for the device may change what its friends see of it.
-void keepInfo(GameCall& call) {
-    const std::string info = call.record("playerInfo");
-    if (call.speaksForDevice) call.tables.run("UPDATE Devices SET Info = ? WHERE Id = ?", {info, call.device});
-}
-
-// The classes that a saved game is made of. The records themselves are not made here: they are the game thread's.
+// The classes that a saved game is made of. The game's records are not made here: they belong to one thread, and the
+// game's own may run beside the server in one program.
 constexpr std::string_view SAVED_CLASSES[] = {
     "PlayerState",
     "KeeplingState",
@@ -56,32 +32,93 @@ constexpr std::string_view SAVED_CLASSES[] = {
     "OwnedFriendState",
 };
 
-// When the game was saved, in seconds; none for a game that cannot be read, which is then kept without comparing.
-std::optional<std::int64_t> savedAt(const std::string& state) {
+// The time as the game reads it: a 32-bit number of seconds, missing for none.
+std::int64_t saveTime(const skv::amf::Node& game) {
+    const auto member = std::ranges::find_if(game.members, [](const auto& member) {
+        return member.first == "save_timestamp" && !std::holds_alternative<std::monostate>(member.second);
+    });
+    if (member == game.members.end()) return 0;
+    double seconds = 0;
+    if (const auto* whole = std::get_if<std::int32_t>(&member->second)) {
+        seconds = *whole;
+    } else if (const auto* number = std::get_if<double>(&member->second)) {
+        seconds = *number;
+    } else {
+        throw Refusal("the game's time is no number");
+    }
+    // Also false for NaN.
+    if (!(seconds >= 0 && seconds <= std::numeric_limits<std::uint32_t>::max()))
+        throw Refusal("the game's time is out of range");
+    return static_cast<std::int64_t>(seconds);
+}
+
+}  // namespace
+
+std::optional<SentGame> sentGame(const Json& data) {
+    if (!data.is_object() || !data.contains("playerState")) return std::nullopt;
+    SentGame game{recordIn(data, "playerState")};
     try {
         skv::amf::Nodes nodes;
-        const skv::amf::Value game = skv::amf::read(skv::Base64::decode(state), nodes, SAVED_CLASSES);
-        const auto* root = std::get_if<const skv::amf::Node*>(&game);
-        if (!root || (*root)->alias != "PlayerState") return std::nullopt;
-        for (const auto& [name, value] : (*root)->members) {
-            if (name != "save_timestamp") continue;
-            if (const auto* whole = std::get_if<std::int32_t>(&value)) return *whole;
-            if (const auto* number = std::get_if<double>(&value)) return static_cast<std::int64_t>(*number);
-        }
-    } catch (const skv::amf::Error&) {
+        const skv::amf::Value read = skv::amf::read(skv::Base64::decode(game.state), nodes, SAVED_CLASSES);
+        const auto* root = std::get_if<const skv::amf::Node*>(&read);
+        if (!root || (*root)->kind != skv::amf::Marker::OBJECT || (*root)->alias != "PlayerState")
+            throw Refusal("the record is no saved game");
+        game.savedAt = saveTime(**root);
+    } catch (const skv::amf::Error& error) {
+        throw Refusal(std::string("the game cannot be read: ") + error.what());
     }
-    return std::nullopt;
+    return game;
+}
+
+}  // namespace server
+
+namespace server::actions {
+namespace {
+
+constexpr std::size_t SECRET_BYTES = 24;
+
+std::string newFriendCode(Tables& tables) {
+    std::string code;
+    while (code.empty() || tables.text("SELECT Id FROM Devices WHERE Code = ?", {code})) {
+        code = platform::secureRandomBytes(FRIEND_CODE_LENGTH);
+        for (char& c : code) c = FRIEND_CODE_LETTERS[static_cast<unsigned char>(c) % FRIEND_CODE_LETTERS.size()];
+    }
+    return code;
+}
+
+std::optional<std::string> savedGame(GameCall& call) {
+    return call.tables.text("SELECT State FROM Players WHERE Id = ?", {call.player()});
+}
+
+// Only a secret that speaks for the device may change what its friends see of it.
+void keepInfo(GameCall& call) {
+    const std::string info = call.info();
+    if (call.speaksForDevice) call.tables.run("UPDATE Devices SET Info = ? WHERE Id = ?", {info, call.device});
+}
+
+// The oldest registration that no game has used: its device has shown no record, asked or been asked by nobody, and
+// none of its secrets has been tied to a player or vouched for by the social network. False when there is none.
+bool dropUnusedDevice(Tables& tables) {
+    const auto unused = tables.text(
+        "SELECT Id FROM Devices AS d WHERE Info IS NULL AND NOT EXISTS (SELECT 1 FROM Ties WHERE Device = d.Id) AND "
+        "NOT EXISTS (SELECT 1 FROM Secrets WHERE Device = d.Id AND (Player NOT NULL OR Secret IN (SELECT Secret FROM "
+        "Vouches))) AND NOT EXISTS (SELECT 1 FROM FriendRequests WHERE Asker = d.Id OR Asked = d.Id) ORDER BY rowid "
+        "LIMIT 1");
+    if (!unused) return false;
+    tables.run("DELETE FROM Secrets WHERE Device = ?", {*unused});
+    tables.run("DELETE FROM OwnSecrets WHERE Device = ?", {*unused});
+    tables.run("DELETE FROM Devices WHERE Id = ?", {*unused});
+    return true;
 }
 
 // A store that is sent again later, by whoever kept it, must not take the player back to an older game.
 void keepGame(GameCall& call) {
     const std::string& player = call.player();
-    const std::string state = call.record("playerState");
-    const std::optional<std::int64_t> time = savedAt(state);
-    if (time && call.tables.text("SELECT Player FROM SaveTimes WHERE Player = ? AND Time > ?", {player, *time}))
+    const SentGame& game = call.game();
+    if (call.tables.text("SELECT Player FROM SaveTimes WHERE Player = ? AND Time > ?", {player, game.savedAt}))
         throw Refusal("a game saved later is stored");
-    call.tables.run("REPLACE INTO Players VALUES (?, ?, ?)", {player, state, call.record("playerInfo")});
-    if (time) call.tables.run("REPLACE INTO SaveTimes VALUES (?, ?)", {player, *time});
+    call.tables.run("REPLACE INTO Players VALUES (?, ?, ?)", {player, game.state, call.info()});
+    call.tables.run("REPLACE INTO SaveTimes VALUES (?, ?)", {player, game.savedAt});
 }
 
 }  // namespace
@@ -90,9 +127,11 @@ void keepGame(GameCall& call) {
 // does not speak for the device, unless it is the first to be used. Of the spare secrets, a device keeps the newest
 // few.
 Json registerDevice(GameCall& call) {
+    if (isSocialId(call.device) || isFriendCode(call.device))
+        throw Refusal("the device id has the form of a social id or a friend code");
     const std::string secret = platform::toHex(platform::secureRandomBytes(SECRET_BYTES));
     if (!call.tables.text("SELECT Id FROM Devices WHERE Id = ?", {call.device})) {
-        if (call.tables.holds("Devices", "TRUE", {}, call.limits.devices))
+        if (call.tables.holds("Devices", "TRUE", {}, call.limits.devices) && !dropUnusedDevice(call.tables))
             throw Refusal("there is no room for another device");
         call.tables.run("INSERT INTO Devices (Id, Code) VALUES (?, ?)", {call.device, newFriendCode(call.tables)});
     }
@@ -121,7 +160,7 @@ Json partnerConnect(GameCall& call) {
 }
 
 Json store(GameCall& call) {
-    if (call.data.contains("playerState")) {
+    if (call.sentGame) {
         keepGame(call);
     } else {
         call.needsDevice();

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <unordered_set>
 
 #include "platform/Digest.h"
 #include "platform/Text.h"
@@ -13,6 +15,9 @@ constexpr std::size_t SECRET_BYTES = 16;
 constexpr std::size_t MAX_NAME_BYTES = 96;
 constexpr std::int64_t FREE_PASSWORD_TRIES = 5;
 constexpr std::int64_t KEPT_POSTS = 10'000;
+// Hashing takes long on purpose. Beyond this many logins at once the rest are turned away, so that a crowd of them
+// leaves the server's threads free for others.
+constexpr int HASHES_AT_ONCE = 2;
 
 Json control(std::string_view kind, std::string_view name, std::string_view label, std::string_view value = {}) {
     return {{"kind", kind}, {"name", name}, {"label", label}, {"value", value}};
@@ -48,23 +53,52 @@ struct Verdict {
     std::string_view warning;
 };
 
+// The oldest account that no game has used: one with a password, but no saved game, no secret tied or vouched for,
+// no invitation or acceptance either way and no post. It goes with its logins. False when there is none.
+bool dropUnusedAccount(Tables& tables) {
+    const auto unused = tables.text(
+        "SELECT a.User FROM (SELECT Id, CAST(Id AS TEXT) AS User FROM Accounts WHERE Hash NOT NULL) AS a WHERE NOT "
+        "EXISTS (SELECT 1 FROM Players WHERE Players.Id = a.User) AND NOT EXISTS (SELECT 1 FROM Secrets WHERE "
+        "Secrets.Player = a.User) AND NOT EXISTS (SELECT 1 FROM Vouches WHERE Vouches.Player = a.User) AND NOT EXISTS "
+        "(SELECT 1 FROM Ties WHERE Ties.Player = a.User) AND NOT EXISTS (SELECT 1 FROM AppRequests WHERE Sender = "
+        "a.User OR Recipient = a.User) AND NOT EXISTS (SELECT 1 FROM AnsweredRequests WHERE Sender = a.User OR "
+        "Recipient = a.User) AND NOT EXISTS (SELECT 1 FROM PartnerAccepts WHERE Asker = a.User OR Asked = a.User) AND "
+        "NOT EXISTS (SELECT 1 FROM Posts WHERE Posts.User = a.User) ORDER BY a.Id LIMIT 1");
+    if (!unused) return false;
+    tables.run("DELETE FROM Sessions WHERE User = ?", {*unused});
+    tables.run("DELETE FROM LoginFailures WHERE Account = ?", {*unused});
+    tables.run("DELETE FROM Accounts WHERE Id = ?", {*unused});
+    return true;
+}
+
+std::optional<std::string> lockedOut(Tables& tables, const std::string& name, std::int64_t now) {
+    return tables.text(
+        "SELECT Name FROM Accounts WHERE Name = ? AND Id IN (SELECT Account FROM LoginFailures WHERE LockedUntil > ?)",
+        {name, now});
+}
+
 // The first to log in under a name gives it its password. After a few wrong ones in a row, the name takes none for a
 // while, not even the right one, so that guessing goes no faster than that.
-Verdict checkPassword(Call& call, const std::string& name, const std::string& password) {
+Verdict checkPassword(Call& call, const std::string& name) {
+    if (call.offered && call.offered->busy) return {{}, "Too many are logging in at the moment. Try again shortly."};
     Tables& tables = call.tables;
     if (!tables.text("SELECT Name FROM Accounts WHERE Name = ?", {name})) {
-        if (tables.holds("Accounts", "TRUE", {}, call.limits.accounts)) return {{}, "There is no room for a new name."};
+        if (tables.holds("Accounts", "TRUE", {}, call.limits.accounts) && !dropUnusedAccount(tables))
+            return {{}, "There is no room for a new name."};
         tables.run("INSERT INTO Accounts (Name) VALUES (?)", {name});
     }
     const std::string id = *tables.text("SELECT CAST(Id AS TEXT) FROM Accounts WHERE Name = ?", {name});
     const std::int64_t now = nowMillis();
-    if (tables.text("SELECT CAST(Account AS TEXT) FROM LoginFailures WHERE Account = ? AND LockedUntil > ?", {id, now}))
+    if (lockedOut(tables, name, now))
         return {{}, "There have been too many wrong passwords for this name. Try again later."};
 
-    const std::string salt = tables.text("SELECT Salt FROM Accounts WHERE Id = ?", {id}).value_or(newSecret());
-    const std::string hash = platform::hashPassword(password, salt);
-    tables.run("UPDATE Accounts SET Salt = ?, Hash = ? WHERE Id = ? AND Hash IS NULL", {salt, hash, id});
-    if (platform::sameSecret(hash, *tables.text("SELECT Hash FROM Accounts WHERE Id = ?", {id}))) {
+    // The password was hashed under another salt if the name was given its password meanwhile.
+    const auto& offered = call.offered;
+    const auto salt = tables.text("SELECT Salt FROM Accounts WHERE Id = ?", {id});
+    if (!offered || (salt && *salt != offered->salt)) return {{}, "Please try again."};
+    tables.run("UPDATE Accounts SET Salt = ?, Hash = ? WHERE Id = ? AND Hash IS NULL",
+               {offered->salt, offered->hash, id});
+    if (platform::sameSecret(offered->hash, *tables.text("SELECT Hash FROM Accounts WHERE Id = ?", {id}))) {
         tables.run("DELETE FROM LoginFailures WHERE Account = ?", {id});
         return {id, ""};
     }
@@ -74,21 +108,54 @@ Verdict checkPassword(Call& call, const std::string& name, const std::string& pa
     return {{}, "That is not the password for this name."};
 }
 
-// Those whom the game named, or else all who pass its filter.
+// The name and password as the dialog takes them, if it has been sent with both.
+std::optional<std::pair<std::string, std::string>> credentials(const Fields& fields) {
+    const auto field = [&](const std::string& key) { return fieldIn(fields, key); };
+    std::string name(platform::trim(field("name")));
+    std::string password = field("password");
+    if (field("button") != "ok" || name.empty() || password.empty() || name.size() > MAX_NAME_BYTES)
+        return std::nullopt;
+    return std::pair{std::move(name), std::move(password)};
+}
+
+// Those whom the game named, or else all who pass its filter, each once.
 std::vector<std::string> candidates(const Call& call) {
     const std::string named = call.field("to");
     std::vector<std::string> ids =
-        !named.empty() ? platform::split(named, ",")
+        !named.empty() ? call.commaList("to")
                        : call.tables.texts("SELECT CAST(Id AS TEXT) FROM Accounts WHERE Hash IS NULL OR ? = ''",
                                            {call.field("filters")});
-    const std::vector<std::string> excluded = platform::split(call.field("exclude_ids"), ",");
-    std::erase_if(ids, [&](const std::string& id) {
-        return id == call.user || std::ranges::count(excluded, id) > 0 || call.person(id).is_null();
-    });
+    const std::vector<std::string> listed = call.commaList("exclude_ids");
+    std::unordered_set<std::string> excluded(listed.begin(), listed.end());
+    excluded.insert(call.user);
+    std::erase_if(ids, [&](const std::string& id) { return !excluded.insert(id).second || call.person(id).is_null(); });
     return ids;
 }
 
 }  // namespace
+
+std::optional<OfferedPassword> offerPassword(Database& database, const Fields& fields) {
+    const auto given = credentials(fields);
+    if (!given) return std::nullopt;
+    std::optional<std::string> salt;
+    bool locked = false;
+    database.transact([&](Tables& tables) {
+        salt = tables.text("SELECT Salt FROM Accounts WHERE Name = ?", {given->first});
+        locked = lockedOut(tables, given->first, nowMillis()).has_value();
+    });
+    if (locked) return std::nullopt;
+    static std::atomic<int> hashing = 0;
+    const struct Turn {
+        ~Turn() { --hashing; }
+    } turn;
+    OfferedPassword offered{salt.value_or(newSecret())};
+    if (++hashing > HASHES_AT_ONCE) {
+        offered.busy = true;
+    } else {
+        offered.hash = platform::hashPassword(given->second, offered.salt);
+    }
+    return offered;
+}
 
 Json loginDialog(Call& call) {
     if (pressed(call, "cancel")) return finished({});
@@ -103,7 +170,7 @@ Json loginDialog(Call& call) {
     if (!pressed(call, "ok")) return ask("");
     if (name.empty() || call.field("password").empty()) return ask("Enter a name and a password.");
     if (name.size() > MAX_NAME_BYTES) return ask("That name is too long.");
-    const Verdict verdict = checkPassword(call, name, call.field("password"));
+    const Verdict verdict = checkPassword(call, name);
     if (!verdict.user) return ask(verdict.warning);
 
     const std::string token = newSecret();
@@ -119,28 +186,38 @@ Json loginDialog(Call& call) {
     return finished(login);
 }
 
+// Someone who has too many invitations waiting is not invited again, nor listed as invited.
 Json requestDialog(Call& call) {
     if (pressed(call, "cancel")) return finished({});
-    const std::vector<std::string> ticked = call.all("recipient");
+    const std::vector<std::string> listed = call.all("recipient");
+    const std::unordered_set<std::string> ticked(listed.begin(), listed.end());
     Json boxes = Json::array();
     Json result = Json::object();
+    bool full = false;
     for (const std::string& id : candidates(call)) {
-        if (pressed(call, "ok") && std::ranges::count(ticked, id) > 0) {
-            call.tables.run("INSERT INTO AppRequests (Sender, Recipient) VALUES (?, ?)", {call.user, id});
-            // A sender keeps only the newest of the invitations that wait.
-            call.tables.run(
-                "DELETE FROM AppRequests WHERE Sender = ?1 AND Id NOT IN (SELECT Id FROM AppRequests WHERE "
-                "Sender = ?1 ORDER BY Id DESC LIMIT ?2)",
-                {call.user, call.limits.perOwner});
-            const std::string key = platform::concat("to[", result.size(), "]");
-            result[key] = id;
+        if (pressed(call, "ok") && ticked.contains(id)) {
+            if (call.tables.holds("AppRequests", "Recipient = ?1", id, call.limits.perRecipient)) {
+                full = true;
+            } else {
+                call.tables.run("INSERT INTO AppRequests (Sender, Recipient) VALUES (?, ?)", {call.user, id});
+                const std::string key = platform::concat("to[", result.size(), "]");
+                result[key] = id;
+            }
         }
         boxes.push_back(
             control("checkbox", "recipient", *call.tables.text("SELECT Name FROM Accounts WHERE Id = ?", {id}), id));
         boxes.back()["ticked"] = !call.field("to").empty();
     }
-    if (!result.empty()) return finished(result);
+    if (!result.empty()) {
+        // A sender keeps only the newest of the invitations that wait.
+        call.tables.run(
+            "DELETE FROM AppRequests WHERE Sender = ?1 AND Id NOT IN (SELECT Id FROM AppRequests WHERE Sender = ?1 "
+            "ORDER BY Id DESC LIMIT ?2)",
+            {call.user, call.limits.perOwner});
+        return finished(result);
+    }
     const std::string_view warning = boxes.empty()         ? "There is nobody left to invite."
+                                     : full                ? "They have too many invitations waiting already."
                                      : pressed(call, "ok") ? "Choose someone first."
                                                            : "";
     return page(call.field("title"), call.field("message"), boxes, "Send", warning);

@@ -1,6 +1,9 @@
 #include "server/SocialNetwork.h"
 
+#include <unordered_set>
+
 #include "platform/Digest.h"
+#include "platform/Text.h"
 #include "server/GameServer.h"
 #include "server/SocialCall.h"
 
@@ -8,19 +11,32 @@ namespace server {
 
 namespace social {
 
-std::string Call::field(const std::string& name) const {
+std::string fieldIn(const Fields& fields, const std::string& name) {
     const auto found = fields.find(name);
     return found == fields.end() ? "" : found->second;
 }
 
+std::string Call::field(const std::string& name) const {
+    return fieldIn(fields, name);
+}
+
 std::vector<std::string> Call::all(const std::string& name) const {
+    const auto [begin, end] = fields.equal_range(name);
+    if (std::distance(begin, end) > Limits::IDS_PER_REQUEST) throw TooManyIds();
     std::vector<std::string> values;
-    for (auto [entry, end] = fields.equal_range(name); entry != end; ++entry) values.push_back(entry->second);
+    for (auto entry = begin; entry != end; ++entry) values.push_back(entry->second);
     return values;
 }
 
+std::vector<std::string> Call::commaList(const std::string& name) const {
+    const std::string list = field(name);
+    if (std::ranges::count(list, ',') >= Limits::IDS_PER_REQUEST) throw TooManyIds();
+    return platform::split(list, ",");
+}
+
+// Found by its row first, and then only if the id is written as the account's own.
 Json Call::person(const std::string& id) const {
-    const auto name = tables.text("SELECT Name FROM Accounts WHERE CAST(Id AS TEXT) = ?", {id});
+    const auto name = tables.text("SELECT Name FROM Accounts WHERE Id = ?1 AND CAST(Id AS TEXT) = ?1", {id});
     if (!name) return {};
     const std::size_t blank = name->find(' ');
     return {{"uid", id},
@@ -32,6 +48,7 @@ namespace {
 
 constexpr int UNAUTHORIZED = 401;
 constexpr int NOT_FOUND = 404;
+constexpr int PAYLOAD_TOO_LARGE = 413;
 
 Json me(Call& call) {
     return call.person(call.user);
@@ -44,9 +61,10 @@ Json logout(Call& call) {
 
 Json people(Call& call) {
     Json answer = {{"me", me(call)}};
-    const std::vector<std::string> except = call.all("except");
+    const std::vector<std::string> listed = call.all("except");
+    const std::unordered_set<std::string> except(listed.begin(), listed.end());
     for (const std::string& id : call.tables.texts("SELECT CAST(Id AS TEXT) FROM Accounts WHERE Hash NOT NULL")) {
-        if (id != call.user && std::ranges::count(except, id) == 0) answer["friends"].push_back(call.person(id));
+        if (id != call.user && !except.contains(id)) answer["friends"].push_back(call.person(id));
     }
     for (const std::string& id :
          call.tables.texts("SELECT CAST(Id AS TEXT) FROM AppRequests WHERE Recipient = ? ORDER BY Id", {call.user})) {
@@ -85,11 +103,25 @@ Json deleteRequest(Call& call) {
     return Json::object();
 }
 
+// A request that names more ids than any the game sends changes nothing and is answered with 413.
+PostHandler refusingLongLists(PostHandler handler) {
+    return [handler = std::move(handler)](const Request& request, const std::string& form, Response& response) {
+        try {
+            handler(request, form, response);
+        } catch (const TooManyIds& refusal) {
+            response.status = PAYLOAD_TOO_LARGE;
+            response.set_content(Json{{"error", refusal.what()}}.dump(), "application/json");
+        }
+    };
+}
+
 struct Action {
     std::string_view path;
     Json (*run)(Call&);
     // Whether it can be had without a login.
     bool open = false;
+    // What it works out before the database is taken.
+    std::optional<OfferedPassword> (*prepare)(Database&, const Fields&) = nullptr;
 };
 
 constexpr Action ACTIONS[] = {
@@ -98,7 +130,7 @@ constexpr Action ACTIONS[] = {
     {"people", people},
     {"crop/([0-9]+)", crop, true},
     {"delete/([0-9]+)", deleteRequest},
-    {"dialog/login", loginDialog, true},
+    {"dialog/login", loginDialog, true, offerPassword},
     {"dialog/apprequests", requestDialog},
     {"dialog/feed", feedDialog},
 };
@@ -117,6 +149,12 @@ SocialNetwork::SocialNetwork(Database& database, GameServer& game, const Limits&
         "Posts (User TEXT NOT NULL, Name TEXT, Caption TEXT, Description TEXT, Picture TEXT, Link TEXT)",
         "LoginFailures (Account INTEGER PRIMARY KEY, Count INTEGER NOT NULL, LockedUntil INTEGER NOT NULL)",
     });
+    _database.createIndexes({
+        "AppRequestsBySender ON AppRequests (Sender)",
+        "AppRequestsByRecipient ON AppRequests (Recipient)",
+        "AnsweredRequestsByRecipient ON AnsweredRequests (Recipient)",
+        "PostsByUser ON Posts (User)",
+    });
     _database.transact([](Tables& tables) {
         tables.run(
             "INSERT OR IGNORE INTO Accounts (Id, Name) VALUES (100001, 'Hattie Burrow'), (100002, 'Otis Flint'), "
@@ -134,9 +172,11 @@ void SocialNetwork::addRoutes(Router& http) {
         const auto serve = [this, &action](const Request& request, const std::string& form, Response& response) {
             std::string user;
             const Params fields = decodeForm(form);
+            const auto offered = action.prepare ? action.prepare(_database, fields) : std::nullopt;
             _database.transact([&](Tables& tables) {
                 Call call{tables, _limits, fields, request.matches[1],
                           "http://" + request.get_header_value("Host") + "/social/"};
+                call.offered = offered;
                 const std::string token = platform::md5Hex(call.field("access_token"));
                 call.user = tables.text("SELECT User FROM Sessions WHERE Token = ?", {token}).value_or("");
                 const bool allowed = action.open || !call.user.empty();
@@ -150,7 +190,7 @@ void SocialNetwork::addRoutes(Router& http) {
             if (!user.empty() && device != fields.end() && proof != fields.end())
                 _game.vouchFor(user, device->second, proof->second);
         };
-        addPostRoute(http, "/social/" + std::string(action.path), serve);
+        addPostRoute(http, "/social/" + std::string(action.path), refusingLongLists(serve));
     }
 }
 

@@ -49,6 +49,10 @@ int main(int argc, char** argv) {
     limit("--max-accounts", limits.accounts, "Accounts on the social network, with the six who do not play");
     limit("--max-per-owner", limits.perOwner,
           "Requests, invitations, logins and spare secrets that one device or account may have at once");
+    limit("--max-per-recipient", limits.perRecipient,
+          "Friend requests, and invitations, that may wait for one device or account at once");
+    limit("--ask-again-seconds", limits.askAgainSeconds,
+          "How long a device whose friend request was turned down may not ask that player again");
     limit("--kept-bytes", limits.keptBytes, "Bytes of statistics, and of wall posts, that are kept");
     limit("--login-lock-seconds", limits.loginLockSeconds, "How long a name takes no password after wrong ones");
     limit("--request-seconds", limits.requestSeconds, "How long a connection may take in all");

@@ -196,7 +196,7 @@ TEST(Saving, ALateConfirmationDoesNotBringBackAReplacedGame) {
 TEST(Saving, AGameMovesToASecondDeviceThroughTheServer) {
     test::TestServer server;
     Device phone("phone");
-    Device tablet("tablet");
+    Device tablet("tablet-2");
     for (Device* device : {&phone, &tablet}) {
         server.serve(device->platform);
         device->start();

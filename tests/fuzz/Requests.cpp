@@ -7,6 +7,7 @@
 #include "platform/Digest.h"
 #include "platform/Text.h"
 #include "support/TestServer.h"
+#include "utils/Base64.h"
 
 namespace fuzz {
 namespace {
@@ -52,15 +53,16 @@ private:
             return signAndPost(call("register", {{"random", "1"}}, device), key).at("data").at("registered");
         };
         const std::string secret = secretOf("phone");
-        const json otherCode = signAndPost(call("requests", "", "tablet"), secretOf("tablet")).at("data").at("code");
+        const json otherCode =
+            signAndPost(call("requests", "", "tablet-2"), secretOf("tablet-2")).at("data").at("code");
         _server.game().vouchFor("7", "phone", server::GameServer::loginProof("phone", secret));
 
-        const json game = {{"playerState", "AAAA"}, {"playerInfo", "AAAA"}};
-        const json ids = json::array({"tablet", "7", otherCode});
+        const json game = {{"playerState", skv::Base64::encode(savedGame())}, {"playerInfo", "AAAA"}};
+        const json ids = json::array({"tablet-2", "7", otherCode});
         add({call("register", {{"random", "1"}}, "new"), call("friendInfo", ids)},
             [this, key](const std::string& body) { signAndPost(body, key); });
         add({call("partnerConnect", game), call("store", game), call("get", ""), call("friendAdd", otherCode),
-             call("requests", ""), call("friendAccept", "tablet"), call("friendReject", "tablet"),
+             call("requests", ""), call("friendAccept", "tablet-2"), call("friendReject", "tablet-2"),
              call("friendConfirm", ids), call("partnerAccept", "8"), call("partnerConfirm", ids)},
             [this, secret](const std::string& body) { signAndPost(body, secret); });
     }

@@ -209,6 +209,8 @@ TEST(Attack, EveryTableStaysWithinItsBound) {
         const json answer = device.ask("register", {{"random", "1"}});
         if (answer["status"] == "ok") {
             device.secret = answer["data"]["registered"];
+            // A device that has shown its record is in use, and keeps its place.
+            EXPECT_EQ(device.status("store", {{"playerInfo", "SU5GTw=="}}), "ok");
             devices.push_back(std::move(device));
         } else {
             ++refused;
@@ -239,11 +241,11 @@ TEST(Attack, EveryTableStaysWithinItsBound) {
         accepted += invited.status("partnerAccept", inviter.player) == "ok";
     }
     EXPECT_EQ(accepted, PER_OWNER);
-    // More new names than there is room for.
+    // More new names than there is room for: each takes the place of an older one that no game has used.
     int accounts = 0;
     for (int i = 0; i < ACCOUNTS; ++i)
         accounts += GameClient(server, "device-1").logIn(platform::concat("New ", i)).contains("finished");
-    EXPECT_LT(accounts, ACCOUNTS);
+    EXPECT_EQ(accounts, ACCOUNTS);
     for (int i = 0; i < PER_OWNER + 2; ++i) one.logIn("Name 0");
 
     for (int i = 0; i < PER_OWNER + 2; ++i) {
@@ -310,7 +312,8 @@ TEST(Attack, GuessingPasswordsLocksTheNameForAWhile) {
     ASSERT_TRUE(owner.registered().logIn("Olga", "right").contains("finished"));
 
     const auto warningFor = [](const json& page) { return page.value("warning", std::string()); };
-    std::atomic<int> checked = 0, locked = 0, other = 0;
+    // Beyond a few logins at once, the rest are turned away before their passwords are looked at.
+    std::atomic<int> checked = 0, locked = 0, turnedAway = 0, other = 0;
     const Clock::time_point start = Clock::now();
     std::vector<std::thread> guessers;
     for (int i = 0; i < GUESSERS; ++i) {
@@ -320,13 +323,15 @@ TEST(Attack, GuessingPasswordsLocksTheNameForAWhile) {
                 const std::string warning = warningFor(guesser.logIn("Olga", platform::concat("guess", guess)));
                 ++(warning.starts_with("That is not")       ? checked
                    : warning.starts_with("There have been") ? locked
+                   : warning.starts_with("Too many are")    ? turnedAway
                                                             : other);
             }
         });
     }
     for (std::thread& guesser : guessers) guesser.join();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::cout << GUESSES << " guesses in " << seconds << " s: " << checked << " checked, " << locked << " locked out\n";
+    std::cout << GUESSES << " guesses in " << seconds << " s: " << checked << " checked, " << locked << " locked out, "
+              << turnedAway << " turned away\n";
     EXPECT_EQ(other, 0);
     // A few are free; after that one more each time the lock runs out.
     EXPECT_TRUE(seconds > 10 || checked <= 5 + seconds / LOCK_SECONDS + 1) << checked;
@@ -378,7 +383,7 @@ TEST(Attack, ASecondDeviceTakesTheGameOverThroughALogin) {
     phone.registered().logIn("Pia");
     ASSERT_EQ(phone.status("partnerConnect", game(100, "pia's")), "ok");
 
-    GameClient tablet(server, "tablet");
+    GameClient tablet(server, "tablet-2");
     tablet.registered().logIn("Pia");
     EXPECT_EQ(tablet.status("partnerConnect", game(50, "tablet's")), "conflict");
     EXPECT_EQ(tablet.ask("get"), phone.ask("get"));

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ServerProcess.h"
 #include "context/Config.h"
 #include "platform/Digest.h"
 #include "platform/Text.h"
@@ -55,7 +56,9 @@ protected:
         return client;
     }
 
-    static json game(const std::string& state) { return {{"playerState", state}, {"playerInfo", "INFO"}}; }
+    // A saved game that the nickname tells apart.
+    static std::string saved(const std::string& nickname) { return test::encodedGame(1, nickname); }
+    static json game(const std::string& nickname) { return {{"playerState", saved(nickname)}, {"playerInfo", "INFO"}}; }
 
     HttpResponse social(const std::string& path, const platform::HttpFields& fields) {
         return fetch(HttpRequest::form("social/" + path, fields));
@@ -74,14 +77,14 @@ protected:
 
 TEST_F(ServerTest, ASecondDeviceOfAPlayerMeetsAConflict) {
     const Client phone = registered("phone", "ann");
-    const Client tablet = registered("tablet", "ann");
+    const Client tablet = registered("tablet-2", "ann");
     EXPECT_NE(phone.secret, tablet.secret);
     EXPECT_EQ(status(phone, "get"), "error");
     EXPECT_EQ(status(phone, "partnerConnect", game("AAAA")), "ok");
     EXPECT_EQ(status(tablet, "partnerConnect", game("BBBB")), "conflict");
-    EXPECT_EQ(ask(tablet, "get"), (json{{"action", "get"}, {"status", "ok"}, {"data", "AAAA"}}));
+    EXPECT_EQ(ask(tablet, "get"), (json{{"action", "get"}, {"status", "ok"}, {"data", saved("AAAA")}}));
     EXPECT_EQ(status(tablet, "store", game("CCCC")), "ok");
-    EXPECT_EQ(ask(phone, "get")["data"], "CCCC");
+    EXPECT_EQ(ask(phone, "get")["data"], saved("CCCC"));
     EXPECT_EQ(status({"phone", tablet.secret}, "requests"), "ok");
 }
 

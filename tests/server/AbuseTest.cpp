@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <thread>
+
+#include "ServerProcess.h"
+#include "data/amf/Amf.h"
+#include "data/records/PlayerState.h"
+#include "data/records/RecordCodec.h"
+#include "platform/Text.h"
+#include "server/Limits.h"
+#include "utils/Base64.h"
+
+using nlohmann::json;
+using test::GameClient;
+using test::ServerProcess;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr std::string_view INFO = "SU5GTw==";
+
+json game(std::uint32_t time, const std::string& nickname, std::string_view info = INFO) {
+    return {{"playerState", test::encodedGame(time, nickname)}, {"playerInfo", info}};
+}
+
+// A player with a saved game, whose copy on the server must come to no harm.
+struct Player : GameClient {
+    Player(const ServerProcess& server, const std::string& device, const std::string& name)
+        : GameClient(server, device) {
+        registered().logIn(name);
+        EXPECT_EQ(status("partnerConnect", game(100, name)), "ok");
+    }
+
+    std::string saved() const { return ask("get").value("data", ""); }
+};
+
+// How long each of a normal player's get and store takes while the attack goes on, on threads of its own, with
+// each attacker's first request answered before either is timed.
+std::vector<double> whileAttacked(const Player& player, int attackers, const std::function<void(int)>& attack) {
+    constexpr int MOST_ROUNDS = 40;
+    std::atomic<bool> timed = false;
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < attackers; ++i) {
+        threads.emplace_back([&, i] {
+            for (int round = 0; round < MOST_ROUNDS && !timed; ++round) {
+                attack(i);
+                if (round == 0) {
+                    ++answered;
+                    answered.notify_all();
+                }
+            }
+        });
+    }
+    const Clock::time_point started = Clock::now();
+    for (int seen = answered; seen < attackers; seen = answered) answered.wait(seen);
+    std::cout << "the attack's first round took " << std::chrono::duration<double>(Clock::now() - started).count()
+              << " s\n";
+    std::vector<double> seconds;
+    for (const auto& [action, data] : {std::pair<std::string, json>{"get", ""}, {"store", game(200, "Pat's")}}) {
+        const Clock::time_point asked = Clock::now();
+        EXPECT_EQ(player.status(action, data), "ok") << action;
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
+    }
+    timed = true;
+    for (std::thread& thread : threads) thread.join();
+    return seconds;
+}
+
+std::string commaList(int count, const std::string& prefix) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += platform::concat(i ? "," : "", prefix, i);
+    return list;
+}
+
+// A value written as the game writes its records: AMF 3 in Base64.
+std::string handMade(const skv::amf::Value& root) {
+    return skv::Base64::encode(skv::amf::write(root));
+}
+
+std::string gameSavedAt(skv::amf::Nodes& nodes, double seconds) {
+    skv::amf::Node& state = nodes.emplace_back(skv::amf::Node{skv::amf::Marker::OBJECT, "PlayerState"});
+    state.members = {{"nickname", std::string("odd")}, {"save_timestamp", seconds}};
+    return handMade(&state);
+}
+
+TEST(Abuse, AStoreSavedAtATimeOutOfRangeIsRefused) {
+    const ServerProcess server;
+    const Player player(server, "player-phone", "Pat");
+    skv::amf::Nodes nodes;
+    // The game reads the time as a 32-bit number of seconds, whole or not.
+    EXPECT_EQ(player.status("store", {{"playerState", gameSavedAt(nodes, 150.5)}, {"playerInfo", INFO}}), "ok");
+    EXPECT_EQ(player.status("store", {{"playerState", gameSavedAt(nodes, 140)}, {"playerInfo", INFO}}), "error");
+    EXPECT_EQ(player.status("store", game(160, "Pat's")), "ok");
+    const std::string kept = player.saved();
+
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    for (const double seconds : {std::nan(""), 1e300, -1e300, INF, -INF, -1.0, 4294967296.0}) {
+        const json answer = player.ask("store", {{"playerState", gameSavedAt(nodes, seconds)}, {"playerInfo", INFO}});
+        EXPECT_EQ(answer["status"], "error") << seconds;
+        std::cout << seconds << ": " << answer.value("data", json()).dump() << '\n';
+        EXPECT_TRUE(player.saved() == kept) << seconds;
+    }
+}
+
+// What the game's own look-ups may take for a device id, and what they would take for another kind of id.
+TEST(Abuse, NoDeviceIdPosesAsAPlayerOrAFriendCode) {
+    const ServerProcess server;
+    Player victim(server, "victim-phone", "Vera");
+    const std::string code = victim.ask("requests")["data"]["code"];
+    const json ofVictim = victim.ask("friendInfo", json::array({victim.player}))["data"];
+    ASSERT_EQ(ofVictim, (json{{victim.player, INFO}}));
+
+    // Each still finds what it names, and nothing else.
+    const json byCode = {{victim.device, INFO}};
+    const std::pair<std::string, json> ids[] = {
+        {victim.player, ofVictim},  {"100099", json::object()}, {code, byCode}, {platform::asciiLower(code), byCode},
+        {" " + code + " ", byCode},
+    };
+    for (const auto& [id, found] : ids) {
+        // Were the id his, the attacker would show his own record under it.
+        GameClient attacker(server, id);
+        const json registration = attacker.ask("register", {{"random", "1"}});
+        EXPECT_EQ(registration["status"], "error") << id;
+        if (registration["status"] == "ok") {
+            attacker.secret = registration["data"]["registered"];
+            attacker.ask("store", {{"playerInfo", "RVZJTA=="}});
+        }
+        EXPECT_EQ(attacker.ask("friendInfo", json::array({id}))["data"], found) << id;
+    }
+    // The game's own: random hexadecimal, or its fallback.
+    for (const std::string& id : {std::string("0123456789abcdef0123456789abcdef"), std::string("pcdevice011")}) {
+        GameClient device(server, id);
+        EXPECT_EQ(device.registered().status("store", {{"playerInfo", "T1dO"}}), "ok") << id;
+        EXPECT_EQ(victim.ask("friendInfo", json::array({id}))["data"], (json{{id, "T1dO"}})) << id;
+    }
+}
+
+TEST(Abuse, RequestsAndInvitationsForOnePlayerAreBounded) {
+    constexpr int BOUND = 3;
+    const ServerProcess server({"--max-per-recipient", std::to_string(BOUND), "--ask-again-seconds", "1"});
+    Player victim(server, "victim-phone", "Vera");
+    const std::string code = victim.ask("requests")["data"]["code"];
+    std::vector<std::unique_ptr<Player>> askers;
+    std::vector<std::string> answers;
+    for (int i = 0; i < BOUND + 2; ++i) {
+        askers.push_back(
+            std::make_unique<Player>(server, platform::concat("asker-", i), platform::concat("Asker ", i)));
+        answers.push_back(askers.back()->status("friendAdd", code));
+    }
+    EXPECT_EQ(answers, (std::vector<std::string>{"ok", "ok", "ok", "error", "error"}));
+    EXPECT_EQ(victim.ask("requests")["data"]["requests"].size(), BOUND);
+
+    // Turned down, an asker may not ask again at once, though the place he leaves is free for another.
+    ASSERT_EQ(victim.status("friendReject", askers[0]->device), "ok");
+    EXPECT_EQ(askers[0]->status("friendAdd", code), "error");
+    EXPECT_EQ(askers[3]->status("friendAdd", code), "ok");
+    ASSERT_EQ(victim.status("friendReject", askers[3]->device), "ok");
+    const Clock::time_point until = Clock::now() + 10s;
+    while (askers[0]->status("friendAdd", code) != "ok" && Clock::now() < until) std::this_thread::sleep_for(100ms);
+    EXPECT_LT(Clock::now(), until) << "the rejected asker could never ask again";
+
+    // Invitations, one from each of the askers.
+    int invited = 0;
+    for (const auto& asker : askers) {
+        const json page = asker->social("dialog/apprequests",
+                                        {{"to", victim.player}, {"recipient", victim.player}, {"button", "ok"}});
+        invited += page.contains("finished");
+    }
+    EXPECT_EQ(invited, BOUND);
+    EXPECT_EQ(victim.social("people", {})["requests"].size(), BOUND);
+}
+
+// The game's own record at its largest: the longest names that the game and the network take, and ids as long as a
+// friend's record may carry.
+std::string largestInfo() {
+    std::string encoded;
+    {
+        const auto state = skv::makeRef<skv::PlayerState>();
+        state->nickname = std::string(8 * 4, 'n');
+        state->fbNickname = std::string(96, 'f');
+        state->fbSurname = std::string(96, 's');
+        state->fbId = std::string(128, '1');
+        state->deviceId = std::string(128, 'd');
+        state->elevatorId = 9999;
+        encoded = skv::encodeRecord(*state->getFriendState());
+    }
+    vantor::RefCounted::freeUnreferenced();
+    return encoded;
+}
+
+TEST(Abuse, APublicRecordHasASize) {
+    const ServerProcess server;
+    const Player player(server, "player-phone", "Pat");
+    const std::string largest = largestInfo();
+    std::cout << "the game's largest record takes " << largest.size() << " bytes, of " << server::Limits::INFO_BYTES
+              << '\n';
+    EXPECT_LT(largest.size() * 4, server::Limits::INFO_BYTES);
+    EXPECT_EQ(player.status("store", {{"playerInfo", largest}}), "ok");
+
+    const std::string tooLarge(server::Limits::INFO_BYTES + 4, 'A');
+    const std::uintmax_t before = server.folderBytes();
+    for (const auto& data : {json{{"playerInfo", tooLarge}}, game(300, "Pat's", tooLarge)})
+        EXPECT_EQ(player.status("store", data), "error") << data.dump().substr(0, 60);
+    EXPECT_TRUE(player.ask("friendInfo", json::array({player.player, player.device}))["data"] ==
+                (json{{player.player, INFO}, {player.device, largest}}));
+    EXPECT_LT(server.folderBytes(), before + server::Limits::INFO_BYTES);
+}
+
+TEST(Abuse, RealDevicesAndNamesGetInAfterAFlood) {
+    constexpr int ROOM = 8;
+    ServerProcess server({"--max-devices", std::to_string(ROOM), "--max-accounts", std::to_string(ROOM + 6)});
+    const Player early(server, "early-phone", "Early");
+    for (int i = 0; i < 3 * ROOM; ++i) {
+        EXPECT_EQ(GameClient(server, platform::concat("flood-", i)).status("register", {{"random", "1"}}), "ok");
+        EXPECT_TRUE(GameClient(server, "flood").logIn(platform::concat("Flood ", i)).contains("finished"));
+    }
+    const Player late(server, "late-phone", "Late");
+    EXPECT_EQ(late.status("store", game(200, "Late's")), "ok");
+    EXPECT_EQ(late.status("requests"), "ok");
+    EXPECT_EQ(early.status("store", game(200, "Early's")), "ok");
+    EXPECT_EQ(early.status("requests"), "ok");
+    EXPECT_TRUE(GameClient(server, "early-phone").logIn("Early").contains("finished"));
+
+    server.stop();
+    EXPECT_EQ(server.count("SELECT count(*) FROM Devices"), ROOM);
+    EXPECT_EQ(server.count("SELECT count(*) FROM Accounts"), ROOM + 6);
+}
+
+TEST(Abuse, AnUnreadableSaveLeavesTheGoodCopy) {
+    const ServerProcess server;
+    const Player player(server, "player-phone", "Pat");
+    const std::string good = player.saved();
+
+    skv::amf::Nodes nodes;
+    skv::amf::Node& friendRecord = nodes.emplace_back(skv::amf::Node{skv::amf::Marker::OBJECT, "FriendState"});
+    // Small to send, but larger than the game's reader takes once its references are spelt out.
+    skv::amf::Node& numbers = nodes.emplace_back(skv::amf::Node{skv::amf::Marker::ARRAY});
+    numbers.items.assign(100'000, std::int32_t{1});
+    skv::amf::Node& many = nodes.emplace_back(skv::amf::Node{skv::amf::Marker::ARRAY});
+    many.items.assign(40, &numbers);
+    skv::amf::Node& huge = nodes.emplace_back(skv::amf::Node{skv::amf::Marker::OBJECT, "PlayerState"});
+    huge.members = {{"save_timestamp", 500}, {"friends", &many}};
+
+    const std::string whole = test::encodedGame(500, "cut short");
+    const std::pair<std::string, std::string> unreadable[] = {
+        {"no AMF at all", "AAAA"},
+        {"a friend's record", handMade(&friendRecord)},
+        {"too large for the game's reader", handMade(&huge)},
+        {"cut short", skv::Base64::encode(skv::Base64::decode(whole).substr(0, 40))},
+    };
+    for (const auto& [name, state] : unreadable) {
+        for (const std::string action : {"store", "partnerConnect"}) {
+            const json answer = player.ask(action, {{"playerState", state}, {"playerInfo", INFO}});
+            EXPECT_EQ(answer["status"], "error") << name << ", " << action;
+            std::cout << name << ": " << answer.value("data", json()).dump() << '\n';
+        }
+        EXPECT_TRUE(player.saved() == good) << name;
+    }
+}
+
+// Each attack goes on, on threads of its own, while a normal player's get and store are timed.
+class HeldUp : public testing::Test {
+protected:
+    void expectNoStall(const std::string& name, int attackers, const std::function<void(int)>& attack) {
+        const std::vector<double> seconds = whileAttacked(player, attackers, attack);
+        std::cout << name << ": get " << seconds.at(0) << " s, store " << seconds.at(1) << " s\n";
+        for (const double taken : seconds) EXPECT_LT(taken, 3) << name;
+    }
+
+    const ServerProcess server;
+    const Player player{server, "player-phone", "Pat"};
+    // Signing with the registration key, as anyone can.
+    const GameClient looker{server, "looker-phone"};
+};
+
+json deviceIds(std::int64_t count) {
+    json ids = json::array();
+    for (std::int64_t i = 0; i < count; ++i) ids.push_back(platform::concat("device-", i));
+    return ids;
+}
+
+TEST_F(HeldUp, ByLookUpsOfFarMoreIdsThanTheGameSends) {
+    const std::string body = looker.body("friendInfo", deviceIds(5 * server::Limits::IDS_PER_REQUEST));
+    expectNoStall("look-ups of five times the ids allowed", 6, [&](int) { looker.sendBody(body, looker.secret); });
+    EXPECT_EQ(looker.sendBody(body, looker.secret)["status"], "error");
+    EXPECT_EQ(looker.status("friendInfo", deviceIds(server::Limits::IDS_PER_REQUEST + 1)), "error");
+}
+
+// The limit itself is low enough.
+TEST_F(HeldUp, ByLookUpsOfAsManyIdsAsARequestMayName) {
+    const std::string body = looker.body("friendInfo", deviceIds(server::Limits::IDS_PER_REQUEST));
+    expectNoStall("look-ups of the most ids allowed", 6, [&](int) { looker.sendBody(body, looker.secret); });
+    EXPECT_EQ(looker.sendBody(body, looker.secret)["status"], "ok");
+}
+
+TEST_F(HeldUp, ByInvitationsToThousandsExcludingThousands) {
+    GameClient inviter(server, "inviter-phone");
+    inviter.logIn("Ivy");
+    const std::string ids = commaList(60'000, "1000");
+    expectNoStall("invitations of 60,000 x 60,000", 6, [&](int) {
+        inviter.social("dialog/apprequests", {{"to", ids}, {"exclude_ids", ids}, {"button", "ok"}});
+    });
+    const auto statusFor = [&](int count) {
+        const httplib::Params fields = {{"access_token", inviter.token}, {"to", commaList(count, "1000")}};
+        const auto answer = inviter.http->Post("/social/dialog/apprequests", fields);
+        return answer ? answer->status : 0;
+    };
+    EXPECT_EQ(statusFor(server::Limits::IDS_PER_REQUEST), 200);
+    EXPECT_EQ(statusFor(server::Limits::IDS_PER_REQUEST + 1), 413);
+}
+
+TEST_F(HeldUp, ByLoginsToOnesOwnAccount) {
+    constexpr int LOGINS = 48;
+    std::vector<std::unique_ptr<GameClient>> logins;
+    for (int i = 0; i < LOGINS; ++i) {
+        logins.push_back(std::make_unique<GameClient>(server, platform::concat("login-phone-", i)));
+        ASSERT_TRUE(logins.back()->logIn("Mallory").contains("finished"));
+    }
+    expectNoStall("logins", LOGINS, [&](int i) { logins[i]->logIn("Mallory"); });
+}
+
+}  // namespace
