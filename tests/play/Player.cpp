@@ -302,7 +302,7 @@ platform::Device iPhone() {
 platform::Device iPad() {
     return {.operatingSystem = "iPhone OS 6.1 iPad3,4",
             .manufacturer = "Maker iOS",
-            .uid = "tablet",
+            .uid = "tablet-1",
             .screenWidth = 1536,
             .screenHeight = 2048,
             .dotsPerInch = 264};
