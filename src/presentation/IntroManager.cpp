@@ -23,6 +23,10 @@ constexpr std::int64_t SKIP_WINDOW = 2000;
 // and letters are read from disk, or after the window was hidden, delays the film rather than skip what it would have
 // shown meanwhile, which could be the whole of it.
 constexpr std::int64_t LONGEST_STEP = 100;
+// Taps and keys count once the film's first picture has been on the screen for a frame. Those that come sooner were
+// made while the window still showed the splash: on a start held up by a slow load the window hears of them only once
+// the film is there, and two clicks on the splash would skip the film unseen.
+constexpr int FIRST_FRAME_TAKING_INPUT = 2;
 constexpr double LEFT_CURTAIN_SECONDS = 1;
 constexpr double RIGHT_CURTAIN_SECONDS = 1.8;
 
@@ -102,6 +106,7 @@ void IntroManager::resume() {
 
 void IntroManager::onFrame() {
     if (!_movie || _held) return;
+    ++_framesRun;
     const std::int64_t now = _context.loop().now();
     _time += static_cast<double>(std::min(now - std::exchange(_lastTick, now), LONGEST_STEP));
     while (_movie && _frame < _time * _movie->frameRate() / 1000) enterFrame(_frame + 1);
@@ -210,7 +215,7 @@ bool IntroManager::hintsAtSkipping() const {
 }
 
 void IntroManager::onSkipInput() {
-    if (_skipped) return;
+    if (_skipped || _framesRun < FIRST_FRAME_TAKING_INPUT) return;
     if (hintsAtSkipping()) {
         _skipped = true;
         stopScore();

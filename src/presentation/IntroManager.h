@@ -70,6 +70,8 @@ private:
     // Of the film, in milliseconds.
     double _time = 0;
     std::int64_t _lastTick = 0;
+    // The stage's frames in which the film played.
+    int _framesRun = 0;
     bool _held = false;
     // Not from the sound manager, which is switched off during the film.
     std::vector<Ref<SkelSound>> _score;

@@ -62,6 +62,40 @@ TEST_F(Intro, PlaysOnAfterAFrameIsHeldBack) {
     EXPECT_GE(platform().clock->monotonicMillis() - started, 2 * MINUTE + 36 * SECOND);
 }
 
+// The splash stands still while the film is read from a cold disk, and the player clicks it, or presses Escape, twice.
+// The window hears of both only once the film is on the screen, and before its first picture has been seen. They skip
+// nothing, and two taps once the film shows still do.
+TEST_F(Intro, TwoTapsMadeWhileItLoadsDoNotSkipIt) {
+    const std::pair<std::string_view, std::function<void(TestStage&)>> madeWhileLoading[] = {
+        {"clicks",
+         [](TestStage& stage) {
+             for (int click = 0; click < 2; ++click) {
+                 stage.press({100, 100});
+                 stage.release({100, 100});
+             }
+         }},
+        {"Escape",
+         [](TestStage& stage) {
+             for (int press = 0; press < 2; ++press) stage.pressKey(platform::Key::BACK);
+         }},
+    };
+    for (const auto& [what, made] : madeWhileLoading) {
+        launch();
+        waitUntil([&] { return film().playing(); }, "the film", MINUTE);
+        made(platform().testStage());
+        platform().frame();
+        EXPECT_FALSE(film().hintsAtSkipping()) << what;
+        wait(3 * SECOND);
+        EXPECT_TRUE(film().playing()) << what;
+        EXPECT_LT(film().frame(), 100) << what;
+        EXPECT_FALSE(teaching()) << what;
+
+        tapAt({320, 480});
+        tapAt({320, 480});
+        waitUntil([&] { return teaching(); }, "the tutorial", 3 * SECOND);
+    }
+}
+
 TEST_F(Intro, AFilmThatCannotBeLoadedLeadsStraightToTheTutorial) {
     namespace fs = std::filesystem;
     const TempFolder assets, storage;
