@@ -115,11 +115,7 @@ void State::fillWindow() {
 }
 
 void State::refitText(std::string_view language, std::optional<double> width, double scale, Point shift) {
-    if (!speaks(language)) return;
-    StyledTextField& words = _window->body();
-    if (width) words.setWidth(*width);
-    words.setScale(scale);
-    words.setPosition(words.x() + shift.x, words.y() + shift.y);
+    if (speaks(language)) _window->refitBody(width, scale, shift);
 }
 
 void State::closeTalkWindows() {

@@ -30,9 +30,13 @@ double ExpertWindow::speechY() const {
 
 void ExpertWindow::addSpeech(int textId, double margin) {
     SkelSprite* speech = addGroup({BALLOON_X, speechY()});
-    speech->add(_context.windowFactory().getTalkBalloon(BALLOON_WIDTH), {-4, 0});
-    speech->addLabel(textId, FontStyle::PRODUCT_LABEL_2,
-                     {BALLOON_TAIL + margin, 0, BALLOON_WIDTH - BALLOON_TAIL - 2 * margin, BALLOON_HEIGHT});
+    const Box balloon{-4, 0, BALLOON_WIDTH, BALLOON_HEIGHT};
+    speech->add(_context.windowFactory().getTalkBalloon(balloon.width), {balloon.x, balloon.y});
+    StyledTextField* words =
+        speech->addLabel(textId, FontStyle::PRODUCT_LABEL_2,
+                         {BALLOON_TAIL + margin, 0, BALLOON_WIDTH - BALLOON_TAIL - 2 * margin, BALLOON_HEIGHT});
+    const Point at{words->x(), words->y()};
+    words->whenLaidOut([words, balloon, at] { WindowFactory::fitInTalkBalloon(*words, balloon, at); });
     speech->highlightAll();
 }
 

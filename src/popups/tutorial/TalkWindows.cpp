@@ -35,6 +35,19 @@ void TutorialTalkWindow::build(double height, WindowType buttons, Fit fit, const
         {(_context.bounds().width - headlineWidth) / 2 - _context.offset(), 20, headlineWidth, HEADLINE_HEIGHT});
     _text = addLabel("", FontStyle::PRODUCT_LABEL,
                      {balloon.x + fit.inset, balloon.y + fit.drop, balloon.width + fit.extraWidth, balloon.height});
+    _balloon = balloon;
+    _bodyAt = {_text->x(), _text->y()};
+}
+
+void TutorialTalkWindow::refitBody(std::optional<double> width, double scale, Point shift) {
+    if (width) _text->setWidth(*width);
+    _bodyScale = scale;
+    _bodyAt = _bodyAt + shift;
+    _text->whenLaidOut([this] { fitWords(); });
+}
+
+void TutorialTalkWindow::fitWords() {
+    WindowFactory::fitInTalkBalloon(*_text, _balloon, _bodyAt, _bodyScale);
 }
 
 SkelButton* TutorialTalkWindow::addContinueButton(double y, int caption) {
@@ -44,6 +57,7 @@ SkelButton* TutorialTalkWindow::addContinueButton(double y, int caption) {
 void TutorialTalkWindow::init(const std::string& headline, const std::string& words) {
     _headline->setText(headline);
     _text->setText(words);
+    _text->whenLaidOut([this] { fitWords(); });
     highlightAll();
 }
 

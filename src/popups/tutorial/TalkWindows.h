@@ -9,6 +9,8 @@ class TutorialTalkWindow : public Window {
 public:
     virtual void init(const std::string& headline, const std::string& words);
     StyledTextField& body() const { return *_text; }
+    // Gives the words' field another width, scale and place, from which they are fitted into the balloon again.
+    void refitBody(std::optional<double> width, double scale, Point shift);
 
 protected:
     struct Speaker {
@@ -36,9 +38,14 @@ protected:
 
 private:
     void onContinue() { dispatch(SkelEvents::OK); }
+    void fitWords();
 
     Ref<StyledTextField> _headline;
     Ref<StyledTextField> _text;
+    Box _balloon;
+    // Where the words' field lies and how it is scaled before they are fitted.
+    Point _bodyAt;
+    double _bodyScale = 1;
 };
 
 class TutorialModalWindow : public TutorialTalkWindow {

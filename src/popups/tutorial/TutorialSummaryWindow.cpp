@@ -9,6 +9,14 @@ namespace {
 
 using Lang = LanguageType;
 
+// Beside its caption the card's white face is fully drawn to this far short of either side of its picture, where its
+// corners begin to round; the caption keeps this much clear of the face's edges.
+constexpr double CARD_RIM = 4;
+constexpr double CAPTION_AIR = 6;
+constexpr double CAPTION_HEIGHT = 100;
+// How far the caption's middle lies below the card's.
+constexpr double CAPTION_DROP = 118;
+
 int captionWidth(std::string_view language, int textId) {
     if (language == Lang::ZH_ZH) return textId == text::FriendsSummary1 ? 150 : 200;
     return language == Lang::JA_JA ? 230 : language == Lang::RU_RU ? 360 : 280;
@@ -20,16 +28,15 @@ int captionWidth(std::string_view language, int textId) {
 TutorialSummaryElement::TutorialSummaryElement(IContext& context, const SummaryCard& card) : SkelSprite(context) {
     const int width = captionWidth(context.languageName(), card.textId);
     const auto caption =
-        makeRef<StyledTextField>(context, width, 100, FontStyle::WINDOW_TITLE_SMALL, translate(card.textId));
+        makeRef<StyledTextField>(context, width, CAPTION_HEIGHT, FontStyle::WINDOW_TITLE_SMALL, translate(card.textId));
     caption->setHAlign(HAlign::CENTER);
     caption->setVAlign(VAlign::CENTER);
     const int height = 245 + cut(std::max(caption->getTextHeight(), 60.0)) + 10;
 
     const Point photoCentre{128, 110};
-    const auto turn = [&](DisplayObject* part, Point size, Point fromPhoto) {
-        part->setPosition(photoCentre + Matrix::rotation(-card.radians).apply(fromPhoto) -
-                          Point{size.x / 2, size.y / 2});
-        part->setRotation(card.radians);
+    const auto turn = [photoCentre, radians = card.radians](DisplayObject* part, Point size, Point fromPhoto) {
+        part->setPosition(photoCentre + Matrix::rotation(-radians).apply(fromPhoto) - Point{size.x / 2, size.y / 2});
+        part->setRotation(radians);
     };
     const Point cardCentre{0, height / 2.0 - 17 - photoCentre.y};
     // Pictures, since a turned quad has stepped edges.
@@ -40,9 +47,23 @@ TutorialSummaryElement::TutorialSummaryElement(IContext& context, const SummaryC
         return sheet;
     };
     addSheet("tutorial_summary/card_shadow", cardCentre + Point{15, 15})->setAlpha(0.5);
-    addSheet("tutorial_summary/card", cardCentre);
+    SkelSprite* face = addSheet("tutorial_summary/card", cardCentre);
     addPicture(card.photo)->setRotation(card.radians);
-    turn(add(caption, {}), {1.0 * width, 100}, {0, cardCentre.y + 118});
+    StyledTextField* words = add(caption, {});
+    // A caption whose rows, or the last two characters that never begin a row, reach nearer the card's edge is drawn
+    // smaller about its middle; its rows stay as they are.
+    words->whenLaidOut([words, face, width, height, turn, cardCentre] {
+        const Box drawn = words->textBounds();
+        const double across = std::max(width / 2.0 - drawn.x, drawn.right() - width / 2.0);
+        const double down = drawn.bottom() - CAPTION_HEIGHT / 2;
+        const double roomAcross = face->width() / 2 - CARD_RIM - CAPTION_AIR;
+        const double roomDown = height / 2.0 - CAPTION_DROP - CARD_RIM - CAPTION_AIR;
+        double shrink = 1;
+        if (drawn.width > 0 && across > roomAcross) shrink = roomAcross / across;
+        if (drawn.width > 0 && down > roomDown) shrink = std::min(shrink, roomDown / down);
+        words->setScale(shrink);
+        turn(words, {width * shrink, CAPTION_HEIGHT * shrink}, {0, cardCentre.y + CAPTION_DROP});
+    });
 }
 
 void TutorialSummaryWindow::init(const std::vector<SummaryCard>& cards) {

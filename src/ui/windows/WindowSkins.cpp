@@ -4,6 +4,12 @@ namespace skv {
 namespace {
 
 constexpr Point X_ICON{18, 15};
+// The talk balloon's face, the white within its outline, is fully drawn from this far beyond the picture's left edge,
+// past the tail, to this far short of its right edge.
+constexpr double BALLOON_FACE_LEFT = 10;
+constexpr double BALLOON_FACE_RIGHT = 3;
+// Kept clear between the face's edge and the words, so that they neither touch the outline nor crowd it.
+constexpr double BALLOON_AIR = 6;
 
 struct ProductionLook {
     FloorType type;
@@ -125,6 +131,22 @@ Ref<SkelSprite> WindowFactory::getTalkBalloon(double width) const {
     middle->setScaleX((width - tailWidth - end->width()) / 2);
     end->setX(width - end->width() - 1.5);
     return balloon;
+}
+
+void WindowFactory::fitInTalkBalloon(TextField& words, const Box& balloon, Point at, double scale) {
+    const double width = words.containerWidth() * scale;
+    const double height = words.containerHeight() * scale;
+    const Point middle{at.x + width / 2, at.y + height / 2};
+    const Box drawn = words.textBounds();
+    const double left = at.x + drawn.x * scale;
+    const double right = at.x + drawn.right() * scale;
+    const double faceLeft = balloon.x + BALLOON_FACE_LEFT + BALLOON_AIR;
+    const double faceRight = balloon.right() - BALLOON_FACE_RIGHT - BALLOON_AIR;
+    double shrink = 1;
+    if (drawn.width > 0 && left < faceLeft) shrink = std::min(shrink, (middle.x - faceLeft) / (middle.x - left));
+    if (drawn.width > 0 && right > faceRight) shrink = std::min(shrink, (faceRight - middle.x) / (right - middle.x));
+    words.setScale(scale * shrink);
+    words.setPosition(middle.x - width * shrink / 2, middle.y - height * shrink / 2);
 }
 
 Ref<SkelButton> WindowFactory::getXBtn() const {

@@ -35,6 +35,9 @@ public:
     double textureHeight() const { return _textureHeight; }
     bool compressed() const { return _compressed; }
     platform::GpuTexture* nativeTexture() const { return _nativeTexture.get(); }
+    // What it was built from, for as long as `Vantor::hls` keeps it: a bitmap, or the block of a compressed texture.
+    const Bitmap& bitmap() const { return _bitmap; }
+    const std::shared_ptr<const std::string>& block() const { return _block; }
 
     // Does nothing while `Vantor::hls` is on.
     void dispose();

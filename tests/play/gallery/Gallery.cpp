@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "enums/LanguageType.h"
+#include "play/gallery/PictureFit.h"
 #include "popups/tutorial/TalkWindows.h"
 #include "residents/Keepling.h"
 #include "shelter/floors/Floor.h"
@@ -151,7 +152,10 @@ public:
         _visitor.device.preferredLanguages = {language};
     }
 
-    void TestBody() override { _play(_visitor); }
+    void TestBody() override {
+        _play(_visitor);
+        std::cout << "Texts measured against their pictures: " << _visitor.fitted << '\n';
+    }
 
 private:
     void (*_play)(Visitor&);
@@ -185,6 +189,7 @@ void Visitor::shot(const std::string& name) {
             if (collide(field, **other)) fail(concat("runs into \"", (*other)->text(), '"'));
         }
     }
+    fitted += checkPictureFit(*this, name, fields);
     checkArrow(name, fields);
     const char* gallery = std::getenv("SKELVANE_GALLERY");
     if (!gallery) return;

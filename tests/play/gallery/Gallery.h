@@ -7,11 +7,14 @@ namespace test {
 // A player who stops now and then to have the screen inspected.
 class Visitor : public Player {
 public:
-    // Fails on a text that leaves its box, its button or the screen, runs into another or lacks a glyph, and on a
-    // tutorial arrow that misses what it shows or hides its words.
+    // Fails on a text that leaves its box, its button, the picture it lies on or the screen, runs into another or lacks
+    // a glyph, and on a tutorial arrow that misses what it shows or hides its words.
     // Where SKELVANE_GALLERY names a folder, the screen is also written there as <name>.png, below a folder of its
     // own for any language but English.
     void shot(const std::string& name);
+
+    // How many texts have been measured against the picture that they lie on.
+    int fitted = 0;
 
 private:
     void checkArrow(const std::string& name, const std::vector<vantor::TextField*>& fields);
