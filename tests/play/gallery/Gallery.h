@@ -8,7 +8,7 @@ namespace test {
 class Visitor : public Player {
 public:
     // Fails on a text that leaves its box, its button or the screen, runs into another or lacks a glyph, and on a
-    // tutorial arrow that misses what it shows or hides its words.
+    // tutorial arrow that misses what it shows or hides its words, and on words on a ground of their own lightness.
     // Where SKELVANE_GALLERY names a folder, the screen is also written there as <name>.png, below a folder of its
     // own for any language but English.
     void shot(const std::string& name);
