@@ -46,6 +46,8 @@ constexpr double DARK = 0.3;
 // How far apart the two drawings must be, over the three channels, for a pixel to count as the words'. Words seen
 // faintly through a pane stay below it, and so does a white face on paper; its outline does not.
 constexpr int INKED = 90;
+// What dark letters on a dark ground still change.
+constexpr int FAINT = 6;
 // Fewer inked pixels than this, or a smaller share of the box, mean words that are covered or too faint to judge; what
 // shows of them may be a neighbour's outline.
 constexpr int FEWEST_INKED = 20;
@@ -116,6 +118,8 @@ platform::Bitmap checkGround(Player& player, const std::string& name, const std:
         const Area& area = areas[at];
         std::vector<double> ground;
         std::vector<double> tone;
+        std::vector<double> behind;
+        std::vector<double> behindTone;
         int own = 0;
         for (int y = area.top; y < area.bottom; ++y) {
             for (int x = area.left; x < area.right; ++x) {
@@ -123,13 +127,23 @@ platform::Bitmap checkGround(Player& player, const std::string& name, const std:
                 ++own;
                 const platform::Pixel a = seen.at(x, y);
                 const platform::Pixel b = bare.at(x, y);
-                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > INKED) {
+                const int apart = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+                if (apart > FAINT) {
+                    behind.push_back(luma(b));
+                    behindTone.push_back(chroma(b));
+                }
+                if (apart > INKED) {
                     ground.push_back(luma(b));
                     tone.push_back(chroma(b));
                 }
             }
         }
-        if (std::ssize(ground) < std::max<double>(FEWEST_INKED, LEAST_INKED_SHARE * own)) continue;
+        if (std::ssize(ground) < std::max<double>(FEWEST_INKED, LEAST_INKED_SHARE * own)) {
+            // Dark letters without an outline all but vanish into a dark ground, where covered ones leave no trace.
+            if (light || std::ssize(behind) < std::max<double>(FEWEST_INKED, LEAST_INKED_SHARE * own)) continue;
+            ground = std::move(behind);
+            tone = std::move(behindTone);
+        }
         ++sampled;
         const auto middle = ground.begin() + std::ssize(ground) / 2;
         std::ranges::nth_element(ground, middle);
