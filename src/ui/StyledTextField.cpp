@@ -13,9 +13,9 @@ namespace {
 
 // The styles that have a dark twin for paper, named by this suffix.
 constexpr std::string_view PAPER_TWIN = "_on_paper";
-constexpr std::array<std::string_view, 6> WITH_PAPER_TWINS{FontStyle::LVL_WHITE,        FontStyle::LVL_GREY,
-                                                           FontStyle::WINDOW_TITLE_BIG, FontStyle::WINDOW_TITLE_SMALL,
-                                                           FontStyle::BUTTON,           FontStyle::BUTTON_LOCKED};
+constexpr std::array<std::string_view, 8> WITH_PAPER_TWINS{
+    FontStyle::LVL_WHITE, FontStyle::LVL_GREY,      FontStyle::WINDOW_TITLE_BIG, FontStyle::WINDOW_TITLE_SMALL,
+    FontStyle::BUTTON,    FontStyle::BUTTON_LOCKED, FontStyle::CELEBRITY_FLOOR,  FontStyle::KEEPLING_TRAINING};
 
 FontFormat formatFor(const IContext& context, std::string_view style, FontFormat asked) {
     const bool koreanHeadline = style == FontStyle::INSTANT_KEPL && context.languageName() == LanguageType::KO_KO;

@@ -22,7 +22,7 @@ SpeedUpMoveInKeeplingWindow::SpeedUpMoveInKeeplingWindow(IContext& context) : Wi
     auto* words = balloon->addLabel(text::SpeedUpArrivalBalloon, FontStyle::PRODUCT_LABEL, {30, 12, 390, 76});
     SkelSprite* clock = balloon->addGroup({160, 66});
     clock->addPicture("grey_clock");
-    _countdown = clock->addLabel("", FontStyle::BUTTON_LOCKED, {38, 0, 210, 30}, HAlign::LEFT);
+    _countdown = onPaper(clock->addLabel("", FontStyle::BUTTON_LOCKED, {38, 0, 210, 30}, HAlign::LEFT));
     words->whenLaidOut([words, clock] { clock->setY(clock->y() + CLOCK_DROP_PER_ROW * words->getRowsCount()); });
 
     addCancelButton()->onTap(this, &Window::answerCancel);

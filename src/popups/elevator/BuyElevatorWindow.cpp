@@ -39,7 +39,7 @@ BuyElevatorWindow::BuyElevatorWindow(IContext& context) : Window(context) {
     Box title{116, 26, 402, 56};
     if (context.languageName() == LanguageType::JA_JA) title = {title.x + 15, title.y, 350, title.height};
     if (context.languageName() == LanguageType::RU_RU) title.y -= 10;
-    addLabel(text::ElevatorUpgrade, FontStyle::WINDOW_TITLE_BIG, title);
+    onPaper(addLabel(text::ElevatorUpgrade, FontStyle::WINDOW_TITLE_BIG, title));
     add(context.windowFactory().getXBtn(), CLOSE_BUTTON)->onTap(this, &BuyElevatorWindow::onClose);
     setPosition((IContext::DESIGN_WIDTH - WIDTH) / 2,
                 context.bounds().height - ANCHOR_ABOVE_SCREEN_BOTTOM - TOP_ABOVE_ANCHOR);
@@ -83,8 +83,8 @@ void BuyElevatorWindow::initPremiumElevator(std::string_view premiumElevator, in
     if (!_suppliesPrice) addPicture("elevator_shop_scene", SPARE_SLOT);
     SkelSprite* slot = addSlot(UPPER_SLOT_Y + (_suppliesPrice ? SLOT_PITCH : 0));
     slot->addCentred(premiumElevator, around(SLOT_WIDTH / 2), ELEVATOR_SCALE);
-    slot->addLabel(_suppliesPrice ? text::ElevatorPremiumAlternative : text::ElevatorPremiumOnly,
-                   FontStyle::WINDOW_TITLE_SMALL, HEADING);
+    onPaper(slot->addLabel(_suppliesPrice ? text::ElevatorPremiumAlternative : text::ElevatorPremiumOnly,
+                           FontStyle::WINDOW_TITLE_SMALL, HEADING));
     addBuyButton(*slot, ButtonArt::threePieces("request_button_green", 228), "icon_diamond", diamondPrice,
                  text::PremiumBuy)
         ->onTap(this, &BuyElevatorWindow::onBuyForDiamonds);

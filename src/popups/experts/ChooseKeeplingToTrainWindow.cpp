@@ -42,7 +42,7 @@ public:
             return;
         }
         addLabel(concat(place.skill), FontStyle::BUTTON, BADGE);
-        addLabel("+ 1", FontStyle::LVL_PURPLE, {184, BADGE.y, 58, BADGE.height});
+        onPaper(addLabel("+ 1", FontStyle::LVL_PURPLE, {184, BADGE.y, 58, BADGE.height}));
         addCentred(icon, {240, BADGE.y, 40, BADGE.height}, 0.5);
         _trainButton = addButton("btn_orange", text::Train, {288, 79})->onTap(this, &KeeplingSlot::onTrain);
     }
@@ -64,10 +64,10 @@ ChooseKeeplingToTrainWindow::ChooseKeeplingToTrainWindow(IContext& context) : Wi
 
     const std::string& language = context.language().languageId();
     if (language == LanguageType::DE_DE) {
-        addLabel(text::ChooseTraineeTitle, FontStyle::CELEBRITY_FLOOR, {37, 32, 700, 100})->setScale(0.8);
+        onPaper(addLabel(text::ChooseTraineeTitle, FontStyle::CELEBRITY_FLOOR, {37, 32, 700, 100}))->setScale(0.8);
     } else {
         const double margin = language == LanguageType::EN_EN ? 50 : 0;
-        addLabel(text::ChooseTraineeTitle, FontStyle::CELEBRITY_FLOOR, {margin, 22, WIDTH - 2 * margin, 100});
+        onPaper(addLabel(text::ChooseTraineeTitle, FontStyle::CELEBRITY_FLOOR, {margin, 22, WIDTH - 2 * margin, 100}));
     }
     const double margin = language == LanguageType::FR_FR ? 50 : 0;
     addLabel(text::ChooseTraineeFooter, FontStyle::PRODUCT_LABEL, {margin, 685, WIDTH - 2 * margin, 90});

@@ -43,7 +43,7 @@ void Me::Row::settle() const {
 
 Me::ExpertAssessmentScoreWindow(IContext& context) : Window(context) {
     addNew<OrangeWindowBackground>({});
-    addLabel(text::AssessmentTitle, FontStyle::WINDOW_TITLE_BIG, {70, 35, 500, 100});
+    onPaper(addLabel(text::AssessmentTitle, FontStyle::WINDOW_TITLE_BIG, {70, 35, 500, 100}));
     add(context.windowFactory().getExpertSlot2(), {44, 150});
     addPicture("expert_bar_1_edge", {GAUGE_X, 187});
     addPicture("expert_bar_1_fill", {GAUGE_X, 207})->setScaleY(20);
@@ -70,8 +70,8 @@ void Me::init(const Scores& scores, int total) {
         const int score = scores.at(type);
         _rows.push_back({score, onPaper(addHidden(name, FontStyle::WINDOW_TITLE_SMALL, HAlign::LEFT)),
                          onPaper(addHidden(concat(score), FontStyle::WINDOW_TITLE_SMALL, HAlign::RIGHT)),
-                         addHidden(name, FontStyle::LVL_WHITE, HAlign::LEFT),
-                         addHidden(concat(score), FontStyle::LVL_WHITE, HAlign::RIGHT)});
+                         onPaper(addHidden(name, FontStyle::LVL_WHITE, HAlign::LEFT)),
+                         onPaper(addHidden(concat(score), FontStyle::LVL_WHITE, HAlign::RIGHT))});
         box.y += box.height;
     }
     _overall = onPaper(addHidden(text::AssessmentScore, FontStyle::WINDOW_TITLE_SMALL, HAlign::LEFT));

@@ -27,7 +27,7 @@ ExpertAssessmentTimeAndRewardWindow::ExpertAssessmentTimeAndRewardWindow(IContex
     reward->addCentred("icon_diamond", {214, VALUE.y, 60, VALUE.height});
     onPaper(reward->addLabel("x1", FontStyle::WINDOW_TITLE_BIG, {284, VALUE.y, 100, VALUE.height}, HAlign::LEFT));
 
-    addLabel(text::AssessmentTitle, FontStyle::WINDOW_TITLE_BIG, {95, 24, 450, 96});
+    onPaper(addLabel(text::AssessmentTitle, FontStyle::WINDOW_TITLE_BIG, {95, 24, 450, 96}));
     setOffset(0, (context.bounds().height - ASSESSMENT_HEIGHT) / 2);
 }
 

@@ -20,7 +20,7 @@ ExpertWindow::ExpertWindow(IContext& context, double height)
 
 void ExpertWindow::addFrame() {
     addBackground(Skin::GREY, _height, WindowType::SMALL_BUTTON);
-    addLabel(text::Expert, FontStyle::CELEBRITY_FLOOR, {167, 32, 300, 56});
+    onPaper(addLabel(text::Expert, FontStyle::CELEBRITY_FLOOR, {167, 32, 300, 56}));
     for (const double x : {159.0, WIDTH - 159}) addCentred("celebrity_star", {x, 60});
 }
 

@@ -22,7 +22,7 @@ public:
     static constexpr WindowName NAME = SkelWindows::NO_MORE_KEEPLINGS_TO_TRAIN;
 
     explicit NoMoreKeeplingsToTrainWindow(IContext& context) : TrainingNotice(context, 384, text::ExpertNobodyToTrain) {
-        addLabel(text::NobodyToTrain, FontStyle::WINDOW_TITLE_SMALL, {40, 115, WIDTH - 80, 60});
+        onPaper(addLabel(text::NobodyToTrain, FontStyle::WINDOW_TITLE_SMALL, {40, 115, WIDTH - 80, 60}));
     }
 };
 

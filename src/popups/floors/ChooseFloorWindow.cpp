@@ -58,7 +58,7 @@ void ChooseFloorWindow::init(const std::vector<std::shared_ptr<const FloorPremiu
         }
         addTypeButtons(typeAvailable, BUTTONS.y + (celebrityAvatar ? EXPERT_BUTTON_ROOM : 0));
     } else {
-        addLabel(text::ChooseFloorShopHint, FontStyle::WINDOW_TITLE_SMALL, {50, 325, WIDTH - 100, 100});
+        onPaper(addLabel(text::ChooseFloorShopHint, FontStyle::WINDOW_TITLE_SMALL, {50, 325, WIDTH - 100, 100}));
         addButton("request_button_green", text::GoToShop, {178, 440}, 228)->onTap(this, &ChooseFloorWindow::onShop);
     }
     dispatch(SkelEvents::INIT);

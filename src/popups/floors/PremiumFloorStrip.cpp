@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "popups/floors/PremiumFloorSlot.h"
 #include "popups/meta/EdgeFade.h"
+#include "ui/StyledTextField.h"
 #include "vantor/Vantor.h"
 #include "vantor/events/TouchEvent.h"
 
@@ -37,9 +38,9 @@ PremiumFloorStrip::PremiumFloorStrip(IContext& context, const std::vector<std::s
             ->addEventListener(SkelEvents::CREATE_NEW_FLOOR, this, &PremiumFloorStrip::onCardChosen);
     }
     if (rows.empty()) {
-        _strip->addPicture("more_floors_soon", {INSET, CARD_Y})
-            ->addLabel(text::MoreFloorsSoon, FontStyle::WINDOW_TITLE_SMALL,
-                       {40, 25, PremiumFloorSlot::WIDTH - 80, 120});
+        onPaper(_strip->addPicture("more_floors_soon", {INSET, CARD_Y})
+                    ->addLabel(text::MoreFloorsSoon, FontStyle::WINDOW_TITLE_SMALL,
+                               {40, 25, PremiumFloorSlot::WIDTH - 80, 120}));
     }
     addEdgeFades(*this, BAND, ScrollContainer::Orientation::HORIZONTAL);
 }

@@ -14,7 +14,7 @@ void AddFriendWindow::init(SkelSprite* /*avatar*/, const Bonus& bonus) {
     // A visitor for whom no gift could be drawn has nothing to show yet.
     if (bonus.getIcon().empty()) return;
     addCentred(bonus.getIcon(), {35, 0, 150, panel().height});
-    addLabel(bonus.getHeadline(), FontStyle::PRODUCT_NAME, {118, 20, 400, 50});
+    onPaper(addLabel(bonus.getHeadline(), FontStyle::PRODUCT_NAME, {118, 20, 400, 50}));
     addLabel(bonus.getText(), FontStyle::PRODUCT_LABEL, {210, 110, 400, 120}, HAlign::LEFT, VAlign::TOP);
 }
 

@@ -26,7 +26,7 @@ FriendsCodeTab::FriendsCodeTab(IContext& context, InputTextField& input)
         addReward(*this, {230, 270}, {285, 260});
     }
     onPaper(addLabel(text::OwnFriendCode, FontStyle::WINDOW_TITLE_SMALL, {0, 350, TAB_WIDTH}));
-    _ownCode = addLabel("", FontStyle::CELEBRITY_FLOOR, {0, 388, TAB_WIDTH, 100});
+    _ownCode = onPaper(addLabel("", FontStyle::CELEBRITY_FLOOR, {0, 388, TAB_WIDTH, 100}));
     _throbber->setY(400);
 }
 

@@ -66,8 +66,9 @@ void MenuWindow::addGrid() {
         button->addIcon(entry.icon);
         addRequestButton(button, entry.window);
         const Box box{at.x + LABEL.x, at.y + LABEL.y, LABEL.width, LABEL.height};
-        _labels.emplace_back(addLabel(entry.labelId, FontStyle::WINDOW_TITLE_SMALL, box, HAlign::CENTER, VAlign::TOP),
-                             entry.labelId);
+        _labels.emplace_back(
+            onPaper(addLabel(entry.labelId, FontStyle::WINDOW_TITLE_SMALL, box, HAlign::CENTER, VAlign::TOP)),
+            entry.labelId);
     }
     _badge = addNew<NotificationBadge>(FIRST_BUTTON + BADGE);
     _badge->setTouchable(false);

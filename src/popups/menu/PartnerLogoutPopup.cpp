@@ -6,8 +6,8 @@ namespace skv {
 
 PartnerLogoutPopup::PartnerLogoutPopup(IContext& context) : Window(context) {
     addBackground(Skin::GREY, 174, WindowType::SMALL_BUTTON);
-    addLabel(text::LogOutQuestion, FontStyle::WINDOW_TITLE_SMALL, {150, 40, 390, 56});
-    addLabel(text::LogOutWarning, FontStyle::WINDOW_TITLE_SMALL, {150, 96, 390, 76});
+    onPaper(addLabel(text::LogOutQuestion, FontStyle::WINDOW_TITLE_SMALL, {150, 40, 450, 56}));
+    onPaper(addLabel(text::LogOutWarning, FontStyle::WINDOW_TITLE_SMALL, {150, 96, 450, 76}));
     addButton(SkelButton::RED, text::LogOut, okPlace())->onTap(this, &Window::answerOk);
     addCloseButton();
     setOffset(3, 280);

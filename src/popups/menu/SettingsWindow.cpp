@@ -27,7 +27,7 @@ constexpr double ROW_PITCH = 170;
 SettingsWindow::SettingsWindow(IContext& context) : Window(context, BlendeType::FULL_NOT_ON_IPOD) {
     addBackground(Skin::GREY, FullPage::HEIGHT);
     addCloseButton();
-    _title = addTitle(text::SettingsTitle, FontStyle::WINDOW_TITLE_BIG);
+    _title = onPaper(addTitle(text::SettingsTitle, FontStyle::WINDOW_TITLE_BIG));
     _accountButton = addNew<AccountButton>(FullPage::ACCOUNT_BUTTON, *this);
     setOffset(FullPage::X, FullPage::y(context));
 }

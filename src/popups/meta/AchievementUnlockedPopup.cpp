@@ -23,8 +23,8 @@ void AchievementUnlockedPopup::slideIn(const AchievementRow& row) {
     // The group lifts the words above the background, since this layer draws by depth.
     SkelSprite* front = addGroup();
     front->addNew<AchievementSlot>({40, 50}, _achievement, false, false)->setTouchable(false);
-    front->addLabel(text::AchievementUnlocked, FontStyle::WINDOW_TITLE_SMALL, {145, 36, 467, 42});
-    front->addLabel(row.nameId, FontStyle::WINDOW_TITLE_SMALL, {145, 78, 467, 42});
+    onPaper(front->addLabel(text::AchievementUnlocked, FontStyle::WINDOW_TITLE_SMALL, {145, 36, 467, 42}));
+    onPaper(front->addLabel(row.nameId, FontStyle::WINDOW_TITLE_SMALL, {145, 78, 467, 42}));
     front->addLabel(text::TapToSee, FontStyle::PRODUCT_LABEL, {145, 124, 467, 36});
     addEventListener(TouchEvent::TOUCH, this, &AchievementUnlockedPopup::onTouch);
 

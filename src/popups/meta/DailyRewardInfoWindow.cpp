@@ -9,7 +9,7 @@ namespace skv {
 void DailyRewardInfoWindow::init(int daysLeft, const DailyReward& lastReward) {
     addHeadline(translate(text::DailyRewardDaysLeft, daysLeft), FontStyle::INSTANT_KEPL, FontFormat::DIST_XML_FORMAT,
                 1);
-    addLabel(text::DailyRewardInfoLine, FontStyle::WINDOW_TITLE_SMALL, SUBTITLE);
+    onPaper(addLabel(text::DailyRewardInfoLine, FontStyle::WINDOW_TITLE_SMALL, SUBTITLE));
     const double belowCard = bottomOf(*addResidentCard(lastReward, 4)) + 12;
     SkelButton* ok = addButton(DailyRewardSlot::BUTTON_ART, text::Ok, {0, belowCard}, DailyRewardSlot::BUTTON_FILL);
     centreAcross(*ok, WIDTH);

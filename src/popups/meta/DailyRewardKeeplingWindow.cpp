@@ -6,8 +6,8 @@
 namespace skv {
 
 void DailyRewardKeeplingWindow::init(const DailyReward& reward) {
-    addHeadline(text::DailyRewardTitle, FontStyle::KEEPLING_TRAINING, FontFormat::XML_FORMAT, 0.9);
-    addLabel(text::DailyRewardResidentWon, FontStyle::WINDOW_TITLE_SMALL, SUBTITLE);
+    onPaper(addHeadline(text::DailyRewardTitle, FontStyle::KEEPLING_TRAINING, FontFormat::XML_FORMAT, 0.9));
+    onPaper(addLabel(text::DailyRewardResidentWon, FontStyle::WINDOW_TITLE_SMALL, SUBTITLE));
     DailyRewardSlot* card = addResidentCard(reward, 6);
     card->setReadyToClaim();
     card->setSpriteY(70);

@@ -35,7 +35,7 @@ void DailyRewardStandardWindow::init(const DailyRewards& rewards, int lastClaime
     const std::string language = _context.languageName();
     const bool longTitle = language == LanguageType::IT_IT || language == LanguageType::ES_ES;
     addHeadline(text::DailyRewardTitle, FontStyle::INSTANT_KEPL, FontFormat::DIST_XML_FORMAT, 0.9, longTitle ? -29 : 0);
-    addLabel(text::DailyRewardSubtitle, FontStyle::WINDOW_TITLE_SMALL, SUBTITLE);
+    onPaper(addLabel(text::DailyRewardSubtitle, FontStyle::WINDOW_TITLE_SMALL, SUBTITLE));
     addCards(rewards);
     add(_context.windowFactory().getXBtn(), CLOSE_BUTTON)->onTap(this, &DailyRewardStandardWindow::claim);
 

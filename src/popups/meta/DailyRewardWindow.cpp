@@ -9,13 +9,14 @@ DailyRewardWindow::DailyRewardWindow(IContext& context, Skin skin) : Window(cont
     centreOnScreen();
 }
 
-void DailyRewardWindow::addHeadline(const Caption& caption, std::string_view style, FontFormat format, double scale,
-                                    double shift) {
+StyledTextField* DailyRewardWindow::addHeadline(const Caption& caption, std::string_view style, FontFormat format,
+                                                double scale, double shift) {
     auto* headline = addNew<StyledTextField>({TITLE.x + shift, TITLE.y}, cut(TITLE.width / scale),
                                              cut(TITLE.height / scale), style, caption.words(_context), format);
     headline->setScale(scale);
     headline->setVAlign(VAlign::CENTER);
     headline->setTouchable(false);
+    return headline;
 }
 
 void DailyRewardWindow::addBottomLine(int textId, double extraWidth) {

@@ -16,7 +16,8 @@ protected:
     DailyRewardWindow(IContext& context, Skin skin);
 
     // Centred on TITLE, moved by `shift`.
-    void addHeadline(const Caption& caption, std::string_view style, FontFormat format, double scale, double shift = 0);
+    StyledTextField* addHeadline(const Caption& caption, std::string_view style, FontFormat format, double scale,
+                                 double shift = 0);
     void addBottomLine(int textId, double extraWidth = 0);
     // The last day's card, alone in the middle.
     DailyRewardSlot* addResidentCard(const DailyReward& reward, int middlePieces);

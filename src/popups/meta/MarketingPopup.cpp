@@ -25,8 +25,8 @@ void MarketingPopup::init(MarketingType type) {
     const Page& page = PAGES.at(static_cast<int>(type));
     _url = _context.getConfigParam(page.linkKey).value_or("");
     addOffer(text::MarketingButton);
-    addLabel(text::MarketingTitle, FontStyle::WINDOW_TITLE_SMALL,
-             _context.languageName() == LanguageType::RU_RU ? RUSSIAN_TITLE : TITLE);
+    onPaper(addLabel(text::MarketingTitle, FontStyle::WINDOW_TITLE_SMALL,
+                     _context.languageName() == LanguageType::RU_RU ? RUSSIAN_TITLE : TITLE));
     addCentred(page.picture, {0, 110, WIDTH, 190});
 }
 

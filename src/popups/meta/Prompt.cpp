@@ -10,7 +10,7 @@ void Prompt::addFrame(double height, WindowType buttons) {
 SkelButton* Prompt::addOffer(int okText) {
     addFrame(370, WindowType::BIG_BUTTON);
     _diamond = addPicture("icon_diamond", {258, 318});
-    addLabel("x1", FontStyle::WINDOW_TITLE_BIG, {324, 318, 0, 58});
+    onPaper(addLabel("x1", FontStyle::WINDOW_TITLE_BIG, {324, 318, 0, 58}));
     addOkButton(okText)->onTap(this, &Window::answerOk);
     return addCancelButton()->onTap(this, &Window::answerCancel);
 }

@@ -23,7 +23,7 @@ double balloonMargin(std::string_view language) {
 
 RatePopup::RatePopup(IContext& context) : Prompt(context) {
     _cancel = addOffer(text::RateButton);
-    addTitle(text::RateTitle);
+    onPaper(addTitle(text::RateTitle));
     addPicture("tutor", {50, 110});
     add(context.windowFactory().getTalkBalloon(BALLOON.width), {BALLOON.x, BALLOON.y});
     const double margin = balloonMargin(context.languageName());

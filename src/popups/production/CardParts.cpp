@@ -26,7 +26,7 @@ void addResidentPortrait(SkelSprite& card, Keepling& keepling, Box box) {
 void addFloorName(SkelSprite& card, int floorName, std::string_view style, Point at,
                   std::function<void(FloorType)> onType) {
     if (floorName <= 0) return;
-    const Ref<StyledTextField> name = card.addLabel(floorName, style, {at.x, at.y, 0, LINE_HEIGHT});
+    const Ref<StyledTextField> name = onPaper(card.addLabel(floorName, style, {at.x, at.y, 0, LINE_HEIGHT}));
     card.context().content().getFloorTypeByName(floorName)->then(&card, [&card, name, onType](FloorType type) {
         if (card.destroyed()) return;
         if (const auto iconName = WindowFactory::getIconName(type)) {
@@ -39,7 +39,7 @@ void addFloorName(SkelSprite& card, int floorName, std::string_view style, Point
 }
 
 void addPerfectMatchNote(SkelSprite& card, Box box, std::optional<double> ruleWidth) {
-    StyledTextField* note = card.addLabel(text::PerfectMatch, FontStyle::LVL_GREY, box, HAlign::LEFT);
+    StyledTextField* note = onPaper(card.addLabel(text::PerfectMatch, FontStyle::LVL_GREY, box, HAlign::LEFT));
     note->whenLaidOut([&card, note, box, ruleWidth] {
         const double width = note->getRowWidth(0);
         SkelSprite* rule = card.addStretched("line", {box.x, box.y - GAP}, ruleWidth.value_or(width + 60));

@@ -8,7 +8,7 @@ PremiumHireConfirmationWindow::PremiumHireConfirmationWindow(IContext& context) 
 }
 
 void PremiumHireConfirmationWindow::init(SkelSprite& avatar, int cost) {
-    addLabel(text::FinishProductionFirst, FontStyle::WINDOW_TITLE_SMALL, {160, 32, 425, 140});
+    onPaper(addLabel(text::FinishProductionFirst, FontStyle::WINDOW_TITLE_SMALL, {160, 32, 425, 140}));
     addPortrait(avatar, {70, 55}, Facing::MIRRORED);
     addOkPriceButton(translate(text::SpeedUp, cost))->onTap(this, &Window::answerOk);
     addCancelButton()->onTap(this, &Window::answerCancel);

@@ -40,7 +40,7 @@ void SkillsSlot::init(const Keepling& keepling, std::optional<FloorType> worksAt
 
     double labelsWidth = NARROWEST_LABELS;
     for (int k = 0; k < count(ROWS); ++k) {
-        const auto* label = addLabel(ROWS[k].label, styleOf(ROWS[k]), {x, top + k * ROW_PITCH, 0, ROW_HEIGHT});
+        const auto* label = onPaper(addLabel(ROWS[k].label, styleOf(ROWS[k]), {x, top + k * ROW_PITCH, 0, ROW_HEIGHT}));
         labelsWidth = std::max(labelsWidth, label->getRowWidth(0));
     }
 
@@ -52,7 +52,7 @@ void SkillsSlot::init(const Keepling& keepling, std::optional<FloorType> worksAt
             addPicture(box < level ? ROWS[k].box : "grey_small_box", {barX + box * BOX_PITCH, y + 4});
         }
         const double numberRight = barX + Keepling::MAX_SKILL * BOX_PITCH + (level == Keepling::MAX_SKILL ? 35 : 20);
-        addLabel(concat(level), styleOf(ROWS[k]), {numberRight - 50, y, 50, ROW_HEIGHT}, HAlign::RIGHT);
+        onPaper(addLabel(concat(level), styleOf(ROWS[k]), {numberRight - 50, y, 50, ROW_HEIGHT}, HAlign::RIGHT));
     }
     if (lit) highlightAll();
 }

@@ -17,7 +17,7 @@ constexpr double CAPTION_WIDTH = 170;
 void fillCard(SkelSprite& card, const Ref<Keepling>& workaholic) {
     card.add(card.context().windowFactory().getWorkaholicPresentationStatisticsSlot(), {});
     addResidentPortrait(card, *workaholic, {448, 24, 90, 100});
-    card.addLabel(workaholic->fullName(), FontStyle::WINDOW_TITLE_SMALL, {30, 24, 0, 34});
+    onPaper(card.addLabel(workaholic->fullName(), FontStyle::WINDOW_TITLE_SMALL, {30, 24, 0, 34}));
 
     // The bars do not wait for the floor's type, which an unknown design never has.
     const Ref<SkillsSlot> skills = card.addNew<SkillsSlot>({});
@@ -44,7 +44,7 @@ void WorkaholicHireConfirmationWindow::init(Workaholic& workaholic) {
     DeviceInfo::log("Workaholic hire confirmation");
     const double width = WIDTH - 2 * TEXT_MARGIN;
     const double wider = _context.languageName() == LanguageType::RU_RU ? 200 : 0;
-    addLabel(text::WorkaholicTitle, FontStyle::WINDOW_TITLE_SMALL, {TEXT_MARGIN, TOP + 28, width, 44});
+    onPaper(addLabel(text::WorkaholicTitle, FontStyle::WINDOW_TITLE_SMALL, {TEXT_MARGIN, TOP + 28, width, 44}));
     addLabel(text::WorkaholicInfo, FontStyle::PRODUCT_LABEL, {TEXT_MARGIN - wider / 2, TOP + 72, width + wider, 78});
     fillCard(*addGroup({SLOT_X, TOP + 156}), &workaholic);
 

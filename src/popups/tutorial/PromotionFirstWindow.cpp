@@ -18,7 +18,7 @@ void PromotionFirstWindow::init(CurrencyType currency, int amount) {
         addLabel(diamonds ? text::GiftDiamonds : text::GiftSupplies, FontStyle::WINDOW_TITLE_SMALL, {0, 80, 640, 100}));
 
     SkelSprite* slot = add(_context.windowFactory().getSmallSlot(), {42, 150});
-    slot->addLabel(text::Reward, FontStyle::LVL_GREY, {180, 30, 200, 30});
+    onPaper(slot->addLabel(text::Reward, FontStyle::LVL_GREY, {180, 30, 200, 30}));
     _diamond = slot->addPicture(diamonds ? "icon_diamond" : "icon_supplies", {230, 80}, 0.8);
     onPaper(slot->addLabel(concat('x', Utils::formatAmount(amount, _context)), FontStyle::WINDOW_TITLE_SMALL,
                            {285, 80, 60, 30}, HAlign::LEFT));

@@ -30,9 +30,9 @@ void TutorialTalkWindow::build(double height, WindowType buttons, Fit fit, const
     addBackground(Skin::GREY, height, buttons);
     add(_context.windowFactory().getTalkBalloon(balloon.width), {balloon.x, balloon.y});
     addPicture(speaker.picture, speaker.at);
-    _headline = addLabel(
+    _headline = onPaper(addLabel(
         "", FontStyle::WINDOW_TITLE_BIG,
-        {(_context.bounds().width - headlineWidth) / 2 - _context.offset(), 20, headlineWidth, HEADLINE_HEIGHT});
+        {(_context.bounds().width - headlineWidth) / 2 - _context.offset(), 20, headlineWidth, HEADLINE_HEIGHT}));
     _text = addLabel("", FontStyle::PRODUCT_LABEL,
                      {balloon.x + fit.inset, balloon.y + fit.drop, balloon.width + fit.extraWidth, balloon.height});
     _balloon = balloon;
@@ -92,7 +92,7 @@ TutorialModalRewardWindow::TutorialModalRewardWindow(IContext& context) : Tutori
     const double margin = language == Lang::ZH_ZH ? 25 : language == Lang::JA_JA ? 50 : 9;
     build(350, WindowType::SMALL_BUTTON, {-7 - 2 * margin, 7 + margin});
     _diamond = addPicture("shop_icons/diamonds_1", {222, 245});
-    addLabel(concat('x', DIAMONDS), FontStyle::WINDOW_TITLE_BIG, {315, 260, 100, 30});
+    onPaper(addLabel(concat('x', DIAMONDS), FontStyle::WINDOW_TITLE_BIG, {315, 260, 100, 30}));
     addContinueButton(355);
     setY(roundDown((context.bounds().height - 449) / 2));
 }
@@ -126,7 +126,7 @@ TutorialModalBigTutorWindow::TutorialModalBigTutorWindow(IContext& context) : Wi
     SkelButton* ok = addButton(SkelButton::GREEN, text::Ok, {})->onFirstTap(this, &TutorialModalBigTutorWindow::onOk);
     centreAcross(*ok, width);
     ok->setY(HEIGHT - 35 - boxOf(*ok).height);
-    _text = addLabel("", FontStyle::WINDOW_TITLE_SMALL, {30, 15, width - 60.0, ok->y() - 19});
+    _text = onPaper(addLabel("", FontStyle::WINDOW_TITLE_SMALL, {30, 15, width - 60.0, ok->y() - 19}));
     setPosition(-context.offset(), context.bounds().height - HEIGHT);
 }
 

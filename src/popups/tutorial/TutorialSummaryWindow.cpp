@@ -29,6 +29,7 @@ TutorialSummaryElement::TutorialSummaryElement(IContext& context, const SummaryC
     const int width = captionWidth(context.languageName(), card.textId);
     const auto caption =
         makeRef<StyledTextField>(context, width, CAPTION_HEIGHT, FontStyle::WINDOW_TITLE_SMALL, translate(card.textId));
+    onPaper(caption);
     caption->setHAlign(HAlign::CENTER);
     caption->setVAlign(VAlign::CENTER);
     const int height = 245 + cut(std::max(caption->getTextHeight(), 60.0)) + 10;

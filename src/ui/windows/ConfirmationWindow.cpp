@@ -11,7 +11,7 @@ constexpr double CANCEL_RAISED = 3;
 
 ConfirmationWindow::ConfirmationWindow(IContext& context, double height) : Window(context) {
     addBackground(Skin::GREY, height, WindowType::BIG_BUTTON);
-    _textField = addLabel("", FontStyle::WINDOW_TITLE_SMALL, {194, 40, 379, 94}, HAlign::CENTER, VAlign::TOP);
+    _textField = onPaper(addLabel("", FontStyle::WINDOW_TITLE_SMALL, {194, 40, 379, 94}, HAlign::CENTER, VAlign::TOP));
     // The buttons stand in the slot, the cancel button a little higher than OK.
     const double slotY = WindowFactory::backgroundHeight(height) - WindowFactory::HOLDER_OVERLAP;
     _okButton = addButton(SkelButton::GREEN, text::Ok, {okPlace().x, slotY})->onTap(this, &Window::answerOk);

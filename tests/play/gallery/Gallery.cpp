@@ -4,8 +4,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 
 #include "enums/LanguageType.h"
+#include "play/gallery/GroundCheck.h"
 #include "play/gallery/PictureFit.h"
 #include "popups/tutorial/TalkWindows.h"
 #include "residents/Keepling.h"
@@ -191,12 +194,17 @@ void Visitor::shot(const std::string& name) {
     }
     fitted += checkPictureFit(*this, name, fields);
     checkArrow(name, fields);
+    int sampled = 0;
+    const platform::Bitmap screen = checkGround(*this, name, fields, sampled);
+    std::cout << name << ": the ground of " << sampled << " of " << fields.size() << " labels judged\n";
     const char* gallery = std::getenv("SKELVANE_GALLERY");
     if (!gallery) return;
     std::filesystem::path folder = gallery;
     if (context().languageName() != LanguageType::EN_EN) folder /= context().languageName();
     std::filesystem::create_directories(folder);
-    saveScreenshot(folder / (name + ".png"));
+    const std::filesystem::path file = folder / (name + ".png");
+    if (!(std::ofstream(file, std::ios::binary) << screen.encodePng()))
+        throw std::runtime_error("cannot write " + file.string());
 }
 
 // The tutorial's arrow rests with its tip on what the player is asked to touch and covers none of its words; in its

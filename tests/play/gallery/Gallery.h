@@ -8,7 +8,8 @@ namespace test {
 class Visitor : public Player {
 public:
     // Fails on a text that leaves its box, its button, the picture it lies on or the screen, runs into another or lacks
-    // a glyph, and on a tutorial arrow that misses what it shows or hides its words.
+    // a glyph, on a tutorial arrow that misses what it shows or hides its words, and on words on a ground of their own
+    // lightness.
     // Where SKELVANE_GALLERY names a folder, the screen is also written there as <name>.png, below a folder of its
     // own for any language but English.
     void shot(const std::string& name);
