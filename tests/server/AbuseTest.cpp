@@ -40,9 +40,9 @@ struct Player : GameClient {
     std::string saved() const { return ask("get").value("data", ""); }
 };
 
-// How long each of a normal player's get and store takes while the attack goes on, on threads of its own, with
-// each attacker's first request answered before either is timed.
-std::vector<double> whileAttacked(const Player& player, int attackers, const std::function<void(int)>& attack) {
+// A normal player's store and get, each answered within the bound while the attack goes on, on threads of its own,
+// with each attacker's first request answered before either is timed.
+void expectAnsweredWhileAttacked(const Player& player, int attackers, const std::function<void(int)>& attack) {
     constexpr int MOST_ROUNDS = 40;
     std::atomic<bool> timed = false;
     std::atomic<int> answered = 0;
@@ -62,15 +62,9 @@ std::vector<double> whileAttacked(const Player& player, int attackers, const std
     for (int seen = answered; seen < attackers; seen = answered) answered.wait(seen);
     std::cout << "the attack's first round took " << std::chrono::duration<double>(Clock::now() - started).count()
               << " s\n";
-    std::vector<double> seconds;
-    for (const auto& [action, data] : {std::pair<std::string, json>{"get", ""}, {"store", game(200, "Pat's")}}) {
-        const Clock::time_point asked = Clock::now();
-        EXPECT_EQ(player.status(action, data), "ok") << action;
-        seconds.push_back(std::chrono::duration<double>(Clock::now() - asked).count());
-    }
+    test::expectStoredAndGotInTime(player, game(200, "Pat's"));
     timed = true;
     for (std::thread& thread : threads) thread.join();
-    return seconds;
 }
 
 std::string commaList(int count, const std::string& prefix) {
@@ -269,9 +263,9 @@ TEST(Abuse, AnUnreadableSaveLeavesTheGoodCopy) {
 class HeldUp : public testing::Test {
 protected:
     void expectNoStall(const std::string& name, int attackers, const std::function<void(int)>& attack) {
-        const std::vector<double> seconds = whileAttacked(player, attackers, attack);
-        std::cout << name << ": get " << seconds.at(0) << " s, store " << seconds.at(1) << " s\n";
-        for (const double taken : seconds) EXPECT_LT(taken, 3) << name;
+        SCOPED_TRACE(name);
+        std::cout << name << ":\n";
+        expectAnsweredWhileAttacked(player, attackers, attack);
     }
 
     const ServerProcess server;

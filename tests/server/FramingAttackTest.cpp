@@ -23,7 +23,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto ANSWER_BOUND = 3s;
 constexpr double MEMORY_BOUND_MB = 200;
 // The server's own cap on open connections.
 constexpr int CONNECTION_CAP = 512;
@@ -53,10 +52,6 @@ private:
     static constexpr const char* NAME = "ASAN_OPTIONS";
     std::optional<std::string> _before;
 };
-
-double seconds(Clock::duration duration) {
-    return std::chrono::duration<double>(duration).count();
-}
 
 // Sends to each of the connections, a byte a second, on a thread of its own, until it is stopped.
 class Trickling {
@@ -116,20 +111,6 @@ json game(std::uint32_t time) {
     return {{"playerState", test::encodedGame(time, "paula's")}, {"playerInfo", "SU5GTw=="}};
 }
 
-// A store and then a get, each of which must succeed within the bound.
-void expectAnswered(const GameClient& player, std::uint32_t time) {
-    const json saved = game(time);
-    const Clock::time_point asked = Clock::now();
-    EXPECT_EQ(player.status("store", saved), "ok");
-    const Clock::time_point stored = Clock::now();
-    EXPECT_EQ(player.ask("get")["data"], saved["playerState"]);
-    const Clock::time_point got = Clock::now();
-    std::cout << "the player's store took " << seconds(stored - asked) << " s, his get " << seconds(got - stored)
-              << " s\n";
-    EXPECT_LT(stored - asked, ANSWER_BOUND);
-    EXPECT_LT(got - stored, ANSWER_BOUND);
-}
-
 void expectSmall(const ServerProcess& server) {
     const double now = server.megabytes("VmRSS"), most = server.megabytes("VmHWM");
     std::cout << "the server holds " << now << " MB, and held at most " << most << " MB\n";
@@ -144,7 +125,7 @@ protected:
         EXPECT_EQ(player.status("partnerConnect", game(_saves)), "ok");
     }
 
-    void expectPlayerAnswered() { expectAnswered(player, ++_saves); }
+    void expectPlayerAnswered() { test::expectStoredAndGotInTime(player, game(++_saves)); }
     void expectSmall() const { ::expectSmall(server); }
 
     SmallQuarantine quarantine;
@@ -252,7 +233,7 @@ TEST(FramingAttacks, TwiceTheConnectionCapLocksNobodyOut) {
     };
     EXPECT_EQ(closed(0, CONNECTION_CAP), CONNECTION_CAP);
     EXPECT_EQ(closed(CONNECTION_CAP, 2 * CONNECTION_CAP), 0);
-    expectAnswered(player, 200);
+    test::expectStoredAndGotInTime(player, game(200));
     expectSmall(server);
 }
 

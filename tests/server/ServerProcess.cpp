@@ -12,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <mutex>
 #include <stdexcept>
 
@@ -174,6 +175,20 @@ std::string encodedGame(std::uint32_t time, const std::string& nickname) {
     }
     vantor::RefCounted::freeUnreferenced();
     return encoded;
+}
+
+void expectStoredAndGotInTime(const GameClient& player, const nlohmann::json& game) {
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::duration taken) { return std::chrono::duration<double>(taken).count(); };
+    const Clock::time_point asked = Clock::now();
+    EXPECT_EQ(player.status("store", game), "ok");
+    const Clock::time_point stored = Clock::now();
+    EXPECT_EQ(player.ask("get")["data"], game["playerState"]);
+    const Clock::time_point got = Clock::now();
+    std::cout << "the player's store took " << seconds(stored - asked) << " s, his get " << seconds(got - stored)
+              << " s\n";
+    EXPECT_LT(stored - asked, ANSWER_BOUND);
+    EXPECT_LT(got - stored, ANSWER_BOUND);
 }
 
 double ServerProcess::megabytes(const std::string& field) const {

@@ -71,6 +71,11 @@ struct GameClient {
 // A saved game as the game encodes it, saved at `time` seconds, under a nickname that tells it apart.
 std::string encodedGame(std::uint32_t time, const std::string& nickname);
 
+// How long a player may wait for each answer while the server is attacked.
+inline constexpr std::chrono::seconds ANSWER_BOUND{3};
+// Stores the game and gets it back, as a player does, each answer within the bound; says how long each took.
+void expectStoredAndGotInTime(const GameClient& player, const nlohmann::json& game);
+
 // A raw connection to the server, which sends as slowly as it likes.
 class Trickle {
 public:
