@@ -201,6 +201,22 @@ TEST_F(Floors, ANewLanguageRewritesTheDigSlotsLabelAsItWasLaidOut) {
     context().tutorial = false;
 }
 
+// The slot is not laid out again on a language change, so its prices are written in digits alone.
+TEST_F(Floors, TheDigSlotsPriceReadsTheSameAfterANewLanguage) {
+    start(oneHome());
+    auto& slot = dynamic_cast<ConstructFloor&>(*level().getConstructFloor()[0]);
+    platform().device->language = "de";
+    minimise();
+    slot.setConstructTextField(1'250'000, 0, 0);
+    for (const char* language : {"de", "en"}) {
+        platform().device->language = language;
+        minimise();
+        const auto fields = textFields();
+        EXPECT_NE(std::ranges::find(fields, "1250000", &vantor::TextField::text), fields.end())
+            << language << ": " << describeScreen();
+    }
+}
+
 TEST_F(Floors, APremiumFloorIsPagedToBoughtAndReplacedInTheOffer) {
     SavedShelter shelter = oneHome();
     shelter.addFloor(FloorType::SCIENCE);

@@ -18,9 +18,10 @@ constexpr double FRONT_DROP = 8;
 constexpr Point LABEL_PLACE{188, 50};
 constexpr Point GOLD_PLACE{260, 80};
 
+// In plain digits, which read the same in every language, so that a new language leaves them right.
 void showPrice(PriceSlot& slot, bool shown, int price, Point at) {
     slot.setVisible(shown);
-    slot.setCost(Utils::formatAmount(price, slot.context()));
+    slot.setCost(concat(price));
     slot.setPosition(at);
 }
 
