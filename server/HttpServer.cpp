@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "platform/Text.h"
+#include "server/ByteBudget.h"
 #include "server/Http.h"
 
 namespace server {
@@ -53,18 +54,13 @@ class Connection;
 // The listening port, and every connection that it has let in.
 class Connections {
 public:
-    Connections(const Router& router, int port, const HttpLimits& limits);
+    Connections(const Router& router, ByteBudget& budget, int port, const HttpLimits& limits);
     ~Connections();
 
     int port() const { return _port; }
 
-    // Takes bytes from the budget; false, taking nothing, when they do not fit.
-    bool reserve(std::size_t bytes);
-    // Takes them whether or not they fit.
-    void take(std::size_t bytes) { _buffered += bytes; }
-    void release(std::size_t bytes) { _buffered -= bytes; }
-
     const Router& router;
+    ByteBudget& budget;
     const HttpLimits limits;
     asio::io_context io{1};
     asio::thread_pool handlers;
@@ -82,7 +78,6 @@ private:
     tcp::acceptor _acceptor{io};
     asio::steady_timer _retry{io};
     asio::executor_work_guard<asio::io_context::executor_type> _working{io.get_executor()};
-    std::size_t _buffered = 0;
     int _port = 0;
     std::thread _loop;
 };
@@ -209,9 +204,9 @@ void Connection::reply(Response answer) {
     if (_ended) return;
     // An answer is sent whether or not it fits, since what it tells has been done; until it has gone, it keeps the
     // bodies of others out.
-    _server.release(_held);
+    _server.budget.release(_held);
     _held = answer.body.size();
-    _server.take(_held);
+    _server.budget.take(_held);
     _response = {};
     _response.version(_version);
     _response.result(static_cast<unsigned>(answer.status));
@@ -228,7 +223,7 @@ void Connection::reply(Response answer) {
 void Connection::refuse(http::status status) {
     _parser.reset();
     _buffer = beast::flat_buffer();
-    _server.release(_held);
+    _server.budget.release(_held);
     _held = 0;
     _response = {};
     _response.version(_version);
@@ -256,7 +251,7 @@ void Connection::drain() {
 }
 
 bool Connection::hold(std::size_t bytes) {
-    if (!_server.reserve(bytes)) return false;
+    if (!_server.budget.reserve(bytes)) return false;
     _held += bytes;
     return true;
 }
@@ -268,15 +263,15 @@ void Connection::end() {
     beast::error_code ignored;
     _stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
     _stream.close();
-    _server.release(_held);
+    _server.budget.release(_held);
     _held = 0;
     // The parser, the buffer and the answer go with the connection, once the reads and writes that still use them
     // have been cancelled.
     _server.open.erase(place);
 }
 
-Connections::Connections(const Router& router, int port, const HttpLimits& limits)
-    : router(router), limits(limits), handlers(limits.handlerThreads) {
+Connections::Connections(const Router& router, ByteBudget& budget, int port, const HttpLimits& limits)
+    : router(router), budget(budget), limits(limits), handlers(limits.handlerThreads) {
     try {
         const tcp::endpoint wanted(asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port));
         _acceptor.open(wanted.protocol());
@@ -302,12 +297,6 @@ Connections::~Connections() {
     handlers.join();
     _working.reset();
     _loop.join();
-}
-
-bool Connections::reserve(std::size_t bytes) {
-    if (bytes > limits.bufferedBytes - std::min(_buffered, limits.bufferedBytes)) return false;
-    _buffered += bytes;
-    return true;
 }
 
 void Connections::accept() {
@@ -342,8 +331,8 @@ bool Connections::makeRoom() {
     return true;
 }
 
-HttpServer::HttpServer(const Router& router, int port, const HttpLimits& limits)
-    : _connections(std::make_unique<Connections>(router, port, limits)) {}
+HttpServer::HttpServer(const Router& router, ByteBudget& budget, int port, const HttpLimits& limits)
+    : _connections(std::make_unique<Connections>(router, budget, port, limits)) {}
 
 HttpServer::~HttpServer() = default;
 

@@ -6,6 +6,7 @@
 
 namespace server {
 
+class ByteBudget;
 class Connections;
 class Router;
 
@@ -15,8 +16,6 @@ struct HttpLimits {
     std::size_t headerBytes = 64 << 10;
     // However the body is framed: a declared length, or chunks added up.
     std::size_t bodyBytes = 4 << 20;
-    // Bodies and answers of all connections together; a request whose body finds no room gets 503.
-    std::size_t bufferedBytes = 64 << 20;
     // Beyond it, a new connection takes the place of the oldest one whose request has not arrived whole.
     std::size_t connections = 512;
     // From the connection's start until its answer has gone out.
@@ -29,8 +28,10 @@ struct HttpLimits {
 // One thread reads and writes every connection; the handlers run on a few others.
 class HttpServer {
 public:
-    // Any free port for 0. Throws when the port cannot be had. The router must outlive the server.
-    HttpServer(const Router& router, int port, const HttpLimits& limits);
+    // Any free port for 0. Throws when the port cannot be had. The router and the budget must outlive the server;
+    // the bodies and answers of all connections are held within the budget, and a request whose body finds no room
+    // there gets 503.
+    HttpServer(const Router& router, ByteBudget& budget, int port, const HttpLimits& limits);
     ~HttpServer();
 
     int port() const;

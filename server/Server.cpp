@@ -29,7 +29,7 @@ Server::Server(int port, const std::string& dataFolder, const Limits& limits)
     HttpLimits http;
     http.bodyBytes = MAX_BODY_BYTES;
     http.deadline = std::chrono::seconds(_limits.requestSeconds);
-    _http = std::make_unique<HttpServer>(_routes, port, http);
+    _http = std::make_unique<HttpServer>(_routes, _budget, port, http);
 }
 
 Server::~Server() = default;

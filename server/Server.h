@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "server/ByteBudget.h"
 #include "server/Database.h"
 #include "server/GameServer.h"
 #include "server/Http.h"
@@ -19,6 +20,7 @@ class Server {
 public:
     static constexpr int DEFAULT_PORT = 8735;
     static constexpr int ANY_PORT = 0;
+    static constexpr std::size_t BUFFERED_BYTES = 64 << 20;
 
     // The data folder must exist. Throws when the port or the database cannot be had.
     Server(int port, const std::string& dataFolder, const Limits& limits = {});
@@ -33,6 +35,8 @@ public:
 
 private:
     Limits _limits;
+    // What requests, answers and the work on them hold in memory at once.
+    ByteBudget _budget{BUFFERED_BYTES};
     Database _database;
     GameServer _game;
     SocialNetwork _social;
