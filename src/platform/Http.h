@@ -36,8 +36,9 @@ struct HttpRequest {
     std::string url;
     std::string contentType;
     std::string body;
-    // A longer answer fails.
+    // A longer answer fails, unless `truncate`: then reading stops there, and the bytes read are the answer.
     std::size_t maxBytes = 8 * MEGABYTE;
+    bool truncate = false;
 };
 
 enum class HttpFailure {

@@ -40,11 +40,12 @@ private:
     std::jthread _thread;
 };
 
-HttpResponse fetch(const std::string& url, Millis timeout = CurlHttp::DEFAULT_TIMEOUT) {
+HttpResponse fetch(const std::string& url, Millis timeout = CurlHttp::DEFAULT_TIMEOUT, bool truncate = false) {
     test::TestPlatform platform;
     CurlHttp http(*platform.loop, timeout);
     std::optional<HttpResponse> answer;
-    http.send({.url = url, .maxBytes = 4}, [&](const HttpResponse& response) { answer = response; });
+    http.send({.url = url, .maxBytes = 4, .truncate = truncate},
+              [&](const HttpResponse& response) { answer = response; });
     EXPECT_FALSE(answer) << "answered inside the call";
     while (!answer) platform.turn();
     return *answer;
@@ -72,6 +73,21 @@ TEST(Http, OnlyAWholeAnswerFromAnAllowedAddressSucceeds) {
     }
     for (const char* url : {"http://127.0.0.1@example.com/", "http://127.0.0.1.example.com/", "ftp://127.0.0.1/", ""}) {
         EXPECT_EQ(fetch(url).failure, HttpFailure::SECURITY) << url;
+    }
+}
+
+// Reading stops at the bound, and what came within it is the answer; a status that is no success still fails.
+TEST(Http, ATruncatingRequestKeepsWhatCameWithinItsBound) {
+    const std::tuple<std::string, HttpFailure, std::string> cases[] = {
+        {"HTTP/1.0 200 OK\r\n\r\ntoo long", HttpFailure::NONE, "too "},
+        {"HTTP/1.0 200 OK\r\n\r\nfine", HttpFailure::NONE, "fine"},
+        {"HTTP/1.0 200 OK\r\nContent-Length: 4\r\n\r\ncu", HttpFailure::IO, ""},
+        {"HTTP/1.0 404 Not Found\r\n\r\nnot here", HttpFailure::IO, "not "},
+    };
+    for (const auto& [reply, failure, body] : cases) {
+        const HttpResponse response = fetch(RawPeer(reply).url, CurlHttp::DEFAULT_TIMEOUT, true);
+        EXPECT_EQ(response.failure, failure) << reply;
+        EXPECT_EQ(response.body, body) << reply;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "play/MetaMoves.h"
 #include "popups/meta/GiftCodeRewardWindow.h"
 #include "popups/meta/GiftCodeWindow.h"
+#include "popups/meta/Teaser.h"
 #include "popups/meta/TreasureWindow.h"
 #include "shelter/floors/Floor.h"
 #include "support/EventRecorder.h"
@@ -12,6 +13,7 @@
 #include "ui/ResolutionUtility.h"
 #include "ui/StageText.h"
 #include "ui/windows/WarningPopup.h"
+#include "vantor/text/TextField.h"
 
 namespace test {
 namespace {
@@ -99,6 +101,29 @@ TEST_F(GiftsTest, TheTeaserTakesItsPictureFromTheStaticHostOnly) {
     openGiftCodes();
     EXPECT_TRUE(sees(" Title "));
     EXPECT_FALSE(sees("More"));
+}
+
+// The answer is read no further than its bound, but what came within it still shows; the body has the panel's room.
+TEST_F(GiftsTest, TheTeaserShowsTheFirstLinesOfAnAnswerLongerThanItReads) {
+    TestServer localServer;
+    server = &localServer;
+    localServer.publish("teaser_EN_EN.txt",
+                        "art/new-floor_2.png\nTitle\nSubtitle\nBody\n" + std::string(64 << 10, 'x'));
+    start(SavedShelter::small());
+    openGiftCodes();
+    waitUntil([&] { return sees("Body"); }, "the teaser's body");
+    EXPECT_TRUE(sees("Title"));
+    EXPECT_TRUE(sees("Subtitle"));
+
+    const Teaser* teaser = findAll<Teaser>(window<GiftCodeWindow>()).at(0);
+    const DisplayObject& panel = *teaser->children().at(0);
+    const auto fields = textFields();
+    const auto body = std::ranges::find_if(fields, [](const TextField* field) { return field->text() == "Body"; });
+    ASSERT_NE(body, fields.end());
+    EXPECT_EQ((*body)->containerWidth(), cut(panel.width()));
+    EXPECT_EQ((*body)->containerHeight(), cut(panel.height()));
+    EXPECT_EQ((*body)->x(), 0);
+    quit();
 }
 
 TEST(ServedPictures, EveryWallPostHasOne) {

@@ -34,7 +34,13 @@ bool isAllowed(const std::string& address) {
 struct CurlHttp::Transfer {
     static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* owner) {
         auto& transfer = *static_cast<Transfer*>(owner);
-        if (transfer.received.size() + count > transfer.request.maxBytes) return 0;
+        const std::size_t room = transfer.request.maxBytes - transfer.received.size();
+        if (count > room) {
+            // Curl ends a transfer whose receiver takes less than it was given.
+            if (transfer.request.truncate) transfer.received.append(bytes, room);
+            transfer.truncated = transfer.request.truncate;
+            return 0;
+        }
         transfer.received.append(bytes, count);
         return count;
     }
@@ -43,6 +49,7 @@ struct CurlHttp::Transfer {
     Handler handler;
     int redirects;
     std::string received;
+    bool truncated = false;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
 };
@@ -110,6 +117,7 @@ void CurlHttp::pump() {
 }
 
 void CurlHttp::finish(Transfer& transfer, int code) {
+    if (code == CURLE_WRITE_ERROR && transfer.truncated) code = CURLE_OK;
     if (code != CURLE_OK) {
         const HttpFailure failure = code == CURLE_PEER_FAILED_VERIFICATION ? HttpFailure::SECURITY : HttpFailure::IO;
         return answer(std::move(transfer.handler),

@@ -24,11 +24,11 @@ public:
     KeeplingSlot(IContext& context, const ChooseKeeplingToTrainWindow::Place& place, int index, FloorType speciality)
         : SkelSprite(context), _index(index) {
         addTwoPieces("celebrity_slot_1", {}, SLOT_FILL);
-        if (!place.avatar) {
+        if (place.empty()) {
             addLabel(text::NobodyToTrain, FontStyle::PRODUCT_LABEL_2, {18, 0, SLOT_FILL, 172});
             return;
         }
-        addPortrait(*place.avatar, {24, 26}, Facing::AS_DRAWN, 1.2);
+        if (place.avatar) addPortrait(*place.avatar, {24, 26}, Facing::AS_DRAWN, 1.2);
         onPaper(addLabel(place.name, FontStyle::WINDOW_TITLE_SMALL, {BADGE.x, 12, 385, 62}, HAlign::LEFT));
         const SkillLook& look = skillLookOf(speciality);
         addThreePieces(look.badgeColour, {BADGE.x, BADGE.y}, 40);

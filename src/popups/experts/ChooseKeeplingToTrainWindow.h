@@ -13,11 +13,13 @@ class ChooseKeeplingToTrainWindow : public Window {
 public:
     static constexpr WindowName NAME = SkelWindows::CHOOSE_KEEPLING_TO_TRAIN_WINDOW;
 
-    // A place without an avatar is empty.
+    // A place with no avatar, no name and skill 0 is empty.
     struct Place {
         Ref<SkelSprite> avatar;
         std::string name;
         int skill = 0;
+
+        bool empty() const { return !avatar && name.empty() && skill == 0; }
     };
     using Places = std::array<Place, 3>;
 

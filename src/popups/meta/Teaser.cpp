@@ -17,8 +17,9 @@ namespace {
 constexpr Box TITLE{24, 16, 504, 32};
 constexpr Box PICTURE{24, 52, 504, 180};
 constexpr Box SUBTITLE{24, 238, 504, 36};
-constexpr Box BODY{24, 278, 504, 60};
+constexpr double BODY_Y = 278;
 constexpr std::size_t LINES = 4;
+// No more is read of an answer; its first lines still show when it is longer.
 constexpr std::size_t LONGEST_ANSWER = 4096;
 
 // Nothing that could lead away from the host, climb its folders or add a query.
@@ -29,8 +30,10 @@ bool isPlainRelativePath(std::string_view path) {
 
 }  // namespace
 
-Teaser::Teaser(IContext& context) : SkelSprite(context), _throbber(makeRef<Throbber>(context, this)) {
-    add(context.windowFactory().getExpertSlot2(), {});
+Teaser::Teaser(IContext& context)
+    : SkelSprite(context),
+      _panel(add(context.windowFactory().getExpertSlot2(), {})),
+      _throbber(makeRef<Throbber>(context, this)) {
     _throbber->centreIn(PICTURE);
 }
 
@@ -41,6 +44,7 @@ std::string Teaser::host() const {
 void Teaser::load() {
     auto request = platform::HttpRequest::get(host() + "/crosspromotion2.php", {{"language", _context.languageName()}});
     request.maxBytes = LONGEST_ANSWER;
+    request.truncate = true;
     _context.platform().http->send(std::move(request),
                                    [teaser = Weak<Teaser>(this)](const platform::HttpResponse& answer) {
                                        if (teaser && !teaser->destroyed() && answer.ok())
@@ -53,7 +57,8 @@ void Teaser::show(const std::vector<std::string>& lines) {
     const auto line = [&](int number) { return lines.at(number); };
     addLabel(line(1), FontStyle::PRODUCT_LABEL, TITLE);
     onPaper(addLabel(line(2), FontStyle::LVL_GREY, SUBTITLE));
-    addLabel(line(3), FontStyle::PRODUCT_LABEL, BODY, HAlign::CENTER, VAlign::TOP);
+    addLabel(line(3), FontStyle::PRODUCT_LABEL, {0, BODY_Y, _panel->width(), _panel->height()}, HAlign::CENTER,
+             VAlign::TOP);
 
     if (!isPlainRelativePath(line(0))) return logInfo("the teaser's picture is not a plain relative path");
     _throbber->show();

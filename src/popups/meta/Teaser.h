@@ -20,6 +20,7 @@ private:
     void showPicture(SkelSprite& picture);
     std::string host() const;
 
+    Ref<SkelSprite> _panel;
     Ref<Throbber> _throbber;
 };
 

@@ -11,7 +11,7 @@ namespace skv {
 Clock::Clock(IContext& context, std::string_view textStyle)
     : SkelSprite(context), _timer(makeRef<TimerWithReload>(context, 1000)) {
     addPicture("clock", {30, 0});
-    _text = addLabel("00", textStyle, {60, -5, 0, 35});
+    _text = addLabel("00", textStyle, {60, -5});
     _good = addGroup();
     _good->setScale(0.2);
     _timer->addEventListener(Timer::TIMER, this, &Clock::onTick);
