@@ -1,7 +1,9 @@
 #include "assets/IImageManager.h"
+#include "hud/TopPanel.h"
 #include "lang/Language.h"
 #include "meta/DailyRewardManager.h"
 #include "play/AlteredAssets.h"
+#include "play/Friends.h"
 #include "play/MetaMoves.h"
 #include "popups/meta/DailyRewardInfoWindow.h"
 #include "popups/meta/DailyRewardKeeplingWindow.h"
@@ -50,6 +52,28 @@ TEST_F(DailyRewardTest, SevenDaysInARowEndWithAResident) {
     EXPECT_FALSE(level().queueEmpty());
     EXPECT_EQ(state().rewardDay, 0);
     EXPECT_EQ(statistics({"daily_reward", "\"day\":7"}).size(), 1u);
+}
+
+// The menu hides the panel, but supplies that fall due meanwhile come out to it, and gold comes back after them.
+TEST_F(DailyRewardTest, SuppliesClaimedOverTheMenuFlyToAShownPanel) {
+    SavedShelter shelter = withRewardDue(1);
+    shelter->dailyRewardTime = VirtualClock::START / SECOND;
+    start(shelter);
+    openMenu(*this);
+    const TopPanel& panel = *game().topPanel;
+    ASSERT_FALSE(panel.visible());
+
+    minimise(DAY);
+    waitForTouchable(*this, DailyRewardStandardWindow::NAME);
+    const int supplies = money().social;
+    tapText(text::DailyRewardClaim);
+    EXPECT_TRUE(panel.visible());
+    EXPECT_TRUE(panel.isSocialCurrentVisible());
+    EXPECT_EQ(money().social, supplies);
+    window<DailyRewardInfoWindow>();
+    EXPECT_EQ(money().social, supplies + 2);
+    EXPECT_TRUE(panel.visible());
+    EXPECT_FALSE(panel.isSocialCurrentVisible());
 }
 
 // The cards fade into the window at both ends of the carousel, under the strip that lies across a list, stood upright.
