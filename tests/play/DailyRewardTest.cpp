@@ -9,7 +9,9 @@
 #include "popups/meta/DailyRewardKeeplingWindow.h"
 #include "popups/meta/DailyRewardSlot.h"
 #include "popups/meta/DailyRewardStandardWindow.h"
+#include "presentation/Cutscene.h"
 #include "residents/Keepling.h"
+#include "residents/arrivals/KeeplingQueueManager.h"
 #include "ui/ScrollContainer.h"
 
 namespace test {
@@ -74,6 +76,21 @@ TEST_F(DailyRewardTest, SuppliesClaimedOverTheMenuFlyToAShownPanel) {
     EXPECT_EQ(money().social, supplies + 2);
     EXPECT_TRUE(panel.visible());
     EXPECT_FALSE(panel.isSocialCurrentVisible());
+}
+
+// The claim moves the week on at once, while the car comes only once the bars are in: the save of a player who leaves
+// before then sends for the resident, so that it waits in the street at the next start.
+TEST_F(DailyRewardTest, LeavingAsTheBarsCloseInKeepsTheSeventhDaysResident) {
+    start(withRewardDue(6));
+    const std::string promised = rewards().getRewards().back().keepling->fullName();
+    waitForTouchable(*this, DailyRewardKeeplingWindow::NAME);
+    tapText(text::DailyRewardClaim);
+    wait(300);
+    ASSERT_TRUE(game().cutscene->isOn() && level().queueEmpty());
+    restart();
+    EXPECT_EQ(state().rewardDay, 0);
+    const auto& waiting = level().keeplingQueueManager()->waitingKeeplings();
+    EXPECT_EQ(std::ranges::count(waiting, promised, &Keepling::fullName), 1);
 }
 
 // The cards fade into the window at both ends of the carousel, under the strip that lies across a list, stood upright.
