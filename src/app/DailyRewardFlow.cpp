@@ -1,6 +1,7 @@
 #include "app/DailyRewardFlow.h"
 
 #include "app/CurrencyFlow.h"
+#include "app/PanelRules.h"
 #include "app/UpdateNotice.h"
 #include "data/records/PlayerState.h"
 #include "enums/StatisticSource.h"
@@ -80,7 +81,7 @@ void DailyRewardFlow::onClaimDailyReward(Event& event) {
 void DailyRewardFlow::payCurrency(CurrencyType currency, int amount, Point from) {
     TopPanel& panel = *_game.topPanel;
     _bringBackGoldCurrency = currency == CurrencyType::SOCIAL && !panel.isSocialCurrentVisible();
-    if (currency == CurrencyType::SOCIAL) panel.showSocialCurrency();
+    if (currency == CurrencyType::SOCIAL) _game.panel->showSocialCurrency();
     panel.addEventListenerOnce(SkelEvents::ANIMATION_COMPLETE, this, &DailyRewardFlow::onDailyRewardClaimed);
     _game.currencies->change(currency, amount, StatisticSource::DAILY_REWARD, from);
 }
@@ -92,7 +93,7 @@ void DailyRewardFlow::onDailyRewardClaimed() {
         _context.engine().delay(RETRY_SECONDS, this, &DailyRewardFlow::onDailyRewardClaimed);
         return;
     }
-    if (_bringBackGoldCurrency) _game.topPanel->hideSocialCurrency();
+    if (_bringBackGoldCurrency) _game.panel->showGoldTopPanel();
     // The shelter takes taps while the reward flies, and one of them may have started a lesson.
     _game.tutorialManager->whenIdle(weakCall(this, &DailyRewardFlow::showDaysLeft));
 }

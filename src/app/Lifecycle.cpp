@@ -53,8 +53,12 @@ void Lifecycle::watchHost() {
 }
 
 void Lifecycle::startMainLoop() {
-    _lastTime = _context.loop().now();
+    restartFrameClock();
     _context.engine().mainLoop = weakCall(this, &Lifecycle::enterFrame);
+}
+
+void Lifecycle::restartFrameClock() {
+    _lastTime = _context.loop().now();
 }
 
 void Lifecycle::onLoaded() {

@@ -17,6 +17,8 @@ public:
     void followScreenSize();
     void watchHost();
     void startMainLoop();
+    // The next frame's time step counts from now.
+    void restartFrameClock();
     void onLoaded();
 
 private:

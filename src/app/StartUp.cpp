@@ -179,6 +179,8 @@ void StartUp::finalInitializationSteps() {
     _game.currencies->showBalances();
     _game.topPanel->hideSocialCurrency();
     _game.cutscene = makeRef<Cutscene>(_context);
+    // The next frame counts its time step from here: the level's first tick leaves out the building of the scene.
+    _game.lifecycle->restartFrameClock();
 
     _game.windows->connect();
     _game.panel->listenTo(*_game.level);

@@ -215,7 +215,8 @@ void WindowRouter::onAchievementRewardWindowDisposed(Event& event) {
     event.currentTarget->removeListenersOf(_game.panel);
     event.currentTarget->removeListenersOf(_game.currencies);
     if (auto* list = _context.windowManager().find<AchievementsWindow>()) list->refreshChosenSlot();
-    _game.panel->showTopPanelAfterWindow();
+    // The list is still under it: nothing closes the list before the rewards have landed.
+    _game.panel->hide();
 }
 
 void WindowRouter::openSettings() {

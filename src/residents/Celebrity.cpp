@@ -11,6 +11,11 @@ namespace skv {
 Celebrity::Celebrity(IContext& context, const Ref<CelebrityState>& state)
     : Keepling(context, state), _celebrityState(state) {}
 
+void Celebrity::destroy() {
+    Keepling::destroy();
+    _celebrityState = nullptr;
+}
+
 void Celebrity::setKeeplingToBeTrained(Keepling* trainee) {
     _keeplingToBeTrained = trainee;
     if (!trainee) return;

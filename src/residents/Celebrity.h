@@ -13,6 +13,7 @@ namespace skv {
 class Celebrity : public Keepling {
 public:
     Celebrity(IContext& context, const Ref<CelebrityState>& state);
+    void destroy() override;
 
     std::string_view getType() const override { return StatisticSource::CELEBRITY; }
     // Leaves the bubble as it is.

@@ -106,6 +106,7 @@ void Keepling::destroy() {
     std::exchange(_hud, nullptr)->destroy();
     if (_friendsPortrait) _friendsPortrait->destroy();
     _characterAnimation = nullptr;
+    _keeplingState = nullptr;
     _torch = nullptr;
     _effect = nullptr;
 }

@@ -28,7 +28,7 @@ public:
 
     Keepling(IContext& context, const Ref<KeeplingState>& state);
 
-    // Takes the resident off the scene for good; `destroy` follows. The record stays readable after both.
+    // Takes the resident off the scene for good; `destroy` follows, and drops the record too.
     virtual void removeKeepling();
     void destroy() override;
     // Makes a pooled courier ready for another visit.

@@ -20,6 +20,13 @@ inline std::int64_t localDay(const platform::Clock& clock, platform::Millis mome
     return vantor::roundDown<std::int64_t>(static_cast<double>(localMillis(clock, moment)) / DAY);
 }
 
+// The same local time of day on the calendar day before: across a change of the clocks that is not 24 hours back.
+inline platform::Millis dayBefore(const platform::Clock& clock, platform::Millis moment) {
+    const platform::Millis wanted = localMillis(clock, moment) - DAY;
+    const platform::Millis guess = wanted - clock.utcOffsetMillis(moment);
+    return wanted - clock.utcOffsetMillis(guess);
+}
+
 // 1 to 31.
 inline int dayOfMonth(const platform::Clock& clock, platform::Millis moment) {
     const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{localDay(clock, moment)}}};

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
+
 #include "data/amf/Amf.h"
 #include "data/content/Rows.h"
 #include "data/records/PlayerState.h"
 #include "data/records/RecordCodec.h"
+#include "desktop/ScopedVariable.h"
+#include "platform/Device.h"
 #include "platform/Digest.h"
+#include "platform/desktop/SystemClock.h"
 #include "support/TestPlatform.h"
 #include "utils/Base64.h"
+#include "utils/Calendar.h"
 
 using namespace skv;
 
@@ -209,6 +216,61 @@ TEST(Records, ACloneSharesNothingAndKeepsWhatTheSourceLacks) {
     copy->setHomeFloor(6);
     EXPECT_EQ(copy->friendState->homeFloor, 6);
     EXPECT_EQ(expert->homeFloor(), 4);
+}
+
+// Stopped at one moment, with the local time of the zone that TZ names.
+class ZonedClock final : public platform::Clock {
+public:
+    explicit ZonedClock(platform::Millis moment) : _moment(moment) {}
+
+    platform::Millis epochMillis() const override { return _moment; }
+    platform::Millis monotonicMillis() const override { return 0; }
+    platform::Millis utcOffsetMillis(platform::Millis at) const override { return _system.utcOffsetMillis(at); }
+
+private:
+    platform::Millis _moment;
+    platform::SystemClock _system;
+};
+
+// The time zone for as long as it lives.
+class ScopedZone {
+public:
+    explicit ScopedZone(const std::string& zone) : _variable("TZ", zone) { tzset(); }
+    ~ScopedZone() { tzset(); }
+
+private:
+    test::ScopedVariable _variable;
+};
+
+platform::Millis utc(std::chrono::year_month_day day, std::chrono::minutes time) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::sys_days{day} + time -
+                                                                 std::chrono::sys_days{})
+        .count();
+}
+
+// The courier lesson counts calendar days, so a new player's record puts its last showing on the day before, at the
+// same time of day, also where the clocks change in between.
+TEST(Records, ANewGameCountsTheCourierLessonAsShownOnTheCalendarDayBefore) {
+    using namespace std::chrono;
+    using namespace std::chrono_literals;
+    const ScopedZone berlin("Europe/Berlin");
+    const struct {
+        platform::Millis made, lastShown;
+    } cases[] = {
+        // 23:30 on the day the clocks go back, from 23:30 in summer time.
+        {utc(2024y / October / 27, 22h + 30min), utc(2024y / October / 26, 21h + 30min)},
+        // 00:30 on the day after they went forward, from 00:30 in winter time.
+        {utc(2024y / April / 1, -1h - 30min), utc(2024y / March / 30, 23h + 30min)},
+        {utc(2024y / June / 15, 10h), utc(2024y / June / 14, 10h)},
+    };
+    for (const auto& [made, lastShown] : cases) {
+        platform::Platform platform;
+        platform.clock = std::make_shared<ZonedClock>(made);
+        platform.device = std::make_shared<platform::Device>();
+        const Millis shown = makeRef<PlayerState>(platform)->tutorialState->tutorialCouriersLastShowDate;
+        EXPECT_EQ(shown, lastShown) << made;
+        EXPECT_EQ(Calendar::localDay(*platform.clock, shown), Calendar::localDay(*platform.clock, made) - 1) << made;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "enums/SkelSounds.h"
+#include "hud/TopPanel.h"
 #include "play/AlteredAssets.h"
 #include "play/Friends.h"
 #include "play/MetaMoves.h"
@@ -156,6 +157,29 @@ TEST_F(AchievementsTest, RewardsAreCollectedOnceEvenIfTheGameDiesAsTheyLand) {
     askForWindow(*this, AchievementsWindow::NAME);
     EXPECT_FALSE(sees(text::Collect));
     EXPECT_TRUE(sees(text::Share));
+}
+
+// The list waits under the rewards until they have landed, even for a second press of the back key while they fly,
+// and keeps the panel hidden; the panel comes back with the list's going.
+TEST_F(AchievementsTest, ThePanelStaysHiddenUntilTheListUnderTheRewardsCloses) {
+    start(SavedShelter::small());
+    const TopPanel& panel = *game().topPanel;
+    const int diamonds = money().premium;
+    askForWindow(*this, AchievementsWindow::NAME);
+    tapText(text::Collect);
+    window<AchievementRewardWindow>();
+    pressBack();
+    pressBack();
+    waitUntil([&] { return !windows().find<AchievementRewardWindow>(); });
+    EXPECT_GT(money().premium, diamonds);
+    window<AchievementsWindow>();
+    wait(100);
+    EXPECT_FALSE(panel.visible());
+
+    pressBack();
+    waitForNoWindow();
+    wait(100);
+    EXPECT_TRUE(panel.visible());
 }
 
 TEST_F(AchievementsTest, SharingFromTheRewardWindowAlsoCollects) {

@@ -1,13 +1,17 @@
 #include "assets/IImageManager.h"
+#include "hud/TopPanel.h"
 #include "lang/Language.h"
 #include "meta/DailyRewardManager.h"
 #include "play/AlteredAssets.h"
+#include "play/Friends.h"
 #include "play/MetaMoves.h"
 #include "popups/meta/DailyRewardInfoWindow.h"
 #include "popups/meta/DailyRewardKeeplingWindow.h"
 #include "popups/meta/DailyRewardSlot.h"
 #include "popups/meta/DailyRewardStandardWindow.h"
+#include "presentation/Cutscene.h"
 #include "residents/Keepling.h"
+#include "residents/arrivals/KeeplingQueueManager.h"
 #include "ui/ScrollContainer.h"
 
 namespace test {
@@ -50,6 +54,43 @@ TEST_F(DailyRewardTest, SevenDaysInARowEndWithAResident) {
     EXPECT_FALSE(level().queueEmpty());
     EXPECT_EQ(state().rewardDay, 0);
     EXPECT_EQ(statistics({"daily_reward", "\"day\":7"}).size(), 1u);
+}
+
+// The menu hides the panel, but supplies that fall due meanwhile come out to it, and gold comes back after them.
+TEST_F(DailyRewardTest, SuppliesClaimedOverTheMenuFlyToAShownPanel) {
+    SavedShelter shelter = withRewardDue(1);
+    shelter->dailyRewardTime = VirtualClock::START / SECOND;
+    start(shelter);
+    openMenu(*this);
+    const TopPanel& panel = *game().topPanel;
+    ASSERT_FALSE(panel.visible());
+
+    minimise(DAY);
+    waitForTouchable(*this, DailyRewardStandardWindow::NAME);
+    const int supplies = money().social;
+    tapText(text::DailyRewardClaim);
+    EXPECT_TRUE(panel.visible());
+    EXPECT_TRUE(panel.isSocialCurrentVisible());
+    EXPECT_EQ(money().social, supplies);
+    window<DailyRewardInfoWindow>();
+    EXPECT_EQ(money().social, supplies + 2);
+    EXPECT_TRUE(panel.visible());
+    EXPECT_FALSE(panel.isSocialCurrentVisible());
+}
+
+// The claim moves the week on at once, while the car comes only once the bars are in: the save of a player who leaves
+// before then sends for the resident, so that it waits in the street at the next start.
+TEST_F(DailyRewardTest, LeavingAsTheBarsCloseInKeepsTheSeventhDaysResident) {
+    start(withRewardDue(6));
+    const std::string promised = rewards().getRewards().back().keepling->fullName();
+    waitForTouchable(*this, DailyRewardKeeplingWindow::NAME);
+    tapText(text::DailyRewardClaim);
+    wait(300);
+    ASSERT_TRUE(game().cutscene->isOn() && level().queueEmpty());
+    restart();
+    EXPECT_EQ(state().rewardDay, 0);
+    const auto& waiting = level().keeplingQueueManager()->waitingKeeplings();
+    EXPECT_EQ(std::ranges::count(waiting, promised, &Keepling::fullName), 1);
 }
 
 // The cards fade into the window at both ends of the carousel, under the strip that lies across a list, stood upright.

@@ -9,6 +9,7 @@
 #include "popups/friends/FriendsTab.h"
 #include "popups/tutorial/PromotionFirstWindow.h"
 #include "social/FriendManager.h"
+#include "support/LogCapture.h"
 #include "support/TestServer.h"
 #include "ui/SkelButton.h"
 #include "ui/windows/WarningPopup.h"
@@ -195,6 +196,23 @@ TEST_F(FriendsTest, AnAcceptanceIsConfirmedOnlyOnceTheFriendIsInTheList) {
     friends().getFriendRequests([&](const FriendRequests& data) { accepted = data.accepted; });
     wait(100);
     EXPECT_EQ(accepted, FriendIds{});
+}
+
+// The log may say how many friends were gained, but never who they are.
+TEST_F(FriendsTest, AFriendsAnswerWritesNoIdToTheLog) {
+    Neighbour ben(localServer, "Ben");
+    start(shelter);
+    ownCode(*this);
+    friends().inviteFriend(ben.code);
+    wait(100);
+    ben.call("friendAccept", state().deviceId);
+
+    const LogCapture log;
+    minimise();
+    waitUntil([&] { return realFriends(state()) == Names{"Ben"}; });
+    wait(100);
+    EXPECT_TRUE(log.hasLine("accepted friends: 1"));
+    EXPECT_FALSE(log.hasLine(ben.deviceId));
 }
 
 TEST_F(FriendsTest, TheFifthInvitationPaysOneDiamondEvenIfThePlayerLeavesAtOnce) {

@@ -1,5 +1,7 @@
 #include "app/CurrencyFlow.h"
+#include "app/StartUp.h"
 #include "assets/SoundManager.h"
+#include "enums/SkelSounds.h"
 #include "events/WindowEvents.h"
 #include "hud/GUI.h"
 #include "platform/Stage.h"
@@ -87,6 +89,32 @@ TEST_F(GameTest, AnErrorInOneFrameIsLoggedAndTheNextRuns) {
     EXPECT_TRUE(log.hasError("error message: slip"));
     pressBack();
     window(SkelWindows::MENU_WINDOW);
+}
+
+// However long the last step of building the scene takes, the level's first tick counts only the frame after it: a
+// step as long as the pause between two jingles does not have a jingle play as soon as loading ends.
+TEST_F(GameTest, TheLevelsFirstTickLeavesOutTheLastStepOfTheStart) {
+    start(SavedShelter::small());
+    quit();
+    launch();
+    for (int frames = 0; !game().gui; ++frames) {
+        ASSERT_LT(frames, 400) << "the controls are not made";
+        platform().frame();
+    }
+    ASSERT_FALSE(game().topPanel);
+    platform().virtualClock().advance(2 * MINUTE);
+    game().startUp->initManagement(0);
+    ASSERT_TRUE(game().topPanel);
+    // The sounds wait for the end of loading.
+    for (int frames = 0; !context().gameStarted; ++frames) {
+        ASSERT_LT(frames, 400) << "the game does not finish loading";
+        platform().frame();
+    }
+    platform().frame(2);
+    const RecordingAudio& audio = platform().recordingAudio();
+    for (const std::string_view jingle : {SkelSounds::SOUND1, SkelSounds::SOUND2, SkelSounds::SOUND3}) {
+        EXPECT_FALSE(audio.heard(jingle)) << jingle;
+    }
 }
 
 TEST_F(GameTest, AStartThatCannotGoOnSaysWhy) {

@@ -176,6 +176,23 @@ TEST_F(ResidentsTest, ALineFormsBehindItsLeaderAndAWandererStaysIndoors) {
     EXPECT_EQ(wanderer->x(), 499) << "out of sight, only the logical position moves";
 }
 
+// Destroying a resident lets go of its record, after which it reads as a man; a pooled courier stays whole.
+TEST_F(ResidentsTest, ADestroyedResidentLetsGoOfItsRecord) {
+    start(SavedShelter::small());
+    const auto record = makeRef<KeeplingState>();
+    record->sex = SexType::FEMALE;
+    const Ref<Keepling> resident = factory().createKeepling(record);
+    const Ref<Keepling> courier = factory().createRandomCourier(2);
+    ASSERT_EQ(resident->sex(), SexType::FEMALE);
+    for (Keepling* leaver : {resident.get(), courier.get()}) {
+        leaver->removeKeepling();
+        factory().disposeKeepling(leaver);
+    }
+    EXPECT_FALSE(resident->state());
+    EXPECT_EQ(resident->sex(), SexType::MALE);
+    EXPECT_TRUE(courier->state());
+}
+
 TEST_F(ResidentsTest, ACouriersGoldIsPaidOnceEvenIfThePlayerLeavesMeanwhile) {
     start(SavedShelter::small());
     for (const bool leaves : {false, true}) {

@@ -3,6 +3,7 @@
 #include "context/DeviceInfo.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "utils/Calendar.h"
 
 namespace skv {
 
@@ -13,7 +14,7 @@ PlayerState::PlayerState() {
 PlayerState::PlayerState(const platform::Platform& platform) : PlayerState() {
     const Millis now = platform.clock->epochMillis();
     deviceId = DeviceInfo::getDeviceId(*platform.device);
-    tutorialState = makeRef<TutorialState>(now);
+    tutorialState = makeRef<TutorialState>(Calendar::dayBefore(*platform.clock, now));
     lastTimeNotificationPopup = now;
     _language = LanguageType::findClosest(platform.device->language);
 }

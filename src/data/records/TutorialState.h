@@ -7,8 +7,9 @@ namespace skv {
 // Which tutorials and guided promotions the player has been through.
 class TutorialState final : public Record {
 public:
-    // The courier tutorial counts as last shown a day ago.
-    explicit TutorialState(Millis now = 0) : tutorialCouriersLastShowDate(now - 24 * 60 * 60 * 1000) {}
+    // A new player's record counts the courier tutorial as last shown on the calendar day before it was made.
+    explicit TutorialState(Millis couriersLastShown = -24 * 60 * 60 * 1000)
+        : tutorialCouriersLastShowDate(couriersLastShown) {}
 
     std::string_view alias() const override { return "TutorialState"; }
     void describe(Fields& fields) override;

@@ -250,6 +250,8 @@ void Staffing::fire(const Ref<Keepling>& worker, const ProductionFloor& floor) {
     _context.engine().delay(DOUBLE_CLICK_SECONDS, this, [this] { _justFired = false; });
 
     worker->sendFireStats(floor);
+    // Before a workaholic goes for good, and its record with it.
+    countSpecialist(*worker, floor, -1);
     if (as<Workaholic>(worker)) {
         removeWorkaholic(worker);
     } else if (auto* home = as<ResidentialFloor>(floorNumbered(*_floors, worker->homeFloor()))) {
@@ -257,7 +259,6 @@ void Staffing::fire(const Ref<Keepling>& worker, const ProductionFloor& floor) {
     }
     _context.soundManager().startSound(SkelSounds::KEEPLING_FIRE);
     if (_context.numberOfFreeKeeplings == 1) checkAllFloors();
-    countSpecialist(*worker, floor, -1);
     _manager->refreshWindow();
 }
 
