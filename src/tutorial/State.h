@@ -92,13 +92,8 @@ public:
     // The tip rests on `spot`, which lies on the thing.
     void pointAtSpot(const DisplayObject& object, Point spot, ArrowSide side = ArrowSide::ABOVE,
                      LayerId layer = LayerId::TEXT);
+    // At the thing's corner on the screen and the offset.
     void pointAt(const DisplayObject& object, Point offset, ArrowSide side = ArrowSide::ABOVE);
-    // Just within the middle of the thing's edge that faces the arrow, wherever the thing has been laid out, and clear
-    // of its words.
-    void pointAt(const DisplayObject& object, ArrowSide side);
-    // From above or below, as far to the right as the arrow's width leaves it on the thing: for a thing whose middle
-    // has other words above or below it.
-    void pointAtRightEnd(const DisplayObject& object, ArrowSide side);
     void hideArrow() { dispatch(SkelEvents::HIDE_TUTORIAL_ARROW); }
 
     // Waiting: for the next such event, for each of them, or for a time.
