@@ -89,10 +89,11 @@ public:
     // For anything else that the step has to put back when it ends.
     void undoAtEnd(Action undo) { _undoings.push_back(std::move(undo)); }
 
-    // The tip rests on `spot`, which lies on the thing.
+    // The arrow's tip comes nearest to `spot`, which lies on the thing; one on the right stops a little short of it.
     void pointAtSpot(const DisplayObject& object, Point spot, ArrowSide side = ArrowSide::ABOVE,
                      LayerId layer = LayerId::TEXT);
-    // At the thing's corner on the screen and the offset.
+    // At the thing's corner on the screen plus the offset; or nearer along the arrow's line, where the thing is drawn
+    // too small to reach there.
     void pointAt(const DisplayObject& object, Point offset, ArrowSide side = ArrowSide::ABOVE);
     void hideArrow() { dispatch(SkelEvents::HIDE_TUTORIAL_ARROW); }
 
