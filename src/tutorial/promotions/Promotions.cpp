@@ -22,7 +22,7 @@ namespace {
 
 constexpr CurrencyType DIAMONDS = CurrencyType::PREMIUM;
 constexpr int WORKAHOLIC_GIFT = 4;
-// Above a button that is higher up than this, the arrow would cover the tutor's words.
+// A button no lower on the screen than this is pointed at from below, away from the tutor's window above it.
 constexpr double ROOM_FOR_ARROW = 500;
 
 ProductionWindow& workWindow(State& step) {
