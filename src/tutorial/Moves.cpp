@@ -8,6 +8,12 @@
 #include "vantor/Vantor.h"
 
 namespace skv::moves {
+namespace {
+
+// How far below a floor's top the arrow's tip rests.
+constexpr double INTO_FLOOR = 50;
+
+}  // namespace
 
 void say(State& step) {
     step.say();
@@ -53,7 +59,7 @@ void whenSettled(State& step, FloorWindow& window, State::Action action) {
 void pointAtFloor(State& step, Floor& floor) {
     step.light(floor);
     // Across, the shelter's layer moves with the screen; down, with the shelter.
-    step.pointAtSpot(floor, {floor.globalX() + INTO_FLOOR.x, floor.y() + INTO_FLOOR.y}, ArrowSide::LEFT,
+    step.pointAtSpot(floor, {step.context().bounds().width / 2, floor.y() + INTO_FLOOR}, ArrowSide::ABOVE,
                      LayerId::ULTIMATE_TOP);
 }
 

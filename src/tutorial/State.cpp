@@ -2,47 +2,29 @@
 
 #include "data/content/Content.h"
 #include "lang/Language.h"
+#include "residents/Keepling.h"
 #include "tutorial/TutorialArrow.h"
 #include "ui/Layout.h"
 #include "ui/SkelButton.h"
 #include "ui/StyledTextField.h"
 #include "usage_stats/statistics/MobileStatisticsManager.h"
 #include "vantor/Vantor.h"
-#include "vantor/text/TextField.h"
 
 namespace skv {
 namespace {
 
-// So that the tip is seen to rest on the thing, clear of its rounded corners and outline.
-constexpr double WITHIN = 10;
+// How far onto a thing the arrow's tip reaches when it has to come forward to touch it: about the width of the dark
+// outline of the art.
+constexpr double ONTO_OUTLINE = 2;
 
-// What the player sees of a thing: of a button its art, not the wider area that may take its taps.
-Box seenOnScreen(const DisplayObject& object) {
-    const auto* button = dynamic_cast<const SkelButton*>(&object);
-    return button ? toScreen(object, button->face()) : screenBoxOf(object);
-}
-
-// Where the thing's words stand on the screen, all together.
-std::optional<Box> wordsOn(const DisplayObject& object) {
-    if (!object.visible()) return std::nullopt;
-    if (const auto* field = dynamic_cast<const TextField*>(&object)) {
-        if (field->text().empty()) return std::nullopt;
-        return toScreen(*field, field->textBounds());
-    }
-    std::optional<Box> words;
-    for (const auto& child : object.children()) {
-        const std::optional<Box> more = wordsOn(*child);
-        if (!more) continue;
-        if (!words) {
-            words = more;
-            continue;
-        }
-        const double left = std::min(words->x, more->x);
-        const double top = std::min(words->y, more->y);
-        words = Box{left, top, std::max(words->right(), more->right()) - left,
-                    std::max(words->bottom(), more->bottom()) - top};
-    }
-    return words;
+// Whether the point lies on what the player sees of the thing: of a button its art, not the wider area that may take
+// its taps; of a resident his body.
+bool shows(const DisplayObject& object, Point point) {
+    if (const auto* button = dynamic_cast<const SkelButton*>(&object))
+        return toScreen(object, button->face()).contains(point.x, point.y);
+    if (const auto* resident = dynamic_cast<const Keepling*>(&object))
+        return const_cast<Keepling*>(resident)->collision(point.x, point.y);
+    return screenBoxOf(object).contains(point.x, point.y);
 }
 
 }  // namespace
@@ -141,39 +123,18 @@ void State::pointAtSpot(const DisplayObject& object, Point spot, ArrowSide side,
 }
 
 void State::pointAt(const DisplayObject& object, Point offset, ArrowSide side) {
-    pointAtSpot(object, Point{object.globalX(), object.globalY()} + offset, side);
-}
-
-void State::pointAt(const DisplayObject& object, ArrowSide side) {
-    // Between the tip and the words, for the glyphs' outline.
-    constexpr double CLEAR = 4;
-    const Box box = seenOnScreen(object);
-    const Point middle = box.centre();
-    const std::optional<Box> words = wordsOn(object);
-    // Buttons stand side by side with narrow gaps, so an arrow from the side rests so far in that its bob carries it
-    // little onto the neighbour, as far as the words leave room.
-    const double across = std::min(WITHIN + TutorialArrow::BOB, box.width / 2);
-    switch (side) {
-        case ArrowSide::ABOVE: return pointAtSpot(object, {middle.x, box.y + WITHIN}, side);
-        case ArrowSide::BELOW: return pointAtSpot(object, {middle.x, box.bottom() - WITHIN}, side);
-        case ArrowSide::RIGHT: {
-            const double x = box.right() - across;
-            return pointAtSpot(
-                object, {words ? std::min(std::max(words->right() + CLEAR, x), box.right() - WITHIN) : x, middle.y},
-                side);
-        }
-        case ArrowSide::LEFT: {
-            const double x = box.x + across;
-            return pointAtSpot(object, {words ? std::max(std::min(words->x - CLEAR, x), box.x + WITHIN) : x, middle.y},
-                               side);
-        }
+    const Point spot = Point{object.globalX(), object.globalY()} + offset;
+    const Point tip = spot + TutorialArrow::tipFrom(side);
+    if (shows(object, tip)) return pointAtSpot(object, spot, side);
+    // Where the thing is drawn smaller than the place was made for, the arrow comes forward along its line until its
+    // tip lies on the thing's outline, but no further than the arrow is long.
+    const Point way = TutorialArrow::pointing(side);
+    for (double forward = ONTO_OUTLINE; forward <= TutorialArrow::ARROW_HEIGHT; ++forward) {
+        const Point behindTip{way.x * (forward - ONTO_OUTLINE), way.y * (forward - ONTO_OUTLINE)};
+        if (shows(object, tip + behindTip))
+            return pointAtSpot(object, spot + Point{way.x * forward, way.y * forward}, side);
     }
-}
-
-void State::pointAtRightEnd(const DisplayObject& object, ArrowSide side) {
-    const Box box = seenOnScreen(object);
-    const double x = box.right() - TutorialArrow::ARROW_WIDTH / 2 - WITHIN;
-    pointAtSpot(object, {x, side == ArrowSide::ABOVE ? box.y + WITHIN : box.bottom() - WITHIN}, side);
+    pointAtSpot(object, spot, side);
 }
 
 State::Wait* State::addWait(std::function<void(Event&)> action) {

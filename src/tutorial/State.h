@@ -89,16 +89,12 @@ public:
     // For anything else that the step has to put back when it ends.
     void undoAtEnd(Action undo) { _undoings.push_back(std::move(undo)); }
 
-    // The tip rests on `spot`, which lies on the thing.
+    // The arrow's tip comes nearest to `spot`, which lies on the thing; one on the right stops a little short of it.
     void pointAtSpot(const DisplayObject& object, Point spot, ArrowSide side = ArrowSide::ABOVE,
                      LayerId layer = LayerId::TEXT);
+    // At the thing's corner on the screen plus the offset; or nearer along the arrow's line, where the thing is drawn
+    // too small to reach there.
     void pointAt(const DisplayObject& object, Point offset, ArrowSide side = ArrowSide::ABOVE);
-    // Just within the middle of the thing's edge that faces the arrow, wherever the thing has been laid out, and clear
-    // of its words.
-    void pointAt(const DisplayObject& object, ArrowSide side);
-    // From above or below, as far to the right as the arrow's width leaves it on the thing: for a thing whose middle
-    // has other words above or below it.
-    void pointAtRightEnd(const DisplayObject& object, ArrowSide side);
     void hideArrow() { dispatch(SkelEvents::HIDE_TUTORIAL_ARROW); }
 
     // Waiting: for the next such event, for each of them, or for a time.

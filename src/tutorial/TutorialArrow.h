@@ -15,9 +15,14 @@ public:
 
     explicit TutorialArrow(IContext& context);
 
+    // From the point that an arrow on that side is sent to, to where its tip comes nearest.
+    static Point tipFrom(ArrowSide side);
+    // The way that an arrow on that side points, one pixel long.
+    static Point pointing(ArrowSide side);
+
     void show(TutorialArrowEvent& request);
     void hide();
-    // The point on the screen that it shows.
+    // The point on the screen that its tip comes nearest to.
     Point target() const { return _target; }
     ArrowSide side() const { return _side; }
     // What it points at, while that lasts.

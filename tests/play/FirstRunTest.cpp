@@ -192,6 +192,40 @@ TEST(Goods, OnlyTheSecondGoodsStepBringsTheWindowBackToTheGoods) {
     EXPECT_EQ(tabsAfterASlideAway, (std::vector{WORKER_TAB, 0}));
 }
 
+// Each arrow from the place and side that its step gives it, from the corner of what it shows: the buttons' points lie
+// at their right ends or their tops, and each floor's halfway across the screen.
+TEST(FirstLesson, SendsEachArrowToItsStepsPlace) {
+    constexpr double ACROSS = 320;
+    using enum ArrowSide;
+    Player player;
+    player.start();
+    skipIntro(player);
+    expectArrowsAt(player, {
+                               {1, {200, 40}, RIGHT},      // shuffle
+                               {1, {200, 40}, RIGHT},      // confirm
+                               {4, {25, -40}, RIGHT},      // the tutor
+                               {6, {215, 45}, ABOVE},      // the dig slot
+                               {7, {265, 45}, RIGHT},      // homes
+                               {9, {215, 45}, RIGHT},      // open
+                               {11, {103, 50}, RIGHT},     // call the elevator
+                               {12, {103, 70}, RIGHT},     // go down
+                               {14, {215, 45}, ABOVE},     // the dig slot
+                               {15, {215, 45}, RIGHT},     // food
+                               {17, {215, 45}, RIGHT},     // open
+                               {19, {ACROSS, 50}, ABOVE},  // the food floor
+                               {20, {110, 0}, ABOVE},      // hire for the first good
+                               {21, {250, 0}, ABOVE},      // the tutor's row
+                               {23, {110, 0}, ABOVE},      // produce the first good
+                               {25, {-50, 50}, LEFT},      // sell
+                               {27, {103, 50}, RIGHT},     // call the elevator
+                               {28, {103, 50}, RIGHT},     // go down
+                               {29, {ACROSS, 50}, ABOVE},  // the food floor
+                               {30, {250, 0}, ABOVE},      // the second resident's row
+                               {31, {110, 0}, ABOVE},      // produce the second good
+                               {33, {-50, 50}, LEFT},      // collect
+                           });
+}
+
 INSTANTIATE_TEST_SUITE_P(Newcomers, FirstRun,
                          testing::Values(Newcomer{"Calm", Temper::CALM, true}, Newcomer{"Hasty", Temper::HASTY, true},
                                          Newcomer{"HastyOffline", Temper::HASTY, false},

@@ -471,6 +471,42 @@ TEST_F(Lessons, ANewerVersionHeardOfDuringALessonIsToldOfAfterIt) {
     EXPECT_TRUE(sees("More floors"));
 }
 
+// Each arrow from the place and side that its step gives it, from the corner of what it shows; a floor's point lies
+// halfway across the screen, and a shaft's on a line of the screen.
+TEST_F(Lessons, SendEachArrowToItsStepsPlace) {
+    constexpr double ACROSS = 320;
+    constexpr double SHAFT_LINE = 500;
+    using enum ArrowSide;
+    const std::vector<std::pair<const Lesson*, std::vector<ArrowPlace>>> lessons = {
+        {&FRIENDS,
+         {
+             {2, {100, 0}, ABOVE},       // move a friend in
+             {4, {100, 50}, RIGHT},      // the friend
+             {7, {ACROSS, 50}, ABOVE},   // the workplace
+             {8, {110, 0}, ABOVE},       // hire
+             {9, {250, 0}, ABOVE},       // the friend's row
+             {11, {100, 0}, ABOVE},      // produce
+             {13, {-50, 50}, LEFT},      // take the goods
+             {15, {ACROSS, 50}, ABOVE},  // the home
+             {16, {100, 0}, ABOVE},      // move another friend in
+         }},
+        {&TUNNEL, {{2, {ACROSS, 50}, ABOVE}, {5, {70, SHAFT_LINE}, ABOVE}}},
+        {&EXPERT, {{2, {ACROSS, 50}, ABOVE}, {3, {0, 50}, LEFT}, {4, {500, 100}, LEFT}, {5, {0, 50}, LEFT}}},
+        {&CONSTRUCTION, {{2, {100, 30}, BELOW}}},
+        {&UNLOCK, {{2, {100, 0}, ABOVE}}},
+        {&HIRE, {{2, {100, -40}, ABOVE}}},
+        {&WORKAHOLIC, {{2, {100, -40}, ABOVE}, {3, {50, -40}, ABOVE}}},
+        {&PRODUCTION, {{2, {100, 0}, ABOVE}}},
+        {&SELLING, {{2, {100, 0}, ABOVE}}},
+    };
+    for (const auto& [lesson, places] : lessons) {
+        SCOPED_TRACE(lesson->name);
+        startWith(*lesson);
+        expectArrowsAt(*this, places);
+        quit();
+    }
+}
+
 TEST_F(Lessons, ATargetIsLiveOnlyOnceTheGiftHasLanded) {
     for (const Lesson* lesson : {&CONSTRUCTION, &UNLOCK, &WORKAHOLIC}) {
         startWith(*lesson);

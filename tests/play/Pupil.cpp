@@ -1,5 +1,6 @@
 #include "play/Pupil.h"
 
+#include "social/tunnel/FriendShaft.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialArrow.h"
 #include "tutorial/TutorialManager.h"
@@ -17,16 +18,20 @@ bool isOnButton(DisplayObject* part) {
     return part && (as<SkelButton>(part) || isOnButton(part->parent()));
 }
 
+// The way that an arrow on that side of a thing points.
+Point pointing(ArrowSide side) {
+    return {side == ArrowSide::LEFT    ? 1.0
+            : side == ArrowSide::RIGHT ? -1.0
+                                       : 0.0,
+            side == ArrowSide::ABOVE   ? 1.0
+            : side == ArrowSide::BELOW ? -1.0
+                                       : 0.0};
+}
+
 // The first button that a finger would hit on going from the arrow's tip the way it points, or else the first thing.
 std::optional<Point> pointedAt(const Player& player, const TutorialArrow& arrow) {
     if (!arrow.visible()) return std::nullopt;
-    const ArrowSide side = arrow.side();
-    const Point way{side == ArrowSide::LEFT    ? 1.0
-                    : side == ArrowSide::RIGHT ? -1.0
-                                               : 0.0,
-                    side == ArrowSide::ABOVE   ? 1.0
-                    : side == ArrowSide::BELOW ? -1.0
-                                               : 0.0};
+    const Point way = pointing(arrow.side());
     std::optional<Point> first;
     for (double distance = 25; distance < 120; distance += 10) {
         const Point point = arrow.target() + Point{way.x * distance, arrow.parent()->globalY() + way.y * distance};
@@ -64,6 +69,12 @@ bool tipTouchesTarget(const Player& player, const TutorialArrow& arrow) {
         }
     }
     return false;
+}
+
+// A shaft's arrow is placed from the left of its picture and on a line of the screen.
+Point cornerOf(const DisplayObject& subject) {
+    if (const auto* shaft = dynamic_cast<const FriendShaft*>(&subject)) return {shaft->screenX(), 0};
+    return {subject.globalX(), subject.globalY()};
 }
 
 }  // namespace
@@ -104,6 +115,37 @@ void followTutorial(Player& player, Temper temper, const std::function<void(int)
         if (temper == Temper::HASTY) player.tapAt(*spot);
         for (int frame = 0; frame < 60 && !stepOver(); ++frame) player.platform().frame();
     }
+}
+
+void expectArrowsAt(Player& player, const std::vector<ArrowPlace>& places) {
+    // Turned to the right, the arrow stands a little further off, its centre a whole picture's width from the point.
+    constexpr double RIGHT_SIDE_GAP = TutorialArrow::ARROW_WIDTH - TutorialArrow::ARROW_HEIGHT / 2;
+    // For rounding, and for a list that settles after the arrow was sent.
+    constexpr double SLACK = 1;
+    const Tutorial& tutorial = *player.game().tutorialManager->running();
+    std::vector<std::string> seen;
+    auto place = places.begin();
+    std::optional<Point> lastTip;
+    followTutorial(player, Temper::CALM, [&](int step) {
+        const TutorialArrow& arrow = tutorial.arrow();
+        if (!arrow.visible() || tipOf(arrow) == lastTip) return;
+        lastTip = tipOf(arrow);
+        const Point from = tipOf(arrow) - cornerOf(*arrow.subject());
+        seen.push_back(concat("step ", step, " at ", from.x, ", ", from.y));
+        if (place == places.end()) return;
+        const ArrowPlace& expected = *place++;
+        const Point gap{expected.side == ArrowSide::RIGHT ? RIGHT_SIDE_GAP : 0, 0};
+        const Point off = from - (expected.point + gap);
+        const Point way = pointing(expected.side);
+        const double along = off.x * way.x + off.y * way.y;
+        const double across = off.x * way.y - off.y * way.x;
+        EXPECT_EQ(step, expected.step);
+        EXPECT_EQ(arrow.side(), expected.side) << "step " << step;
+        EXPECT_NEAR(across, 0, SLACK) << "step " << step << " at " << from.x << ", " << from.y;
+        EXPECT_GE(along, -SLACK) << "step " << step << " at " << from.x << ", " << from.y;
+        EXPECT_LE(along, TutorialArrow::ARROW_HEIGHT) << "step " << step << " at " << from.x << ", " << from.y;
+    });
+    EXPECT_EQ(seen.size(), places.size()) << platform::join(seen, "; ");
 }
 
 }  // namespace test

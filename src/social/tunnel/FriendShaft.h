@@ -31,8 +31,6 @@ public:
     double screenX() const { return _shaft->globalX(); }
     // What a tap has to land on.
     DisplayObject& tapSurface() const { return *_tapSurface; }
-    // The sign that lights up while a supply is ready.
-    DisplayObject& readyLight() const { return *_readyLight; }
 
     void setX(double x) override;
     void setVisible(bool visible) override;

@@ -57,7 +57,7 @@ void chooseFloorType(State& step, int floor) {
         step.when(window->buttonOf(type), *window, SkelEvents::INIT, [&step, window, type] {
             SkelButton& button = *window->buttonOf(type);
             step.lightAll(button);
-            step.pointAt(button, ArrowSide::RIGHT);
+            step.pointAt(button, {type == FloorType::SHELTER ? 265.0 : 215.0, 45}, ArrowSide::RIGHT);
             step.talk();
             step.completeOn(button, SkelEvents::TOUCH_FAP);
         });
@@ -86,7 +86,7 @@ void openGates(State& step, int number) {
     step.on(floor, SkelEvents::GATES_CLOSED, [&] {
         SkelButton& open = *floor.getOpenButton();
         step.light(open);
-        step.pointAt(open, ArrowSide::RIGHT);
+        step.pointAt(open, {215, 45}, ArrowSide::RIGHT);
         step.talk();
         step.level().getElevator()->setVisible(true);
         step.completeOn(open, SkelEvents::TOUCH_FAP);

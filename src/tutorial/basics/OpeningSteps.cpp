@@ -21,6 +21,9 @@
 namespace skv::basics {
 namespace {
 
+// Where the arrow points at the avatar window's buttons, from their right.
+constexpr Point BESIDE_AVATAR_BUTTON{200, 40};
+
 // A busy street and two working floors, set up for a moment to show what a shelter can be.
 class StagedScene : public RefCounted {
 public:
@@ -136,12 +139,11 @@ void chooseAvatar(State& step, EventDispatcher& introEnd) {
     const Ref<AvatarWindow> window = step.windows().find<AvatarWindow>();
     step.on(introEnd, SkelEvents::INTRO_FINISHED, [&step, window] {
         window->onIntroFinished();
-        // It stands so near the screen's right edge that an arrow from the side would run off the screen, and the
-        // scenery's name lies under its middle.
-        step.pointAtRightEnd(*window->getRandomButton(), ArrowSide::BELOW);
+        step.pointAt(*window->getRandomButton(), BESIDE_AVATAR_BUTTON, ArrowSide::RIGHT);
     });
-    step.onEach(*window->getRandomButton(), SkelEvents::TOUCH_FAP,
-                [&step, window](Event&) { step.pointAt(*window->getConfirmButton(), ArrowSide::RIGHT); });
+    step.onEach(*window->getRandomButton(), SkelEvents::TOUCH_FAP, [&step, window](Event&) {
+        step.pointAt(*window->getConfirmButton(), BESIDE_AVATAR_BUTTON, ArrowSide::RIGHT);
+    });
     step.on(*window, SkelEvents::WINDOW_DISPOSED, [&step] {
         step.topPanel().setVisible(true);
         step.complete();

@@ -30,7 +30,7 @@ void pointAtMarker(State& step, Marker& marker) {
     step.talk();
     step.light(foodFloor(step));
     step.lightAll(marker);
-    step.pointAt(marker, ArrowSide::LEFT);
+    step.pointAt(marker, {-50, 50}, ArrowSide::LEFT);
 }
 
 }  // namespace

@@ -52,7 +52,9 @@ void callElevator(State& step, int resident) {
     step.light(*step.level().getElevator());
     step.talk();
     // The button comes only once somebody stands at the head of the queue.
-    step.when(button.parent(), button, Event::ADDED_TO_STAGE, [&] { step.pointAt(button, ArrowSide::RIGHT); });
+    step.when(button.parent(), button, Event::ADDED_TO_STAGE, [&] {
+        step.pointAt(button, {103, 50}, ArrowSide::RIGHT);
+    });
     step.completeOn(step.level(), SkelEvents::ELEVATOR_MODE);
 }
 
@@ -65,9 +67,9 @@ void rideElevator(State& step, int resident) {
     rider.highlight();
     if (resident == SECOND_RESIDENT) floorAt(step, HOME_FLOOR).highlight();
 
-    step.on(step.gui(), SkelEvents::ELEVATOR_BUTTON_SHOWED, [&step, &button] {
+    step.on(step.gui(), SkelEvents::ELEVATOR_BUTTON_SHOWED, [&step, &button, resident] {
         step.talk();
-        step.pointAt(button, ArrowSide::RIGHT);
+        step.pointAt(button, {103, resident == TUTOR ? 70.0 : 50.0}, ArrowSide::RIGHT);
     });
     step.on(step.gui(), SkelEvents::ELEVATOR_BUTTON_PRESSED, [&step, resident] {
         step.hideArrow();
@@ -99,7 +101,7 @@ void openFoodFloor(State& step, int resident) {
         markers.addHireMarker();
     }
     step.light(floor);
-    step.pointAt(floor, moves::INTO_FLOOR, ArrowSide::LEFT);
+    step.pointAtSpot(floor, {step.context().bounds().width / 2, floor.globalY() + 50});
     step.on(step.windows(), SkelEvents::WINDOW_ADDED, [&, resident] {
         step.complete();
         if (resident == SECOND_RESIDENT) return floorAt(step, HOME_FLOOR).enableTouch();
@@ -129,7 +131,7 @@ void pickWorker(State& step, int resident) {
         window->disableSlide();
         HireTabSlot& row = *window->getHireSlot(resident + 1);
         step.lightAll(row);
-        step.pointAt(row, moves::INTO_ROW);
+        step.pointAt(row, {250, 0});
         // The tutor is taken on by a tap on his row; the second resident once the window has hired him.
         const auto hired = [&step] { step.after(0.7, [&step] { step.complete(); }); };
         if (resident == TUTOR) {

@@ -58,8 +58,7 @@ void sendExpertOff(State& step) {
     step.windows().setType(WindowDisplayType::SHOW_ALL);
     step.talk();
     window.highlightAll();
-    // At the button's edge the arrow's tail would run off the screen's left edge in its bob.
-    step.pointAt(*window.getOkButton(), ArrowSide::LEFT);
+    step.pointAt(*window.getOkButton(), {0, 50}, ArrowSide::LEFT);
 
     step.on(window, SkelEvents::WINDOW_DISPOSED, [&step, note] {
         step.hideArrow();
@@ -95,7 +94,7 @@ void train(State& step) {
     whenFilled(step, window, [&] {
         SkelButton& button = *window.getTrainButton();
         step.lightAll(button);
-        step.pointAt(button, ArrowSide::LEFT);
+        step.pointAt(button, {0, 50}, ArrowSide::LEFT);
         step.on(button, SkelEvents::TOUCH_FAP, [&step, &button] {
             button.greyOutAll();
             step.hideArrow();

@@ -61,7 +61,7 @@ void askForFriend(State& step) {
     whenSettled(step, window, [&] {
         for (DisplayObject* piece : window.getMoveInFriendSlot()) step.lightAll(*piece);
         step.talk();
-        step.pointAt(*window.getMoveInButton(), ArrowSide::LEFT);
+        step.pointAt(*window.getMoveInButton(), {100, 0});
         step.completeOn(*window.getMoveInButton(), SkelEvents::TOUCH_FAP);
     });
     window.gotoFirstMoveInBookmark();
@@ -76,7 +76,7 @@ void pickFriend(State& step, ResidentialFloor& home, ProductionFloor& workplace)
         SkelSprite* tile = window.getFriend();
         if (!tile) return;
         step.lightAll(*tile);
-        step.pointAt(*tile, ArrowSide::RIGHT);
+        step.pointAt(*tile, {100, 50}, ArrowSide::RIGHT);
     };
     // The grid may be filled twice, with new tiles: by the built-in friends when a request is lost, then by the
     // server's late answer. Each filling needs its first tile lit, or nothing could be tapped.
@@ -121,7 +121,7 @@ void hireFriend(State& step) {
         holdTabs(step, window);
         HireTabSlot& row = *window.getHireSlotWithKeepling(&step.keepling(0));
         step.lightAll(row);
-        step.pointAt(row, INTO_ROW);
+        step.pointAt(row, {250, 0});
         step.on(row, SkelEvents::TOUCH_FAP, [&step] { step.after(HIRING_SECONDS, [&step] { step.complete(); }); });
     });
 }
@@ -151,7 +151,7 @@ void watchProduction(State& step, ProductionFloor& workplace) {
 void takeGoods(State& step, ProductionFloor& workplace) {
     step.talk();
     step.light(workplace);
-    step.pointAt(*workplace.getGoodsMarker(), ArrowSide::LEFT);
+    step.pointAt(*workplace.getGoodsMarker(), {-50, 50}, ArrowSide::LEFT);
     step.completeOn(workplace, SkelEvents::FLOOR_CLICKED);
 }
 

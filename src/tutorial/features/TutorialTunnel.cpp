@@ -5,7 +5,6 @@
 #include "social/tunnel/TunnelFloor.h"
 #include "tutorial/Moves.h"
 #include "tutorial/features/FeatureTutorials.h"
-#include "ui/Layout.h"
 #include "vantor/Vantor.h"
 
 namespace skv {
@@ -19,6 +18,8 @@ constexpr double FLING_PER_PIXEL = 0.08;
 constexpr double SCROLL_SECONDS = 0.5;
 // Time enough for the walker to reach a shaft that is on the screen.
 constexpr double WALK_SECONDS = 4;
+// The line on the screen where the arrow points into a shaft.
+constexpr double SHAFT_POINT_Y = 500;
 
 void holdTunnel(State& step) {
     Tunnel& tunnel = *step.scene().tunnel;
@@ -63,8 +64,7 @@ FriendShaft* firstReadyShaft(const Tunnel& tunnel) {
 
 void pointAtShaft(State& step, FriendShaft& shaft) {
     step.light(shaft);
-    // Above its sign, which says that the supply is ready.
-    step.pointAtSpot(shaft, {shaft.screenX() + 70, screenBoxOf(shaft.readyLight()).y});
+    step.pointAtSpot(shaft, {shaft.screenX() + 70, SHAFT_POINT_Y});
     step.completeOn(shaft, SkelEvents::SOCIAL);
     step.on(shaft, SkelEvents::SHAFT_CLICKED, [&, hadSupply = shaft.isReady()] {
         if (!hadSupply) return step.complete();

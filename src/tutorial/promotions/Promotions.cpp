@@ -22,8 +22,8 @@ namespace {
 
 constexpr CurrencyType DIAMONDS = CurrencyType::PREMIUM;
 constexpr int WORKAHOLIC_GIFT = 4;
-// Above a button that is higher up than this, the arrow would cover the tutor's words.
-constexpr double ROOM_FOR_ARROW = 520;
+// A button no lower on the screen than this is pointed at from below, away from the tutor's window above it.
+constexpr double ROOM_FOR_ARROW = 500;
 
 ProductionWindow& workWindow(State& step) {
     return *step.windows().find<ProductionWindow>();
@@ -41,7 +41,7 @@ void pointAtGood(State& step, ProductionSlot* slot) {
     if (button.globalY() > ROOM_FOR_ARROW) {
         step.pointAt(button, {100, 0});
     } else {
-        step.pointAt(button, ArrowSide::BELOW);
+        step.pointAt(button, {100, 80}, ArrowSide::BELOW);
     }
     step.completeOn(button, SkelEvents::TOUCH_FAP);
 }
@@ -53,7 +53,7 @@ void confirmWorkaholic(State& step) {
         DeviceInfo::log("Workaholic3 onWindowAdded");
         SkelButton& hire = *step.windows().find<Confirmation>()->getOkBtn();
         step.lightAll(hire);
-        step.pointAt(hire, ArrowSide::ABOVE);
+        step.pointAt(hire, {50, -40});
         step.completeOn(hire, SkelEvents::TOUCH_FAP);
     });
 }
@@ -95,9 +95,9 @@ void PromotionConstruction::pointerStep(State& step) {
         step.light(floor);
         step.lightAll(*button);
         if (floor.globalY() - 100 < PromotionSecondWindow::TOP + PromotionSecondWindow::HEIGHT) {
-            step.pointAt(*button, ArrowSide::BELOW);
+            step.pointAt(*button, {100, 30}, ArrowSide::BELOW);
         } else {
-            step.pointAt(*button, ArrowSide::ABOVE);
+            step.pointAt(*button, {100, 0});
         }
         step.completeOn(*button, SkelEvents::TOUCH_FAP);
     });
@@ -136,8 +136,7 @@ void PromotionHireSpecialist::pointerStep(State& step) {
         if (!button) return step.complete();
         holdTabs(step, window);
         for (DisplayObject* piece : window.getMoveInInstantlySlot()) step.lightAll(*piece);
-        // The offer's title stands right above the button.
-        step.pointAt(*button, ArrowSide::LEFT);
+        step.pointAt(*button, {100, -40});
         step.completeOn(*button, SkelEvents::TOUCH_FAP);
     });
 }
@@ -165,7 +164,7 @@ void PromotionWorkaholic::pointerStep(State& step) {
     explain(step, text::GuidedWorkaholic, 0, [&] {
         HireTabSlot& row = *window.getHireSlotWithWorkaholic();
         step.lightAll(row);
-        step.pointAt(row, ArrowSide::ABOVE);
+        step.pointAt(row, {100, -40});
         step.on(row, SkelEvents::TOUCH_FAP, [&] {
             step.release();
             // The stack shows it again when the confirmation has gone.
