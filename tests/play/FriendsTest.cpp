@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/amf/Amf.h"
 #include "data/records/RecordCodec.h"
 #include "hud/NotificationBadge.h"
 #include "lang/Language.h"
@@ -12,6 +13,7 @@
 #include "support/TestServer.h"
 #include "ui/SkelButton.h"
 #include "ui/windows/WarningPopup.h"
+#include "utils/Base64.h"
 #include "vantor/text/TextField.h"
 
 namespace test {
@@ -224,7 +226,8 @@ TEST_F(FriendsTest, HostileRecordsHarmNothing) {
     Neighbour impostor(localServer, "Impostor");
     Neighbour otherClass(localServer, "OtherClass");
     Neighbour nested(localServer, "Nested");
-    for (const Neighbour* neighbour : {&absurd, &impostor, &otherClass, &nested}) befriend(shelter, *neighbour);
+    Neighbour heavy(localServer, "Heavy");
+    for (const Neighbour* neighbour : {&absurd, &impostor, &otherClass, &nested, &heavy}) befriend(shelter, *neighbour);
     FriendState& record = *absurd.record;
     record.nickname = std::string(20'000, 'W');
     record.avatar = "../../../etc/passwd";
@@ -238,6 +241,13 @@ TEST_F(FriendsTest, HostileRecordsHarmNothing) {
     otherClass.publishText(encodeRecord(*makeRef<KeeplingState>()));
     // Each piece opens a list of one.
     nested.publishText(platform::join(Names(20'000, "CQMB"), ""));
+    // One long text, written once and then referred to over and over: 69 KB that would spell out 53 MB.
+    amf::Nodes nodes;
+    amf::Node& many = nodes.emplace_back(amf::Node{amf::Marker::ARRAY});
+    many.items.assign(25'000, std::string(2'000, 'h'));
+    amf::Node& heavyRecord = nodes.emplace_back(amf::Node{amf::Marker::OBJECT, "FriendState"});
+    heavyRecord.members = {{"deviceId", heavy.deviceId}, {"nickname", std::string("Heavy")}, {"extra", &many}};
+    heavy.publishText(Base64::encode(amf::write(&heavyRecord)));
 
     start(shelter);
     openFriends(*this, Tab::RANKING);
@@ -247,11 +257,11 @@ TEST_F(FriendsTest, HostileRecordsHarmNothing) {
     EXPECT_EQ(loaded.homeFloor, NO_FLOOR);
     EXPECT_EQ(loaded.collectTime, 0);
     EXPECT_FALSE(loaded.fakeFriend);
-    for (const Neighbour* refused : {&impostor, &otherClass, &nested})
+    for (const Neighbour* refused : {&impostor, &otherClass, &nested, &heavy})
         EXPECT_FALSE(friends().getInfo(refused->deviceId));
     EXPECT_EQ(friends().getInfo("fakeDevice001")->nickname, "Sam");
     restart();
-    EXPECT_EQ(realFriends(state()).size(), 4u);
+    EXPECT_EQ(realFriends(state()).size(), 5u);
 }
 
 TEST_F(FriendsTest, AFailedLookUpShowsTheSavedFriendsAndUnaskedRecordsAreDropped) {
