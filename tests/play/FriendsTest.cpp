@@ -1,5 +1,6 @@
 #include "play/Friends.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "data/amf/Amf.h"
@@ -283,6 +284,25 @@ TEST_F(FriendsTest, AFailedLookUpShowsTheSavedFriendsAndUnaskedRecordsAreDropped
     minimise();
     wait(200);
     EXPECT_EQ(realFriends(state()), Names{"Ben"});
+}
+
+// A reply may hold as many ids as the reader takes; sorting them out costs time by their number, not its square.
+TEST_F(FriendsTest, LongListsOfRequestsAreSortedOutAtOnce) {
+    using Clock = std::chrono::steady_clock;
+    // Each list against the other took 26 s here under the sanitizers, where they now take 3.
+    constexpr auto GENEROUS = std::chrono::seconds(12);
+    start(shelter);
+    Names ids;
+    for (int i = 0; i < 30'000; ++i) ids.push_back(concat("device-", i));
+    const nlohmann::json data = {{"pending", ids}, {"accepted", ids}, {"requests", Names{}}};
+    platform().testHttp().answer("127.0.0.1",
+                                 nlohmann::json{{"action", "requests"}, {"status", "ok"}, {"data", data}}.dump());
+    const Clock::time_point started = Clock::now();
+    openFriends(*this, Tab::REQUESTS);
+    wait(SECOND);
+    std::cout << "the requests took " << std::chrono::duration<double>(Clock::now() - started) << '\n';
+    EXPECT_LT(Clock::now() - started, GENEROUS);
+    EXPECT_EQ(realFriends(state()), Names{});
 }
 
 // The button's ends are narrow, so its middle is stretched far enough to centre it on the panel.
