@@ -1,6 +1,7 @@
 #include "platform/Json.h"
 
-#include <map>
+#include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,13 +43,24 @@ public:
 
 private:
     static constexpr bool KEEPS_ORDER = requires { typename Json::object_t::Container; };
+    using Members = std::vector<std::pair<const String, Json>>;
+
+    // Orders the places of an object's members by their keys, which stay in the members alone.
+    struct ByKey {
+        using is_transparent = void;
+        const String& at(std::size_t place) const { return (*members)[place].first; }
+        bool operator()(std::size_t a, std::size_t b) const { return at(a) < at(b); }
+        bool operator()(std::size_t a, std::string_view b) const { return at(a) < b; }
+        bool operator()(std::string_view a, std::size_t b) const { return a < at(b); }
+        const Members* members;
+    };
 
     struct Open {
         Json* container;
         String key;
-        // For an object that keeps its keys in order, and so would search them all for each new one: where each
-        // key stands.
-        std::map<String, std::size_t, std::less<>> places;
+        // For an object that keeps its keys in order, and so would search them all for each new one: its members'
+        // places, by key.
+        std::set<std::size_t, ByKey> places;
     };
 
     bool refuse(const char* why) {
@@ -61,8 +73,12 @@ private:
     bool open(typename Json::value_t kind) {
         if (_open.size() >= static_cast<std::size_t>(_limits.depth)) return refuse("values are nested too deeply");
         Json* container = place(Json(kind));
-        if (container) _open.push_back({container});
-        return container != nullptr;
+        if (!container) return false;
+        Open& opened = _open.emplace_back(Open{container});
+        if constexpr (KEEPS_ORDER) {
+            if (container->is_object()) opened.places = std::set<std::size_t, ByKey>(ByKey{&membersOf(*container)});
+        }
+        return true;
     }
 
     bool close() {
@@ -85,16 +101,21 @@ private:
             array.push_back(std::move(value));
             return &array.back();
         }
-        auto& object = parent.container->template get_ref<typename Json::object_t&>();
         if constexpr (KEEPS_ORDER) {
-            auto& members = static_cast<typename Json::object_t::Container&>(object);
-            const auto [place, isNew] = parent.places.try_emplace(parent.key, members.size());
-            if (isNew) return &members.emplace_back(std::move(parent.key), std::move(value)).second;
-            return &(members[place->second].second = std::move(value));
+            Members& members = membersOf(*parent.container);
+            if (const auto found = parent.places.find(std::string_view(parent.key)); found != parent.places.end()) {
+                return &(members[*found].second = std::move(value));
+            }
+            Json* placed = &members.emplace_back(std::move(parent.key), std::move(value)).second;
+            parent.places.insert(members.size() - 1);
+            return placed;
         } else {
+            auto& object = parent.container->template get_ref<typename Json::object_t&>();
             return &object.insert_or_assign(std::move(parent.key), std::move(value)).first->second;
         }
     }
+
+    static Members& membersOf(Json& object) { return object.template get_ref<typename Json::object_t&>(); }
 
     Json& _root;
     const JsonLimits& _limits;

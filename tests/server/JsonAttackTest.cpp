@@ -69,7 +69,8 @@ TEST(JsonAttack, BodiesOfManyValuesAreRefusedInTimeAndLittleMemory) {
     const std::string bodies[] = {
         filled('[', ']', [](std::size_t) { return "{}"; }),
         filled('[', ']', [](std::size_t) { return "0"; }),
-        filled('{', '}', [](std::size_t i) { return platform::concat('"', i, "\":0"); }),
+        // Keys too long to be kept inside their strings.
+        filled('{', '}', [](std::size_t i) { return platform::concat('"', i, std::string(16, 'k'), "\":0"); }),
         filled('[', ']', [](std::size_t i) { return platform::concat("{\"", i, "\":[]}"); }),
     };
     constexpr int MOST_ROUNDS = 20;
