@@ -22,7 +22,8 @@ std::string repeated(std::string_view piece, int times) {
 // it is refused as soon as it holds more than the reader takes, and the requests that wait behind it go on.
 TEST(Replies, AFloodOfEmptyObjectsIsRefusedAtOnceAndTheGameGoesOn) {
     using Clock = std::chrono::steady_clock;
-    constexpr auto GENEROUS = std::chrono::seconds(3);
+    // Read by the square of its length, it took minutes under the sanitizers.
+    constexpr auto GENEROUS = std::chrono::seconds(10);
     const std::string flood = R"({"action":"register","status":"ok","data":{"registered":"secret","more":[)" +
                               repeated("{}", 150'000) + "]}}";
     Device device;
