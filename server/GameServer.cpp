@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Digest.h"
+#include "platform/Json.h"
 #include "platform/Text.h"
 #include "server/GameCall.h"
 
@@ -38,11 +39,12 @@ constexpr Action ACTIONS[] = {
 };
 
 Json parseRequest(const std::string& body) {
-    const auto checkDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > MAX_DEPTH) throw Refusal("the request is nested too deeply");
-        return true;
-    };
-    Json request = Json::parse(body, checkDepth, false);
+    Json request;
+    try {
+        request = platform::readJson<Json>(body, {.depth = MAX_DEPTH});
+    } catch (const platform::JsonError& error) {
+        throw Refusal(std::string("the request cannot be read: ") + error.what());
+    }
     if (!request.is_object()) throw Refusal("the request is no JSON object");
     return request;
 }

@@ -1,6 +1,7 @@
 // The friends service's dealings with the game server and the social network.
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "assets/IImageManager.h"
 #include "data/net/HttpConnector.h"
@@ -46,7 +47,8 @@ FriendRequests requestsIn(const ReplyData& answer) {
     data.acceptedOnNetwork = idsIn(answer, "partner");
     append(data.accepted, data.acceptedOnNetwork);
     data.sent = idsIn(answer, "pending");
-    std::erase_if(data.sent, [&](const std::string& id) { return contains(data.accepted, id); });
+    const std::set<std::string, std::less<>> accepted(data.accepted.begin(), data.accepted.end());
+    std::erase_if(data.sent, [&](const std::string& id) { return accepted.contains(id); });
     return data;
 }
 
@@ -98,9 +100,10 @@ void FriendManager::lookUp(const FriendIds& ids, bool byCode, OnIds callback) {
             return;
         }
         const IImageManager& pictures = _context.imageManager();
+        const std::set<std::string, std::less<>> asked(ids.begin(), ids.end());
         FriendIds found;
         for (const auto& [id, encoded] : answer.items()) {
-            if (FriendRecords::isBuiltIn(id) || !(byCode || contains(ids, id))) continue;
+            if (FriendRecords::isBuiltIn(id) || !(byCode || asked.contains(id))) continue;
             Ref<FriendState> record = encoded.is_string() ? FriendRecords::read(encoded.get<std::string>()) : nullptr;
             // A record that names someone else could take that friend's place.
             if (record && record->deviceId != id && record->fbId != id) record = nullptr;
@@ -158,11 +161,12 @@ void FriendManager::onRequesterRecords(FriendRequests data, const OnRequests& on
 void FriendManager::takeOverAccepted(const FriendRequests& data) {
     FriendIds byCode;
     FriendIds onNetwork;
+    const std::set<std::string, std::less<>> network(data.acceptedOnNetwork.begin(), data.acceptedOnNetwork.end());
     for (const std::string& id : data.accepted) {
         FriendState* record = getInfo(id);
         if (!record) continue;
         addFriend(record);
-        (contains(data.acceptedOnNetwork, id) ? onNetwork : byCode).push_back(id);
+        (network.contains(id) ? onNetwork : byCode).push_back(id);
     }
     if (!byCode.empty()) friendConfirm(byCode);
     if (!onNetwork.empty()) partnerFriendConfirm(onNetwork);

@@ -20,7 +20,7 @@ bool isBuiltIn(std::string_view id) {
 }
 
 Ref<FriendState> read(std::string_view encoded) {
-    const auto record = decodeRecord<FriendState>(encoded);
+    const auto record = decodeRecord<FriendState>(encoded, MAX_WEIGHT);
     if (!record) return nullptr;
     for (const std::string& id : {record->deviceId, record->fbId}) {
         if (id.size() > MAX_ID_SIZE || isBuiltIn(id)) return nullptr;

@@ -24,10 +24,16 @@ inline constexpr std::array<BuiltIn, 3> BUILT_IN = {{
     {"fakeDevice003", "male_black_007", text::FirstFriendSurname},
 }};
 
+// What another player's record may weigh in memory once every reference in it is spelt out. The game's own, with
+// the longest names and ids, weighs a few kilobytes; a short record that names one long text over and over would
+// otherwise cost megabytes, and time, each time the friends are looked up.
+inline constexpr std::size_t MAX_WEIGHT = 64 << 10;
+
 bool isBuiltIn(std::string_view id);
 
 // The record in another player's text, with its names and numbers made bearable and the values that only this shelter
-// may set put back. Empty when the text is no friend's record, or poses as a built-in friend.
+// may set put back. Empty when the text is no friend's record, weighs more than MAX_WEIGHT, or poses as a built-in
+// friend.
 Ref<FriendState> read(std::string_view encoded);
 
 // One short line.

@@ -1,7 +1,9 @@
 #include "play/Friends.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "data/amf/Amf.h"
 #include "data/records/RecordCodec.h"
 #include "hud/NotificationBadge.h"
 #include "lang/Language.h"
@@ -13,6 +15,7 @@
 #include "support/TestServer.h"
 #include "ui/SkelButton.h"
 #include "ui/windows/WarningPopup.h"
+#include "utils/Base64.h"
 #include "vantor/text/TextField.h"
 
 namespace test {
@@ -242,7 +245,8 @@ TEST_F(FriendsTest, HostileRecordsHarmNothing) {
     Neighbour impostor(localServer, "Impostor");
     Neighbour otherClass(localServer, "OtherClass");
     Neighbour nested(localServer, "Nested");
-    for (const Neighbour* neighbour : {&absurd, &impostor, &otherClass, &nested}) befriend(shelter, *neighbour);
+    Neighbour heavy(localServer, "Heavy");
+    for (const Neighbour* neighbour : {&absurd, &impostor, &otherClass, &nested, &heavy}) befriend(shelter, *neighbour);
     FriendState& record = *absurd.record;
     record.nickname = std::string(20'000, 'W');
     record.avatar = "../../../etc/passwd";
@@ -256,6 +260,13 @@ TEST_F(FriendsTest, HostileRecordsHarmNothing) {
     otherClass.publishText(encodeRecord(*makeRef<KeeplingState>()));
     // Each piece opens a list of one.
     nested.publishText(platform::join(Names(20'000, "CQMB"), ""));
+    // One long text, written once and then referred to over and over: 69 KB that would spell out 53 MB.
+    amf::Nodes nodes;
+    amf::Node& many = nodes.emplace_back(amf::Node{amf::Marker::ARRAY});
+    many.items.assign(25'000, std::string(2'000, 'h'));
+    amf::Node& heavyRecord = nodes.emplace_back(amf::Node{amf::Marker::OBJECT, "FriendState"});
+    heavyRecord.members = {{"deviceId", heavy.deviceId}, {"nickname", std::string("Heavy")}, {"extra", &many}};
+    heavy.publishText(Base64::encode(amf::write(&heavyRecord)));
 
     start(shelter);
     openFriends(*this, Tab::RANKING);
@@ -265,11 +276,11 @@ TEST_F(FriendsTest, HostileRecordsHarmNothing) {
     EXPECT_EQ(loaded.homeFloor, NO_FLOOR);
     EXPECT_EQ(loaded.collectTime, 0);
     EXPECT_FALSE(loaded.fakeFriend);
-    for (const Neighbour* refused : {&impostor, &otherClass, &nested})
+    for (const Neighbour* refused : {&impostor, &otherClass, &nested, &heavy})
         EXPECT_FALSE(friends().getInfo(refused->deviceId));
     EXPECT_EQ(friends().getInfo("fakeDevice001")->nickname, "Sam");
     restart();
-    EXPECT_EQ(realFriends(state()).size(), 4u);
+    EXPECT_EQ(realFriends(state()).size(), 5u);
 }
 
 TEST_F(FriendsTest, AFailedLookUpShowsTheSavedFriendsAndUnaskedRecordsAreDropped) {
@@ -291,6 +302,25 @@ TEST_F(FriendsTest, AFailedLookUpShowsTheSavedFriendsAndUnaskedRecordsAreDropped
     minimise();
     wait(200);
     EXPECT_EQ(realFriends(state()), Names{"Ben"});
+}
+
+// A reply may hold as many ids as the reader takes; sorting them out costs time by their number, not its square.
+TEST_F(FriendsTest, LongListsOfRequestsAreSortedOutAtOnce) {
+    using Clock = std::chrono::steady_clock;
+    // Each list against the other took 26 s here under the sanitizers, where they now take 3.
+    constexpr auto GENEROUS = std::chrono::seconds(12);
+    start(shelter);
+    Names ids;
+    for (int i = 0; i < 30'000; ++i) ids.push_back(concat("device-", i));
+    const nlohmann::json data = {{"pending", ids}, {"accepted", ids}, {"requests", Names{}}};
+    platform().testHttp().answer("127.0.0.1",
+                                 nlohmann::json{{"action", "requests"}, {"status", "ok"}, {"data", data}}.dump());
+    const Clock::time_point started = Clock::now();
+    openFriends(*this, Tab::REQUESTS);
+    wait(SECOND);
+    std::cout << "the requests took " << std::chrono::duration<double>(Clock::now() - started) << '\n';
+    EXPECT_LT(Clock::now() - started, GENEROUS);
+    EXPECT_EQ(realFriends(state()), Names{});
 }
 
 // The button's ends are narrow, so its middle is stretched far enough to centre it on the panel.

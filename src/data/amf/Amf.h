@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <span>
@@ -59,10 +60,15 @@ struct Node {
 // Owns the nodes that values point to.
 using Nodes = std::deque<Node>;
 
+// The memory that a saved game may stand for once every reference in it is spelt out.
+inline constexpr std::size_t MAX_WEIGHT = 64 << 20;
+
 std::string write(const Value& value);
 
 // Reads the value at the start of bytes that nobody vouches for. Throws Error for a class that is not among the
-// aliases, a value that contains itself, and anything malformed, too deep or too large.
-Value read(std::string_view bytes, Nodes& nodes, std::span<const std::string_view> aliases);
+// aliases, a value that contains itself, and anything malformed, too deep, or heavier than `maxWeight` bytes with every
+// reference spelt out.
+Value read(std::string_view bytes, Nodes& nodes, std::span<const std::string_view> aliases,
+           std::size_t maxWeight = MAX_WEIGHT);
 
 }  // namespace skv::amf

@@ -9,13 +9,11 @@ namespace skv::amf {
 namespace {
 
 constexpr int MAX_DEPTH = 32;
-// The memory that a value may stand for once every reference in it is spelt out.
-constexpr std::size_t MAX_WEIGHT = 64 << 20;
 
 class Reader {
 public:
-    Reader(std::string_view bytes, Nodes& nodes, std::span<const std::string_view> aliases)
-        : _rest(bytes), _nodes(nodes), _aliases(aliases) {}
+    Reader(std::string_view bytes, Nodes& nodes, std::span<const std::string_view> aliases, std::size_t maxWeight)
+        : _rest(bytes), _nodes(nodes), _aliases(aliases), _maxWeight(maxWeight) {}
 
     Value value() {
         spend(sizeof(Value));
@@ -162,12 +160,13 @@ private:
 
     void spend(std::size_t weight) {
         _weight += weight;
-        if (_weight > MAX_WEIGHT) throw Error("the data is too large");
+        if (_weight > _maxWeight) throw Error("the data is too large");
     }
 
     std::string_view _rest;
     Nodes& _nodes;
     std::span<const std::string_view> _aliases;
+    std::size_t _maxWeight;
     std::vector<std::string_view> _strings;
     std::deque<Traits> _traits;
     std::vector<Known> _known;
@@ -177,8 +176,8 @@ private:
 
 }  // namespace
 
-Value read(std::string_view bytes, Nodes& nodes, std::span<const std::string_view> aliases) {
-    return Reader(bytes, nodes, aliases).value();
+Value read(std::string_view bytes, Nodes& nodes, std::span<const std::string_view> aliases, std::size_t maxWeight) {
+    return Reader(bytes, nodes, aliases, maxWeight).value();
 }
 
 }  // namespace skv::amf

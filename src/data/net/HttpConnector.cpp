@@ -9,6 +9,7 @@
 #include "platform/Digest.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/Json.h"
 #include "platform/Platform.h"
 
 namespace skv {
@@ -18,7 +19,6 @@ namespace {
 // Holds the secret behind its length, which takes two bytes, the high one first.
 constexpr std::string_view SECRET_FILE = "random.txt";
 constexpr std::size_t MAX_SECRET_SIZE = 0xffff;
-constexpr int MAX_REPLY_DEPTH = 16;
 
 std::optional<std::string> readSecret(const platform::Files& files) {
     const std::string bytes = files.read(platform::Folder::STORAGE, SECRET_FILE).value_or("");
@@ -38,10 +38,13 @@ std::string textOf(const ReplyData& object, const char* name) {
     return member != object.end() && member->is_string() ? member->get<std::string>() : "";
 }
 
-// What lies too deep is left out, since copying it could exhaust the stack.
+// Null for a text that is no JSON, or holds more than the reader's limits allow.
 ReplyData parseReply(const std::string& text) {
-    const auto isShallow = [](int depth, ReplyData::parse_event_t, ReplyData&) { return depth <= MAX_REPLY_DEPTH; };
-    return ReplyData::parse(text, isShallow, false);
+    try {
+        return platform::readJson<ReplyData>(text);
+    } catch (const platform::JsonError&) {
+        return {};
+    }
 }
 
 }  // namespace

@@ -101,10 +101,10 @@ std::string encodeRecord(const Record& record) {
     return Base64::encode(amf::write(writeRecord(transfer, &record)));
 }
 
-Ref<Record> decodeRecord(std::string_view text) {
+Ref<Record> decodeRecord(std::string_view text, std::size_t maxWeight) {
     try {
         Transfer transfer;
-        return readRecord(transfer, amf::read(Base64::decode(text), transfer.nodes, ALIASES));
+        return readRecord(transfer, amf::read(Base64::decode(text), transfer.nodes, ALIASES, maxWeight));
     } catch (const amf::Error& error) {
         logInfo("A record cannot be read:", error.what());
         return nullptr;

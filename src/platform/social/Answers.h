@@ -4,18 +4,23 @@
 #include <string>
 
 #include "platform/Http.h"
+#include "platform/Json.h"
 
 // Reading the social network's answers, which may be of any shape.
 namespace platform::answers {
 
 using Json = nlohmann::json;
 
-// Null for a failure, and for anything but a shallow object.
+// Null for a failure, and for anything but a shallow object within the reader's limits.
 inline Json parse(const HttpResponse& response) {
     constexpr int MAX_DEPTH = 6;
     if (!response.ok()) return {};
-    Json answer = Json::parse(
-        response.body, [](int depth, Json::parse_event_t, Json&) { return depth <= MAX_DEPTH; }, false);
+    Json answer;
+    try {
+        answer = readJson<Json>(response.body, {.depth = MAX_DEPTH});
+    } catch (const JsonError&) {
+        return {};
+    }
     if (!answer.is_object()) return {};
     return answer;
 }

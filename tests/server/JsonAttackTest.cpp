@@ -1,0 +1,106 @@
+// Unsigned bodies that are cheap to send and were dear to read: each must be refused in time and memory that follow
+// its length, while a player who saved before goes on storing and getting his game.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <thread>
+
+#include "ServerProcess.h"
+#include "platform/Text.h"
+
+using nlohmann::json;
+using test::GameClient;
+using test::ServerProcess;
+
+namespace {
+
+constexpr double MEMORY_BOUND_MB = 200;
+// Just under the largest body that the server takes.
+constexpr std::size_t BODY_BYTES = (4 << 20) - 64;
+
+// The sanitizers' build keeps freed memory from being used again for a while; a server started while this lives
+// keeps only a little, so that its resident memory is what it holds.
+class SmallQuarantine {
+public:
+    SmallQuarantine() {
+        const char* options = std::getenv(NAME);
+        if (options) _before = options;
+        setenv(NAME, platform::concat(_before.value_or(""), ":quarantine_size_mb=8").c_str(), 1);
+    }
+    ~SmallQuarantine() {
+        if (_before) {
+            setenv(NAME, _before->c_str(), 1);
+        } else {
+            unsetenv(NAME);
+        }
+    }
+    SmallQuarantine(const SmallQuarantine&) = delete;
+    SmallQuarantine& operator=(const SmallQuarantine&) = delete;
+
+private:
+    static constexpr const char* NAME = "ASAN_OPTIONS";
+    std::optional<std::string> _before;
+};
+
+// Pieces as many as fit in the body, between brackets or braces.
+std::string filled(char open, char close, const std::function<std::string(std::size_t)>& piece) {
+    std::string text(1, open);
+    for (std::size_t i = 0;; ++i) {
+        const std::string next = (i ? "," : "") + piece(i);
+        if (text.size() + next.size() + 1 > BODY_BYTES) break;
+        text += next;
+    }
+    return text + close;
+}
+
+json game(std::uint32_t time) {
+    return {{"playerState", test::encodedGame(time, "paula's")}, {"playerInfo", "SU5GTw=="}};
+}
+
+TEST(JsonAttack, BodiesOfManyValuesAreRefusedInTimeAndLittleMemory) {
+    const SmallQuarantine quarantine;
+    const ServerProcess server;
+    GameClient player(server, "player-phone");
+    player.registered().logIn("Paula");
+    ASSERT_EQ(player.status("partnerConnect", game(100)), "ok");
+
+    const std::string bodies[] = {
+        filled('[', ']', [](std::size_t) { return "{}"; }),
+        filled('[', ']', [](std::size_t) { return "0"; }),
+        // Keys too long to be kept inside their strings.
+        filled('{', '}', [](std::size_t i) { return platform::concat('"', i, std::string(16, 'k'), "\":0"); }),
+        filled('[', ']', [](std::size_t i) { return platform::concat("{\"", i, "\":[]}"); }),
+    };
+    constexpr int MOST_ROUNDS = 20;
+    std::atomic<bool> timed = false;
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> attackers;
+    for (const std::string& body : bodies) {
+        attackers.emplace_back([&] {
+            const auto http = server.client();
+            for (int round = 0; round < MOST_ROUNDS && !timed; ++round) {
+                const auto answer = http->Post("/" + std::string(32, '0'), body, "text/plain");
+                if (round > 0) continue;
+                json reply = answer ? json::parse(answer->body, nullptr, false) : json();
+                if (!reply.is_object()) reply = json::object();
+                std::cout << body.substr(0, 12) << "...: " << reply.value("data", json()).dump() << '\n';
+                EXPECT_EQ(reply.value("status", ""), "error");
+                ++answered;
+                answered.notify_all();
+            }
+        });
+    }
+    for (int seen = answered; seen < std::ssize(bodies); seen = answered) answered.wait(seen);
+    test::expectStoredAndGotInTime(player, game(101));
+    timed = true;
+    for (std::thread& attacker : attackers) attacker.join();
+
+    const double most = server.megabytes("VmHWM");
+    std::cout << "the server held at most " << most << " MB\n";
+    EXPECT_LT(most, MEMORY_BOUND_MB);
+    EXPECT_EQ(player.ask("get")["data"], game(101)["playerState"]);
+}
+
+}  // namespace
