@@ -59,7 +59,7 @@ std::string_view view(beast::string_view text) {
 
 class Connection;
 
-// The listening port, and every connection that it has let in.
+// The listening socket or port, and every connection that it has let in.
 class Connections {
 public:
     // Listens on the endpoint, a port of 127.0.0.1 or a socket's path.
