@@ -2,17 +2,20 @@
 
 #include <array>
 #include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/generic/stream_protocol.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/local/stream_protocol.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/basic_stream.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
+#include <cstring>
 #include <list>
 #include <optional>
 #include <thread>
@@ -28,6 +31,11 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
+// Connections on a TCP port and on a Unix-domain socket are the same to everything past the accept, so both are held
+// as a stream of the generic protocol, which either kind of socket converts to.
+using Protocol = asio::generic::stream_protocol;
+using Socket = Protocol::socket;
+using Stream = beast::basic_stream<Protocol>;
 
 namespace {
 
@@ -51,15 +59,16 @@ std::string_view view(beast::string_view text) {
 
 class Connection;
 
-// The listening port, and every connection that it has let in.
+// The listening socket or port, and every connection that it has let in.
 class Connections {
 public:
-    Connections(const Router& router, ByteBudget& budget, int port, const HttpLimits& limits);
+    // Listens on the endpoint, a port of 127.0.0.1 or a socket's path.
+    Connections(Service service, ByteBudget& budget, const Protocol::endpoint& where, const HttpLimits& limits);
     ~Connections();
 
     int port() const { return _port; }
 
-    const Router& router;
+    const Service service;
     ByteBudget& budget;
     const HttpLimits limits;
     asio::io_context io{1};
@@ -71,11 +80,11 @@ public:
 
 private:
     void accept();
-    void admit(tcp::socket socket);
+    void admit(Socket socket);
     // Ends the oldest connection whose request is still on its way; false when there is none.
     bool makeRoom();
 
-    tcp::acceptor _acceptor{io};
+    asio::basic_socket_acceptor<Protocol> _acceptor{io};
     asio::steady_timer _retry{io};
     asio::executor_work_guard<asio::io_context::executor_type> _working{io.get_executor()};
     int _port = 0;
@@ -86,7 +95,7 @@ private:
 // handler runs.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Connections& server, tcp::socket socket)
+    Connection(Connections& server, Socket socket)
         : _server(server), _stream(std::move(socket)), _deadline(Clock::now() + server.limits.deadline) {}
 
     void start();
@@ -112,7 +121,7 @@ private:
     bool hold(std::size_t bytes);
 
     Connections& _server;
-    beast::tcp_stream _stream;
+    Stream _stream;
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<http::string_body>> _parser;
     http::response<http::string_body> _response;
@@ -194,7 +203,7 @@ void Connection::handle() {
         {
             // Gone before the answer is counted in its place.
             Request asked = std::move(request);
-            answer = self->_server.router.answer(asked);
+            answer = self->_server.service(asked);
         }
         asio::post(self->_server.io, [self, answer = std::move(answer)]() mutable { self->reply(std::move(answer)); });
     });
@@ -235,7 +244,7 @@ void Connection::refuse(http::status status) {
         if (self->_ended) return;
         if (error) return self->end();
         beast::error_code ignored;
-        self->_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        self->_stream.socket().shutdown(Socket::shutdown_send, ignored);
         self->drain();
     });
 }
@@ -261,7 +270,7 @@ void Connection::end() {
     const auto keep = shared_from_this();
     _ended = true;
     beast::error_code ignored;
-    _stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+    _stream.socket().shutdown(Socket::shutdown_both, ignored);
     _stream.close();
     _server.budget.release(_held);
     _held = 0;
@@ -270,17 +279,18 @@ void Connection::end() {
     _server.open.erase(place);
 }
 
-Connections::Connections(const Router& router, ByteBudget& budget, int port, const HttpLimits& limits)
-    : router(router), budget(budget), limits(limits), handlers(limits.handlerThreads) {
-    try {
-        const tcp::endpoint wanted(asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port));
-        _acceptor.open(wanted.protocol());
-        _acceptor.set_option(tcp::acceptor::reuse_address(true));
-        _acceptor.bind(wanted);
-        _acceptor.listen(asio::socket_base::max_listen_connections);
-        _port = _acceptor.local_endpoint().port();
-    } catch (const std::exception&) {
-        throw std::runtime_error(platform::concat("cannot listen on port ", port));
+Connections::Connections(Service service, ByteBudget& budget, const Protocol::endpoint& where, const HttpLimits& limits)
+    : service(std::move(service)), budget(budget), limits(limits), handlers(limits.handlerThreads) {
+    _acceptor.open(where.protocol());
+    const bool onPort = where.protocol().family() == AF_INET;
+    if (onPort) _acceptor.set_option(asio::socket_base::reuse_address(true));
+    _acceptor.bind(where);
+    _acceptor.listen(asio::socket_base::max_listen_connections);
+    if (onPort) {
+        const Protocol::endpoint bound = _acceptor.local_endpoint();
+        sockaddr_in address{};
+        std::memcpy(&address, bound.data(), std::min<std::size_t>(bound.size(), sizeof(address)));
+        _port = ntohs(address.sin_port);
     }
     accept();
     _loop = std::thread([this] { io.run(); });
@@ -300,7 +310,7 @@ Connections::~Connections() {
 }
 
 void Connections::accept() {
-    _acceptor.async_accept(io, [this](const beast::error_code& error, tcp::socket socket) {
+    _acceptor.async_accept(io, [this](const beast::error_code& error, Socket socket) {
         if (error == asio::error::operation_aborted || !_acceptor.is_open()) return;
         if (error) {
             // Out of descriptors, say: the open connections end by their deadlines.
@@ -315,10 +325,10 @@ void Connections::accept() {
     });
 }
 
-void Connections::admit(tcp::socket socket) {
+void Connections::admit(Socket socket) {
     if (open.size() >= limits.connections && !makeRoom()) return;
     beast::error_code ignored;
-    socket.set_option(tcp::no_delay(true), ignored);
+    if (_port != 0) socket.set_option(tcp::no_delay(true), ignored);
     auto connection = std::make_shared<Connection>(*this, std::move(socket));
     connection->place = open.insert(open.end(), connection);
     connection->start();
@@ -331,8 +341,27 @@ bool Connections::makeRoom() {
     return true;
 }
 
-HttpServer::HttpServer(const Router& router, ByteBudget& budget, int port, const HttpLimits& limits)
-    : _connections(std::make_unique<Connections>(router, budget, port, limits)) {}
+namespace {
+
+std::unique_ptr<Connections> listening(Service service, ByteBudget& budget, const Protocol::endpoint& where,
+                                       const HttpLimits& limits, std::string_view name) {
+    try {
+        return std::make_unique<Connections>(std::move(service), budget, where, limits);
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(platform::concat("cannot listen on ", name, ": ", error.code().message()));
+    }
+}
+
+}  // namespace
+
+HttpServer::HttpServer(Service service, ByteBudget& budget, int port, const HttpLimits& limits)
+    : _connections(listening(std::move(service), budget,
+                             tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)), limits,
+                             platform::concat("port ", port))) {}
+
+HttpServer::HttpServer(Service service, ByteBudget& budget, const std::string& socketPath, const HttpLimits& limits)
+    : _connections(listening(std::move(service), budget, asio::local::stream_protocol::endpoint(socketPath), limits,
+                             socketPath)) {}
 
 HttpServer::~HttpServer() = default;
 

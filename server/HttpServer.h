@@ -2,13 +2,19 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace server {
 
 class ByteBudget;
 class Connections;
-class Router;
+struct Request;
+struct Response;
+
+// Answers one request that has been read whole. Called on several threads at once.
+using Service = std::function<Response(Request&)>;
 
 // What one HTTP server holds at most, and for how long.
 struct HttpLimits {
@@ -24,16 +30,19 @@ struct HttpLimits {
     std::size_t handlerThreads = 4;
 };
 
-// Serves the router on 127.0.0.1, one request on each connection, on threads of its own, for as long as it lives.
-// One thread reads and writes every connection; the handlers run on a few others.
+// Serves on a TCP port of 127.0.0.1 or on a Unix-domain socket, one request on each connection, on threads of its
+// own, for as long as it lives. One thread reads and writes every connection; the handlers run on a few others.
 class HttpServer {
 public:
-    // Any free port for 0. Throws when the port cannot be had. The router and the budget must outlive the server;
+    // Any free port for 0. Throws when the port cannot be had. The service and the budget must outlive the server;
     // the bodies and answers of all connections are held within the budget, and a request whose body finds no room
     // there gets 503.
-    HttpServer(const Router& router, ByteBudget& budget, int port, const HttpLimits& limits);
+    HttpServer(Service service, ByteBudget& budget, int port, const HttpLimits& limits);
+    // Listens on a socket made at `socketPath`, which must not exist; the caller sees to its folder and removes it.
+    HttpServer(Service service, ByteBudget& budget, const std::string& socketPath, const HttpLimits& limits);
     ~HttpServer();
 
+    // 0 on a socket.
     int port() const;
 
 private:

@@ -3,12 +3,15 @@
 #include <filesystem>
 
 #include "platform/Text.h"
+#include "platform/desktop/LocalServer.h"
 
 namespace server {
 
 namespace {
 
 constexpr const char* LOOPBACK = "127.0.0.1";
+constexpr int FORBIDDEN = 403;
+constexpr std::string_view WEB = "http://";
 
 std::string programFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -17,10 +20,16 @@ std::string programFolder() {
 }  // namespace
 
 Server::Server(int port, const std::string& dataFolder, const Limits& limits)
+    : Server(std::nullopt, port, dataFolder, limits) {}
+
+Server::Server(const OnSocket& socket, const std::string& dataFolder, const Limits& limits)
+    : Server(socket, 0, dataFolder, limits) {}
+
+Server::Server(std::optional<OnSocket> socket, int port, const std::string& dataFolder, const Limits& limits)
     : _limits(limits),
       _database(dataFolder + "/server.db"),
       _game(_database, _limits),
-      _social(_database, _game, _limits),
+      _social(_database, _game, _limits, [this] { return address(); }),
       _statistics(_database, _limits),
       _static(programFolder(), dataFolder) {
     // The static host takes whatever is left, so it comes last.
@@ -29,13 +38,48 @@ Server::Server(int port, const std::string& dataFolder, const Limits& limits)
     HttpLimits http;
     http.bodyBytes = MAX_BODY_BYTES;
     http.deadline = std::chrono::seconds(_limits.requestSeconds);
-    _http = std::make_unique<HttpServer>(_routes, _budget, port, http);
+    Service service = [this](Request& request) { return answer(request); };
+    if (socket) {
+        _place.emplace(socket->path);
+        _http = std::make_unique<HttpServer>(std::move(service), _budget, _place->path(), http);
+    } else {
+        // Until the port is known, which it is at once unless any free one was asked for, every request is refused.
+        _port = port;
+        _http = std::make_unique<HttpServer>(std::move(service), _budget, port, http);
+        _port = _http->port();
+    }
 }
 
 Server::~Server() = default;
 
 std::string Server::address() const {
-    return platform::concat("http://", LOOPBACK, ':', _http->port(), '/');
+    if (_place) return std::string(platform::localServerRoot());
+    return platform::concat("http://", LOOPBACK, ':', _port.load(), '/');
+}
+
+Response Server::answer(Request& request) const {
+    if (!_place && !fromOwnSite(request)) return Response{FORBIDDEN};
+    return _routes.answer(request);
+}
+
+// A page that a browser was sent to by another site, even one whose name has been made to lead here, names that site
+// in its Host, and in its Origin when it posts. Only the names of this machine, with the port, are this server's.
+bool Server::fromOwnSite(const Request& request) const {
+    const int port = _port.load();
+    if (port == 0) return false;
+    const std::string hosts[] = {platform::concat(LOOPBACK, ':', port), platform::concat("localhost:", port)};
+    const auto isOwn = [&](std::string_view host) {
+        const std::string lower = platform::asciiLower(host);
+        return std::ranges::find(hosts, lower) != std::end(hosts);
+    };
+    int named = 0;
+    for (const auto& [name, value] : request.headers) {
+        const std::string field = platform::asciiLower(name);
+        if (field == "host" && (++named > 1 || !isOwn(value))) return false;
+        if (field == "origin" && !(value.starts_with(WEB) && isOwn(std::string_view(value).substr(WEB.size()))))
+            return false;
+    }
+    return named == 1;
 }
 
 }  // namespace server

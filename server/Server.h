@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "server/ByteBudget.h"
@@ -9,24 +11,31 @@
 #include "server/Http.h"
 #include "server/HttpServer.h"
 #include "server/SocialNetwork.h"
+#include "server/SocketPlace.h"
 #include "server/StaticHost.h"
 #include "server/StatisticsHost.h"
 
 namespace server {
 
+// A Unix-domain socket to listen on, at this path.
+struct OnSocket {
+    std::string path;
+};
+
 // The stand-in for all of the game's peers. It serves this machine only, on threads of its own, for as long as it
-// lives.
+// lives: its owner on a socket, or on a TCP port of 127.0.0.1 whoever names it as its own site.
 class Server {
 public:
-    static constexpr int DEFAULT_PORT = 8735;
     static constexpr int ANY_PORT = 0;
     static constexpr std::size_t BUFFERED_BYTES = 64 << 20;
 
     // The data folder must exist. Throws when the port or the database cannot be had.
     Server(int port, const std::string& dataFolder, const Limits& limits = {});
+    // Throws when the socket's folder is not the owner's alone, or when another server listens there.
+    Server(const OnSocket& socket, const std::string& dataFolder, const Limits& limits = {});
     ~Server();
 
-    // Ends in a slash.
+    // Ends in a slash. On the socket, the root under which the game's addresses go there.
     std::string address() const;
 
     GameServer& game() { return _game; }
@@ -34,6 +43,11 @@ public:
     StatisticsHost& statistics() { return _statistics; }
 
 private:
+    Server(std::optional<OnSocket> socket, int port, const std::string& dataFolder, const Limits& limits);
+    // Refuses a request on the port that comes from another site, before any route sees it.
+    Response answer(Request& request) const;
+    bool fromOwnSite(const Request& request) const;
+
     Limits _limits;
     // What requests, answers and the work on them hold in memory at once.
     ByteBudget _budget{BUFFERED_BYTES};
@@ -43,6 +57,9 @@ private:
     StatisticsHost _statistics;
     StaticHost _static;
     Router _routes;
+    // 0 on the socket, and until the port is known.
+    std::atomic<int> _port{0};
+    std::optional<SocketPlace> _place;
     // Last, so that it has stopped before anything that its handlers reach goes.
     std::unique_ptr<HttpServer> _http;
 };

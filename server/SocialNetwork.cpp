@@ -138,8 +138,9 @@ constexpr Action ACTIONS[] = {
 }  // namespace
 }  // namespace social
 
-SocialNetwork::SocialNetwork(Database& database, GameServer& game, const Limits& limits)
-    : _database(database), _game(game), _limits(limits) {
+SocialNetwork::SocialNetwork(Database& database, GameServer& game, const Limits& limits,
+                             std::function<std::string()> address)
+    : _database(database), _game(game), _limits(limits), _address(std::move(address)) {
     _database.createTables({
         // An account without a password is someone who does not play yet.
         "Accounts (Id INTEGER PRIMARY KEY, Name TEXT NOT NULL UNIQUE COLLATE NOCASE, Salt TEXT, Hash TEXT)",
@@ -174,8 +175,7 @@ void SocialNetwork::addRoutes(Router& http) {
             const Params fields = decodeForm(form);
             const auto offered = action.prepare ? action.prepare(_database, fields) : std::nullopt;
             _database.transact([&](Tables& tables) {
-                Call call{tables, _limits, fields, request.matches[1],
-                          "http://" + request.get_header_value("Host") + "/social/"};
+                Call call{tables, _limits, fields, request.matches[1], _address() + "social/"};
                 call.offered = offered;
                 const std::string token = platform::md5Hex(call.field("access_token"));
                 call.user = tables.text("SELECT User FROM Sessions WHERE Token = ?", {token}).value_or("");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ class GameServer;
 // everyone else.
 class SocialNetwork final : public RouteGroup {
 public:
-    SocialNetwork(Database& database, GameServer& game, const Limits& limits);
+    // `address` is the server's own root, ending in a slash, from which the network's addresses are made.
+    SocialNetwork(Database& database, GameServer& game, const Limits& limits, std::function<std::string()> address);
 
     void addRoutes(Router& http) override;
 
@@ -26,6 +28,7 @@ private:
     Database& _database;
     GameServer& _game;
     const Limits& _limits;
+    const std::function<std::string()> _address;
 };
 
 }  // namespace server

@@ -6,17 +6,12 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
+#include "platform/desktop/LocalServer.h"
 #include "server/Server.h"
 
 namespace {
-
-std::string defaultDataFolder() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    const std::string base = data && *data ? data : std::string(home ? home : ".") + "/.local/share";
-    return base + "/skelvane-server";
-}
 
 // Each connection takes a descriptor, and the usual soft limit is below what the server lets in.
 void allowAllDescriptors() {
@@ -33,12 +28,15 @@ constexpr int OWN_MAPPING_BYTES = 1 << 20;
 }  // namespace
 
 int main(int argc, char** argv) {
-    int port = server::Server::DEFAULT_PORT;
-    std::string dataFolder = defaultDataFolder();
+    int port = server::Server::ANY_PORT;
+    std::string dataFolder = platform::defaultServerDataFolder();
     CLI::App commandLine("Skelvane's servers, for this machine alone.");
-    commandLine.add_option("--port", port, "The port on 127.0.0.1, or 0 for any free one")
-        ->check(CLI::Range(0, 65535))
-        ->capture_default_str();
+    const CLI::Option* onPort =
+        commandLine
+            .add_option("--port", port,
+                        "Listen on this port of 127.0.0.1, or 0 for any free one, rather than on the owner's socket "
+                        "($XDG_RUNTIME_DIR/skelvane/server.sock, or run/server.sock in the data folder)")
+            ->check(CLI::Range(0, 65535));
     commandLine.add_option("--data-dir", dataFolder, "Where the database and published files are kept")
         ->capture_default_str();
     server::Limits limits;
@@ -69,8 +67,15 @@ int main(int argc, char** argv) {
     try {
         umask(S_IRWXG | S_IRWXO);
         std::filesystem::create_directories(dataFolder);
-        const server::Server running(port, dataFolder, limits);
-        std::cout << "Listening on " << running.address() << std::endl;
+        std::unique_ptr<server::Server> running;
+        if (onPort->count() > 0) {
+            running = std::make_unique<server::Server>(port, dataFolder, limits);
+            std::cout << "Listening on " << running->address() << std::endl;
+        } else {
+            const std::string socket = platform::localServerSocket(dataFolder);
+            running = std::make_unique<server::Server>(server::OnSocket{socket}, dataFolder, limits);
+            std::cout << "Listening on " << socket << std::endl;
+        }
         int signal = 0;
         sigwait(&endings, &signal);
     } catch (const std::exception& error) {

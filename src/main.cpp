@@ -14,8 +14,8 @@ int main(int argc, char** argv) {
     std::string server;
     options
         .add_option("--server", server,
-                    "The local server's address, ending in a slash (default: " +
-                        built.getParam(skv::Config::SERVER_ADDRESS).value() + ")")
+                    "The local server's address on a port, such as http://127.0.0.1:8735/, ending in a slash "
+                    "(default: the owner's server on its socket, $XDG_RUNTIME_DIR/skelvane/server.sock)")
         ->type_name("ADDRESS");
     CLI11_PARSE(options, argc, argv);
     const skv::Config config(server.empty() ? skv::Config::Table{} : skv::Config::movedTo(server));

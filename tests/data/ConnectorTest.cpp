@@ -47,7 +47,8 @@ TEST(Connector, SignsWithTheSecretThatRegistrationBrought) {
         request.body,
         R"({"action":"store","playerID":"","deviceID":"device-a","version":"130.48.08","data":{"playerInfo":"INFO"},)"
         R"("deviceInfo":{"system":"Desktop","size":"640x960"}})");
-    EXPECT_EQ(request.url, "http://127.0.0.1:8735/" + platform::md5Hex(request.body + "secret"));
+    EXPECT_EQ(request.url,
+              *skv::Config().getParam(skv::Config::SERVER_ADDRESS) + platform::md5Hex(request.body + "secret"));
 }
 
 TEST(Connector, WithoutAWholeSecretItRegistersAndOnlyLooksUpFriends) {

@@ -1,3 +1,4 @@
+#include "platform/desktop/LocalServer.h"
 #include "play/Friends.h"
 
 #include <chrono>
@@ -290,14 +291,14 @@ TEST_F(FriendsTest, AFailedLookUpShowsTheSavedFriendsAndUnaskedRecordsAreDropped
     server = nullptr;
     start(shelter);
     for (const char* answer : {"<html>Gateway</html>", R"({"action":"friendInfo","status":"error"})", "{}"}) {
-        platform().testHttp().answer("127.0.0.1", answer);
+        platform().testHttp().answer(std::string(platform::localServerRoot()), answer);
         openFriends(*this, Tab::RANKING);
         EXPECT_TRUE(sees("Ben")) << answer;
         closeTopWindow(*this);
     }
 
     const nlohmann::json data = {{stranger.deviceId, encodeRecord(*stranger.record)}};
-    platform().testHttp().answer("127.0.0.1",
+    platform().testHttp().answer(std::string(platform::localServerRoot()),
                                  nlohmann::json{{"action", "friendInfo"}, {"status", "ok"}, {"data", data}}.dump());
     minimise();
     wait(200);

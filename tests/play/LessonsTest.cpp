@@ -1,6 +1,7 @@
 #include "app/UpdateNotice.h"
 #include "data/records/TutorialState.h"
 #include "elevators/Elevator.h"
+#include "platform/desktop/LocalServer.h"
 #include "play/Digging.h"
 #include "play/Experts.h"
 #include "play/MetaMoves.h"
@@ -348,7 +349,8 @@ TEST_F(Lessons, FriendsWaitForAFloorWithAHireRow) {
 
 TEST_F(Lessons, FriendsAreIntroducedWhenTheServerAnswersWithAnError) {
     start(FRIENDS.shelter());
-    platform().testHttp().answer("127.0.0.1", R"({"action":"friendInfo","status":"error"})");
+    platform().testHttp().answer(std::string(platform::localServerRoot()),
+                                 R"({"action":"friendInfo","status":"error"})");
     begin(*this, FRIENDS);
     followTutorial(*this, Temper::CALM);
     EXPECT_TRUE(FRIENDS.learnt(*this));

@@ -3,6 +3,7 @@
 #include "data/net/HttpConnector.h"
 #include "enums/GameMode.h"
 #include "meta/AchievementManager.h"
+#include "platform/desktop/LocalServer.h"
 #include "play/Friends.h"
 #include "popups/menu/KeeplingCentralWindow.h"
 #include "popups/menu/MenuWindow.h"
@@ -141,7 +142,10 @@ TEST_F(MenuTest, ALogoutStartsANewGameOnlyOnceTheServerHoldsTheOldOne) {
     TestServer realServer;
     server = &realServer;
     const std::pair<const char*, std::function<void(TestHttp&)>> faults[] = {
-        {"refused", [](TestHttp& http) { http.answer("127.0.0.1", R"({"action":"store","status":"error"})"); }},
+        {"refused",
+         [](TestHttp& http) {
+             http.answer(std::string(platform::localServerRoot()), R"({"action":"store","status":"error"})");
+         }},
         {"stalled", [](TestHttp& http) { http.holding = true; }},
         {"never tied", [&](TestHttp&) { context().http().connectedWithPartner = false; }},
     };

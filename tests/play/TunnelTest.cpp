@@ -1,3 +1,4 @@
+#include "platform/desktop/LocalServer.h"
 #include "play/Tunnel.h"
 
 #include <nlohmann/json.hpp>
@@ -25,7 +26,7 @@ namespace {
 using namespace skv;
 using namespace tunnel;
 
-constexpr auto GAME_SERVER = "127.0.0.1";
+const std::string GAME_SERVER(platform::localServerRoot());
 constexpr Point ELEVATOR_ARROW{320, 900};
 
 // Keeps an event from the listeners after it while it holds.

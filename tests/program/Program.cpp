@@ -99,11 +99,21 @@ bool DataFolder::has(const std::string& name) const {
 }
 
 Program::Program(const DataFolder& data, const TestServer& server, std::vector<std::string> variables) {
+    start(data, std::move(variables), {"--server", server.address()});
+}
+
+Program::Program(const DataFolder& data, std::vector<std::string> variables) {
+    start(data, std::move(variables), {});
+}
+
+void Program::start(const DataFolder& data, std::vector<std::string> variables,
+                    const std::vector<std::string>& options) {
     // The GPU driver's own blocks would count as leaks.
     variables.insert(variables.end(), {"ASAN_OPTIONS=detect_leaks=0", "LANGUAGE=en"});
     std::vector<std::string> words = {"env", "--chdir=/"};
     words.insert(words.end(), variables.begin(), variables.end());
-    words.insert(words.end(), {programPath(), "--data-dir", data.path(), "--server", server.address()});
+    words.insert(words.end(), {programPath(), "--data-dir", data.path()});
+    words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);

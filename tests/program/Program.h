@@ -32,6 +32,8 @@ class Program {
 public:
     // Returns once the game has loaded. It talks to the server given and to no other. The variables are "NAME=value".
     Program(const DataFolder& data, const TestServer& server, std::vector<std::string> variables = {});
+    // Talks to the server that the build's own addresses lead to, as a player's game does.
+    Program(const DataFolder& data, std::vector<std::string> variables);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -45,6 +47,8 @@ public:
     std::string log() const;
 
 private:
+    void start(const DataFolder& data, std::vector<std::string> variables, const std::vector<std::string>& options);
+
     TempFolder _output;
     pid_t _id = 0;
 };

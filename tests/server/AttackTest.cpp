@@ -169,7 +169,8 @@ TEST(Attack, SlowConnectionsHoldUpNobodyAndAreClosedInTime) {
 TEST(Attack, ASenderWhoWaitsToBeAskedForTheBodyIsAsked) {
     const ServerProcess server;
     const Trickle connection(server.port());
-    connection.send("POST /post.php HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nContent-Length: 16\r\n\r\n");
+    connection.send(platform::concat("POST /post.php HTTP/1.1\r\nHost: 127.0.0.1:", server.port(),
+                                     "\r\nExpect: 100-continue\r\nContent-Length: 16\r\n\r\n"));
     EXPECT_EQ(connection.receive(), "HTTP/1.1 100 Continue\r\n\r\n");
     connection.send("name=a&data=AAAA");
     // The server may ask once more, which is allowed.

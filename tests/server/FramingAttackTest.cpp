@@ -241,8 +241,8 @@ TEST_F(FramingAttack, ManyRangesGetTheWholeFileOnce) {
     constexpr int RANGES = 2600, READERS = 8;
     std::string ranges = "bytes=0-";
     for (int i = 1; i < RANGES; ++i) ranges += ",0-";
-    const std::string request =
-        platform::concat("GET /teaser.png HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: ", ranges, "\r\n\r\n");
+    const std::string request = platform::concat("GET /teaser.png HTTP/1.1\r\nHost: 127.0.0.1:", server.port(),
+                                                 "\r\nRange: ", ranges, "\r\n\r\n");
     // None of them reads its answer.
     const auto unread = open(server.port(), READERS, request);
     expectPlayerAnswered();

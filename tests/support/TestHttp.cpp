@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/LocalServer.h"
 
 namespace test {
 
@@ -23,11 +24,14 @@ void TestHttp::send(HttpRequest request, Handler handler) {
     }
     if (best) return reply(std::move(handler), best->second);
 
-    constexpr std::string_view LOCAL = "http://127.0.0.1:";
-    if (_serverAddress.empty() || !request.url.starts_with(LOCAL)) {
+    // The build's own addresses, and those of a server on a port, go to the test's server.
+    constexpr std::string_view ON_PORT = "http://127.0.0.1:";
+    const std::string_view local = localServerRoot();
+    if (_serverAddress.empty() || !(request.url.starts_with(local) || request.url.starts_with(ON_PORT))) {
         return reply(std::move(handler), {.failure = HttpFailure::IO, .error = "offline"});
     }
-    request.url.replace(0, request.url.find('/', LOCAL.size()) + 1, _serverAddress);
+    const std::size_t root = request.url.starts_with(local) ? local.size() : request.url.find('/', ON_PORT.size()) + 1;
+    request.url.replace(0, root, _serverAddress);
     _network->send(std::move(request), std::move(handler));
     _network->finishTransfers();
 }

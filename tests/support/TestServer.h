@@ -11,6 +11,9 @@ namespace test {
 class TestServer : private TempFolder, public server::Server {
 public:
     TestServer() : Server(ANY_PORT, path()) {}
+    // On the socket in this runtime folder, where the game looks for its server when given that folder.
+    explicit TestServer(const std::string& runtimeFolder)
+        : Server(server::OnSocket{runtimeFolder + "/skelvane/server.sock"}, path()) {}
 
     // Sends the platform's requests here. Each is answered on the turn after it was made.
     void serve(TestPlatform& platform) const { platform.testHttp().connectTo(address()); }

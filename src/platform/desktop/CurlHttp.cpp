@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Text.h"
+#include "platform/desktop/LocalServer.h"
 
 namespace platform {
 
@@ -54,7 +55,8 @@ struct CurlHttp::Transfer {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
 };
 
-CurlHttp::CurlHttp(Loop& loop, Millis timeout) : _loop(loop), _timeout(timeout) {
+CurlHttp::CurlHttp(Loop& loop, Millis timeout)
+    : _loop(loop), _timeout(timeout), _localRoot(localServerRoot()), _localSocket(localServerSocket()) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     _multi = curl_multi_init();
     _poller = _loop.poll([this] { pump(); });
@@ -85,6 +87,7 @@ void CurlHttp::begin(HttpRequest request, Handler handler, int redirects) {
     const HttpRequest& sent = transfer.request;
     CURL* easy = transfer.easy.get();
     curl_easy_setopt(easy, CURLOPT_URL, sent.url.c_str());
+    if (sent.url.starts_with(_localRoot)) curl_easy_setopt(easy, CURLOPT_UNIX_SOCKET_PATH, _localSocket.c_str());
     curl_easy_setopt(easy, CURLOPT_NOPROXY, LOOPBACK_HOSTS);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(_timeout));

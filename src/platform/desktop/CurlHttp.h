@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <string>
 
 #include "platform/Http.h"
 #include "platform/Loop.h"
@@ -12,7 +13,8 @@ class CurlHttp final : public Http {
 public:
     static constexpr Millis DEFAULT_TIMEOUT = 30'000;
 
-    // A transfer that has not finished after `timeout` of real time fails.
+    // A transfer that has not finished after `timeout` of real time fails. An address under the local server's root
+    // goes to its socket, at the path worked out as the server works it out.
     explicit CurlHttp(Loop& loop, Millis timeout = DEFAULT_TIMEOUT);
     ~CurlHttp() override;
 
@@ -31,6 +33,8 @@ private:
 
     Loop& _loop;
     Millis _timeout;
+    std::string _localRoot;
+    std::string _localSocket;
     Loop::Id _poller;
     void* _multi;
     std::list<Transfer> _transfers;

@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/desktop/DesktopStage.h"
+#include "platform/desktop/LocalPages.h"
 
 namespace platform {
 namespace {
@@ -60,8 +61,17 @@ void DesktopHost::setKeepAwake(bool awake) {
     awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
+DesktopHost::~DesktopHost() = default;
+
+void DesktopHost::keepLocalPages(Http& http, const std::string& folder) {
+    _localPages = std::make_unique<LocalPages>(http, folder, [](const std::string& file) {
+        if (SDL_OpenURL(file.c_str()) != 0) logInfo("A link could not be opened:", SDL_GetError());
+    });
+}
+
 void DesktopHost::openUrl(std::string_view url) {
     if (!isOpenableUrl(url)) return logInfo("A link was not opened, since it leads to neither the web nor a store");
+    if (_localPages && LocalPages::isLocal(url)) return _localPages->open(url);
     if (SDL_OpenURL(std::string(url).c_str()) != 0) logInfo("A link could not be opened:", SDL_GetError());
 }
 

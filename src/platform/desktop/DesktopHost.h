@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "platform/Host.h"
 
 namespace platform {
 
 class DesktopStage;
+class Http;
+class LocalPages;
 class Loop;
 
 // Whether a link has a web or store scheme, and so may be handed to the system.
@@ -17,6 +21,10 @@ bool isOpenableUrl(std::string_view url);
 class DesktopHost final : public Host {
 public:
     DesktopHost();
+    ~DesktopHost() override;
+
+    // The local server's pages are fetched with `http` and kept in `folder` for the browser.
+    void keepLocalPages(Http& http, const std::string& folder);
 
     std::string applicationId() const override { return "com.zentrae.skelvane"; }
     void setKeepAwake(bool awake) override;
@@ -33,6 +41,7 @@ private:
     void handleEvents(DesktopStage& stage);
     void setActive(bool active);
 
+    std::unique_ptr<LocalPages> _localPages;
     bool _active = true;
     bool _ending = false;
     bool _failed = false;

@@ -1,0 +1,342 @@
+// Who reaches the server: its owner on a socket in a folder of his own, and on a TCP port only requests that name the
+// port as their own site.
+
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "ServerProcess.h"
+#include "context/Config.h"
+#include "platform/Digest.h"
+#include "platform/Text.h"
+#include "platform/desktop/LocalServer.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+std::string serverProgram() {
+    const char* program = std::getenv("SKELVANE_TEST_SERVER");
+    return program && *program ? program : SKELVANE_SERVER_PROGRAM;
+}
+
+// The server's program started without a port, with a runtime folder of the test's choosing or none. It ends with the
+// test; what it said before is kept.
+class Started : private TempFolder {
+public:
+    explicit Started(const std::optional<std::string>& runtimeFolder, std::string dataFolder = {})
+        : _data(dataFolder.empty() ? path() : std::move(dataFolder)) {
+        int output[2];
+        if (pipe(output) != 0) throw std::runtime_error("no pipe");
+        _pid = fork();
+        if (_pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            dup2(output[1], STDOUT_FILENO);
+            dup2(output[1], STDERR_FILENO);
+            close(output[0]);
+            runtimeFolder ? setenv("XDG_RUNTIME_DIR", runtimeFolder->c_str(), 1) : unsetenv("XDG_RUNTIME_DIR");
+            const std::string program = serverProgram();
+            execl(program.c_str(), program.c_str(), "--data-dir", _data.c_str(), nullptr);
+            _exit(127);
+        }
+        close(output[1]);
+        // The first line says where it listens, or why it does not.
+        char c = 0;
+        while (read(output[0], &c, 1) == 1 && c != '\n') _said += c;
+        close(output[0]);
+    }
+
+    ~Started() { end(); }
+
+    const std::string& said() const { return _said; }
+    const std::string& dataFolder() const { return _data; }
+    pid_t pid() const { return _pid; }
+
+    // Answers the wait status, which for a server that still ran is a clean exit.
+    int end(int signal = SIGTERM) {
+        if (_pid <= 0) return _status;
+        kill(_pid, signal);
+        waitpid(_pid, &_status, 0);
+        _pid = -1;
+        return _status;
+    }
+
+    // Whether it ends by itself, with a failure. One that is still there after a while is ended.
+    bool refused() {
+        constexpr auto WAIT = std::chrono::seconds(20);
+        for (const auto until = std::chrono::steady_clock::now() + WAIT; _pid > 0;) {
+            if (waitpid(_pid, &_status, WNOHANG) == _pid)
+                _pid = -1;
+            else if (std::chrono::steady_clock::now() > until)
+                end();
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return WIFEXITED(_status) && WEXITSTATUS(_status) != 0;
+    }
+
+private:
+    std::string _data;
+    pid_t _pid = -1;
+    int _status = 0;
+    std::string _said;
+};
+
+// One request on the socket, and everything that comes back.
+std::string askOnSocket(const std::string& socketPath, const std::string& request) {
+    const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    std::string answer;
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+        send(connection, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char bytes[4096];
+        for (ssize_t got; (got = recv(connection, bytes, sizeof(bytes), 0)) > 0;) answer.append(bytes, got);
+    }
+    close(connection);
+    return answer;
+}
+
+std::string registration(const std::string& device) {
+    return Json{{"action", "register"},
+                {"playerID", ""},
+                {"deviceID", device},
+                {"version", "130.48.08"},
+                {"data", {{"random", "1"}}}}
+        .dump();
+}
+
+std::string signedTarget(const std::string& body) {
+    return "/" + platform::md5Hex(body + *skv::Config().getParam(skv::Config::REGISTRATION_KEY));
+}
+
+std::string post(const std::string& target, const std::string& headers, const std::string& body) {
+    return platform::concat("POST ", target, " HTTP/1.1\r\n", headers,
+                            "Content-Type: text/plain\r\nContent-Length: ", body.size(), "\r\n\r\n", body);
+}
+
+std::string statusLine(const std::string& answer) {
+    return answer.substr(0, answer.find("\r\n"));
+}
+
+// The inodes of the sockets that the process holds, from its descriptors.
+std::set<std::string> socketsOf(pid_t pid) {
+    std::set<std::string> inodes;
+    for (const auto& entry : fs::directory_iterator(platform::concat("/proc/", pid, "/fd"))) {
+        std::error_code gone;
+        const std::string target = fs::read_symlink(entry, gone);
+        if (target.starts_with("socket:[")) inodes.insert(target.substr(8, target.size() - 9));
+    }
+    return inodes;
+}
+
+// The inodes listed in one of the process's network tables, which have the inode in the given column.
+std::set<std::string> inodesIn(pid_t pid, const std::string& table, std::size_t column) {
+    std::ifstream file(platform::concat("/proc/", pid, "/net/", table));
+    std::set<std::string> inodes;
+    std::string line;
+    std::getline(file, line);
+    while (std::getline(file, line)) {
+        std::istringstream words(line);
+        std::vector<std::string> fields{std::istream_iterator<std::string>(words), {}};
+        if (fields.size() > column) inodes.insert(fields[column]);
+    }
+    return inodes;
+}
+
+TEST(Transport, WithoutAPortItListensOnTheOwnersSocketAndNoTcpPort) {
+    const TempFolder runtime;
+    struct Case {
+        const char* name;
+        bool hasRuntimeFolder;
+    };
+    for (const Case& each : {Case{"in the runtime folder", true}, Case{"in the data folder without one", false}}) {
+        SCOPED_TRACE(each.name);
+        const TempFolder data;
+        Started server(each.hasRuntimeFolder ? std::optional(runtime.path()) : std::nullopt, data.path());
+        const std::string socketPath =
+            each.hasRuntimeFolder ? runtime.path() + "/skelvane/server.sock" : data.path() + "/run/server.sock";
+        ASSERT_EQ(server.said(), "Listening on " + socketPath);
+
+        struct stat folder {};
+        ASSERT_EQ(lstat(fs::path(socketPath).parent_path().c_str(), &folder), 0);
+        EXPECT_TRUE(S_ISDIR(folder.st_mode));
+        EXPECT_EQ(folder.st_mode & 07777, 0700u);
+
+        const std::string body = registration("0123456789abcdef0123456789abcdef");
+        const std::string answer = askOnSocket(socketPath, post(signedTarget(body), "Host: localhost\r\n", body));
+        EXPECT_EQ(statusLine(answer), "HTTP/1.1 200 OK");
+        EXPECT_NE(answer.find("registered"), std::string::npos) << answer;
+
+        // Of the sockets that it holds, none is in the tables of TCP, and one is the socket at the path.
+        const std::set<std::string> held = socketsOf(server.pid());
+        ASSERT_FALSE(held.empty());
+        for (const std::string table : {"tcp", "tcp6"}) {
+            for (const std::string& inode : inodesIn(server.pid(), table, 9)) EXPECT_FALSE(held.contains(inode));
+        }
+        std::ifstream unixTable(platform::concat("/proc/", server.pid(), "/net/unix"));
+        int listening = 0;
+        for (std::string line; std::getline(unixTable, line);) {
+            std::istringstream words(line);
+            std::vector<std::string> fields{std::istream_iterator<std::string>(words), {}};
+            if (fields.size() == 8 && fields[7] == socketPath && held.contains(fields[6])) ++listening;
+        }
+        EXPECT_EQ(listening, 1);
+        EXPECT_EQ(server.end(), 0);
+        EXPECT_FALSE(fs::exists(socketPath));
+    }
+}
+
+TEST(Transport, ItRefusesAFolderThatIsNotItsOwnersAlone) {
+    const TempFolder runtime;
+    const std::string folder = runtime.path() + "/skelvane";
+    struct Case {
+        const char* name;
+        mode_t mode;
+        uid_t owner;
+        const char* says;
+    };
+    std::vector<Case> cases = {
+        {"others may enter", 0701, geteuid(), "may be entered by others"},
+        {"its group may enter", 0710, geteuid(), "may be entered by others"},
+        {"anyone may write", 0777, geteuid(), "may be entered by others"},
+    };
+    // Only root can give the folder to somebody else.
+    constexpr uid_t NOBODY = 65534;
+    if (geteuid() == 0) cases.push_back({"another user owns it", 0700, NOBODY, "belongs to another user"});
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        fs::create_directory(folder);
+        ASSERT_EQ(chmod(folder.c_str(), each.mode), 0);
+        ASSERT_EQ(chown(folder.c_str(), each.owner, static_cast<gid_t>(-1)), 0);
+        Started server(runtime.path());
+        EXPECT_TRUE(server.refused());
+        EXPECT_NE(server.said().find(each.says), std::string::npos) << server.said();
+        EXPECT_FALSE(fs::exists(folder + "/server.sock"));
+        struct stat left {};
+        ASSERT_EQ(lstat(folder.c_str(), &left), 0);
+        EXPECT_EQ(left.st_mode & 07777, each.mode);
+        fs::remove_all(folder);
+    }
+}
+
+// A player who starts the game twice starts the server twice: the second says so and goes, and the first serves on.
+// A socket left by a server that was killed is taken over.
+TEST(Transport, ASecondServerLeavesTheFirstServingAndADeadOnesSocketIsTakenOver) {
+    const TempFolder runtime;
+    const std::string socketPath = runtime.path() + "/skelvane/server.sock";
+    const std::string body = registration("fedcba9876543210fedcba9876543210");
+    const std::string request = post(signedTarget(body), "Host: localhost\r\n", body);
+
+    Started first(runtime.path());
+    ASSERT_EQ(first.said(), "Listening on " + socketPath);
+    Started second(runtime.path());
+    EXPECT_TRUE(second.refused());
+    EXPECT_NE(second.said().find("another server is already listening on " + socketPath), std::string::npos)
+        << second.said();
+    EXPECT_EQ(statusLine(askOnSocket(socketPath, request)), "HTTP/1.1 200 OK");
+
+    first.end(SIGKILL);
+    ASSERT_TRUE(fs::exists(socketPath));
+    EXPECT_EQ(askOnSocket(socketPath, request), "");
+    Started third(runtime.path(), first.dataFolder());
+    ASSERT_EQ(third.said(), "Listening on " + socketPath);
+    EXPECT_EQ(statusLine(askOnSocket(socketPath, request)), "HTTP/1.1 200 OK");
+}
+
+// A page in the player's browser reaches the port too, even as a site whose name has been made to lead to 127.0.0.1;
+// but it names that site in its Host, and in its Origin.
+TEST(Transport, OnAPortARequestFromAnotherSiteIsRefusedOnEveryRoute) {
+    ServerProcess server;
+    const std::string port = std::to_string(server.port());
+    const std::string device = "00112233445566778899aabbccddeeff";
+    const std::string body = registration(device);
+    struct Route {
+        const char* name;
+        std::string method;
+        std::string target;
+        std::string body;
+    };
+    const std::vector<Route> routes = {
+        {"game server", "POST", signedTarget(body), body},
+        {"social network", "POST", "/social/dialog/login", "name=ann&password=pw&button=ok"},
+        {"social picture", "GET", "/social/picture/100001.png", ""},
+        {"statistics", "POST", "/post.php", "name=a&data=AAAA"},
+        {"static host", "GET", "/products.csv", ""},
+    };
+    const std::vector<std::string> foreign = {
+        "Host: evil.example\r\n",
+        "Host: evil.example:" + port + "\r\n",
+        "Host: 127.0.0.1\r\n",
+        "Host: 127.0.0.1:1\r\n",
+        "Host: 127.0.0.1:" + port + ".evil.example\r\n",
+        "Host: 127.0.0.1:" + port + "\r\nHost: evil.example\r\n",
+        "",
+        "Host: 127.0.0.1:" + port + "\r\nOrigin: http://evil.example\r\n",
+        "Host: localhost:" + port + "\r\nOrigin: http://evil.example:" + port + "\r\n",
+        "Host: 127.0.0.1:" + port + "\r\nOrigin: null\r\n",
+        "Host: 127.0.0.1:" + port + "\r\nOrigin: https://127.0.0.1:" + port + "\r\n",
+    };
+    const std::vector<std::string> own = {
+        "Host: 127.0.0.1:" + port + "\r\n",
+        "Host: localhost:" + port + "\r\n",
+        "Host: LocalHost:" + port + "\r\nOrigin: http://localhost:" + port + "\r\n",
+    };
+    const auto ask = [&](const Route& route, const std::string& headers) {
+        const Trickle connection(server.port());
+        connection.send(route.method == "GET" ? platform::concat("GET ", route.target, " HTTP/1.1\r\n", headers, "\r\n")
+                                              : post(route.target, headers, route.body));
+        std::string answer;
+        for (std::string said; !(said = connection.receive()).empty();) answer += said;
+        return statusLine(answer);
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        for (const std::string& headers : foreign) EXPECT_EQ(ask(route, headers), "HTTP/1.1 403 Forbidden") << headers;
+        for (const std::string& headers : own) EXPECT_EQ(ask(route, headers), "HTTP/1.1 200 OK") << headers;
+    }
+    // The refused ones changed nothing: the device was registered by the first request of its own site alone, and only
+    // those posted the statistics.
+    server.stop();
+    EXPECT_EQ(server.count("SELECT count(*) FROM Devices"), 1);
+    EXPECT_EQ(server.count("SELECT count(*) FROM Statistics"), static_cast<std::int64_t>(own.size()));
+}
+
+// What the social network answers names its own address, whatever the request named as its host.
+TEST(Transport, TheSocialNetworkNamesItsOwnAddressNotTheHostItWasAskedAs) {
+    const ServerProcess onPort;
+    const std::string own = platform::concat("http://127.0.0.1:", onPort.port(), "/social/picture/100001.png");
+    const Trickle connection(onPort.port());
+    connection.send(post("/social/crop/100001", platform::concat("Host: localhost:", onPort.port(), "\r\n"), ""));
+    std::string answer;
+    for (std::string said; !(said = connection.receive()).empty();) answer += said;
+    ASSERT_EQ(statusLine(answer), "HTTP/1.1 200 OK") << answer;
+    EXPECT_EQ(Json::parse(answer.substr(answer.find("\r\n\r\n") + 4)).at("uri"), own);
+
+    const TempFolder runtime;
+    Started onSocket(runtime.path());
+    const std::string socketPath = runtime.path() + "/skelvane/server.sock";
+    ASSERT_EQ(onSocket.said(), "Listening on " + socketPath);
+    answer = askOnSocket(socketPath, post("/social/crop/100001", "Host: evil.example\r\n", ""));
+    ASSERT_EQ(statusLine(answer), "HTTP/1.1 200 OK") << answer;
+    EXPECT_EQ(Json::parse(answer.substr(answer.find("\r\n\r\n") + 4)).at("uri"),
+              std::string(platform::localServerRoot()) + "social/picture/100001.png");
+}
+
+}  // namespace
+}  // namespace test
