@@ -314,7 +314,7 @@ TEST_F(FriendsTest, LongListsOfRequestsAreSortedOutAtOnce) {
     Names ids;
     for (int i = 0; i < 30'000; ++i) ids.push_back(concat("device-", i));
     const nlohmann::json data = {{"pending", ids}, {"accepted", ids}, {"requests", Names{}}};
-    platform().testHttp().answer("127.0.0.1",
+    platform().testHttp().answer(std::string(platform::localServerRoot()),
                                  nlohmann::json{{"action", "requests"}, {"status", "ok"}, {"data", data}}.dump());
     const Clock::time_point started = Clock::now();
     openFriends(*this, Tab::REQUESTS);
