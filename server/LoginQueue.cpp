@@ -19,12 +19,12 @@ std::optional<LoginQueue::Turn> LoginQueue::take(const std::string& name, bool p
     std::unique_lock lock(_mutex);
     // Many logins under one name prove only the first.
     proven = proven && !_names.contains(name);
-    if (_hashing < _shape.hashing && _line.empty()) {
+    if (_hashing < HASHING && _line.empty()) {
         ++_hashing;
         _names.insert(name);
         return Turn(*this, name);
     }
-    if (std::ranges::count(_line, false, &Waiter::turnedAway) >= _shape.waiting) {
+    if (std::ranges::count(_line, false, &Waiter::turnedAway) >= WAITING) {
         // A proven login takes the place of the latest unproven one, who is turned away.
         const auto unproven = std::ranges::find_if(
             _line.rbegin(), _line.rend(), [](const Waiter& waiter) { return !waiter.proven && !waiter.turnedAway; });
@@ -36,8 +36,8 @@ std::optional<LoginQueue::Turn> LoginQueue::take(const std::string& name, bool p
     _line.push_back({number, proven});
     _names.insert(name);
     const auto mine = [&] { return std::ranges::find(_line, number, &Waiter::number); };
-    const bool served = _changed.wait_for(
-        lock, _shape.wait, [&] { return mine()->turnedAway || (_hashing < _shape.hashing && first() == mine()); });
+    const bool served =
+        _changed.wait_for(lock, WAIT, [&] { return mine()->turnedAway || (_hashing < HASHING && first() == mine()); });
     const bool hashing = served && !mine()->turnedAway;
     _line.erase(mine());
     // Whoever is first now may find a free place.

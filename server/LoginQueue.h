@@ -12,20 +12,11 @@
 
 namespace server {
 
-// Turns at hashing passwords, which takes long on purpose. A few logins hash at once; a few more wait in line, for a
+// Turns at hashing passwords, which takes long on purpose. Two logins hash at once; one more waits in line, for a
 // few seconds at most, those whose device has proved that it holds its secret before the rest, unless their name
 // already has a login in hand. The rest are turned away at once, so that the server's threads stay free for others.
 class LoginQueue {
 public:
-    struct Shape {
-        int hashing = 2;
-        int waiting = 2;
-        std::chrono::milliseconds wait{3000};
-    };
-
-    LoginQueue() : LoginQueue(Shape{}) {}
-    explicit LoginQueue(Shape shape) : _shape(shape) {}
-
     // Gives the turn back when it goes.
     class Turn {
     public:
@@ -43,6 +34,12 @@ public:
     std::optional<Turn> take(const std::string& name, bool proven);
 
 private:
+    // Those that hash and those that wait each hold one of the server's four handler threads, and at least one must
+    // stay free for everything else.
+    static constexpr int HASHING = 2;
+    static constexpr int WAITING = 1;
+    static constexpr std::chrono::seconds WAIT{3};
+
     struct Waiter {
         std::uint64_t number;
         bool proven;
@@ -53,7 +50,6 @@ private:
     std::deque<Waiter>::iterator first();
     void giveBack(const std::string& name);
 
-    const Shape _shape;
     std::mutex _mutex;
     std::condition_variable _changed;
     int _hashing = 0;
