@@ -66,12 +66,13 @@ void noteDeviceUse(Tables& tables, const std::string& device) {
     tables.run("UPDATE Devices SET Used = ? WHERE Id = ?", {nowMillis(), device});
 }
 
-// A device depends on another while a friend request waits between them, but only while it is itself in use, so
-// that devices which ask one another do not hold their places for good.
+// A registration counts as a use, so that one device in use never goes for another that is merely new. A device
+// depends on another while a friend request waits between them, but only while that one is in use, so that devices
+// which ask one another do not hold their places for good.
 bool dropLeastUsedDevice(Tables& tables, const Limits& limits) {
     const std::int64_t graceEnded = nowMillis() - limits.graceSeconds * 1000;
     const auto unused = tables.text(
-        "SELECT Id FROM Devices AS d WHERE Registered <= ?1 AND NOT EXISTS (SELECT 1 FROM FriendRequests AS f JOIN "
+        "SELECT Id FROM Devices AS d WHERE Used <= ?1 AND NOT EXISTS (SELECT 1 FROM FriendRequests AS f JOIN "
         "Devices AS o ON o.Id = iif(f.Asker = d.Id, f.Asked, f.Asker) WHERE (f.Asker = d.Id OR f.Asked = d.Id) AND "
         "o.Id != d.Id AND o.Used > ?1) ORDER BY Used, rowid LIMIT 1",
         {graceEnded});

@@ -18,8 +18,8 @@ void prepareDevices(Database& database);
 // A request that the device's own secret, or one tied to its player, has signed.
 void noteDeviceUse(Tables& tables, const std::string& device);
 
-// Makes room for one more device: the least recently used one past its grace period on which no device in use
-// depends goes, with all that names it. False when there is none.
+// Makes room for one more device: the least recently used one that has gone unused through its grace period, and on
+// which no device in use depends, goes with all that names it. False when there is none.
 bool dropLeastUsedDevice(Tables& tables, const Limits& limits);
 
 }  // namespace server

@@ -17,7 +17,7 @@ struct Limits {
     // account is left that may make room.
     std::int64_t devices = 10'000;
     std::int64_t accounts = 1'000;
-    // A device is not put out to make room for another before this long after its registration, used or not: the
+    // A device is not put out to make room for another before this long after its registration or its last use: the
     // game stores nothing through its first tutorial.
     std::int64_t graceSeconds = 7 * 24 * 60 * 60;
     // What one device or account may have waiting at once: friend requests, acceptances, invitations, logins, spare

@@ -211,11 +211,12 @@ TEST(Abuse, APublicRecordHasASize) {
     EXPECT_LT(server.folderBytes(), before + server::Limits::INFO_BYTES);
 }
 
-// New devices keep their places for a while; after that, those that nobody uses make room.
+// Devices keep their places for a while after they were registered or used; after that, those that nobody uses make
+// room.
 TEST(Abuse, RealDevicesAndNamesGetInAfterAFlood) {
     constexpr int ROOM = 8;
     ServerProcess server(
-        {"--max-devices", std::to_string(ROOM), "--max-accounts", std::to_string(ROOM + 6), "--grace-seconds", "2"});
+        {"--max-devices", std::to_string(ROOM), "--max-accounts", std::to_string(ROOM + 6), "--grace-seconds", "5"});
     const Player early(server, "early-phone", "Early");
     for (int i = 0; i < 3 * ROOM; ++i)
         GameClient(server, platform::concat("flood-", i)).status("register", {{"random", "1"}});
@@ -224,7 +225,7 @@ TEST(Abuse, RealDevicesAndNamesGetInAfterAFlood) {
     for (int i = 0; i < 3 * ROOM; ++i)
         EXPECT_TRUE(GameClient(server, "flood").logIn(platform::concat("Flood ", i)).contains("finished"));
     GameClient late(server, "late-phone");
-    const Clock::time_point until = Clock::now() + 10s;
+    const Clock::time_point until = Clock::now() + 20s;
     while (late.status("register", {{"random", "1"}}) != "ok" && Clock::now() < until) {
         EXPECT_EQ(early.status("requests"), "ok");
         std::this_thread::sleep_for(100ms);

@@ -137,7 +137,7 @@ void seedIdleDevices(const std::string& folder, int count) {
     database->execute("UPDATE Devices SET Registered = ?1, Used = ?1", {std::int64_t{eightDaysAgo.count()}});
 }
 
-TEST_F(FairLimitsAttack, DevicesThatStoredOnlyTheirOwnRecordsMakeRoomOnceTheirGraceIsOver) {
+TEST_F(FairLimitsAttack, DevicesThatStoredTheirRecordsMakeRoomOnceIdleForAWeek) {
     constexpr int ROOM = 200;
     const ServerProcess server({"--max-devices", std::to_string(ROOM)},
                                [](const std::string& folder) { seedIdleDevices(folder, ROOM - 2); });
@@ -161,6 +161,10 @@ TEST_F(FairLimitsAttack, DevicesThatStoredOnlyTheirOwnRecordsMakeRoomOnceTheirGr
         }
     }
     EXPECT_EQ(refused, 0);
+    // Those of the flood that were used meanwhile, like the player, kept their places.
+    GameClient used(server, "idle-1");
+    used.secret = "secret-idle-1";
+    EXPECT_EQ(used.status("requests"), "ok");
     EXPECT_EQ(pat.ask("get")["data"], game(200, "Pat's")["playerState"]);
 }
 
