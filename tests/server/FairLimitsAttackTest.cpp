@@ -176,17 +176,26 @@ constexpr std::string_view FIRST_PLAYER = "100007";
 TEST_F(FairLimitsAttack, RowsOfAnOlderDatabaseThatBreakTheIdRulesAreSetAside) {
     const std::string misnamed[] = {std::string(FIRST_PLAYER), "K7K7K7"};
     ServerProcess server({}, [&](const std::string& folder) {
-        seed(folder, {"CREATE TABLE Devices (Id TEXT PRIMARY KEY, Code TEXT NOT NULL UNIQUE, Info TEXT)",
-                      "CREATE TABLE Secrets (Secret TEXT PRIMARY KEY, Device TEXT NOT NULL, Player TEXT)",
-                      "CREATE TABLE OwnSecrets (Device TEXT PRIMARY KEY, Secret TEXT NOT NULL)",
-                      "INSERT INTO Devices VALUES ('100007', 'QQQQQ2', 'RVZJTA=='), ('K7K7K7', 'QQQQQ3', 'RVZJTA==')",
-                      "INSERT INTO Secrets VALUES ('evil-100007', '100007', NULL), ('evil-K7K7K7', 'K7K7K7', NULL)",
-                      "INSERT INTO OwnSecrets VALUES ('100007', 'evil-100007'), ('K7K7K7', 'evil-K7K7K7')"});
+        seed(folder,
+             {"CREATE TABLE Devices (Id TEXT PRIMARY KEY, Code TEXT NOT NULL UNIQUE, Info TEXT)",
+              "CREATE TABLE Secrets (Secret TEXT PRIMARY KEY, Device TEXT NOT NULL, Player TEXT)",
+              "CREATE TABLE OwnSecrets (Device TEXT PRIMARY KEY, Secret TEXT NOT NULL)",
+              "CREATE TABLE FriendRequests (Asker TEXT, Asked TEXT, Accepted INTEGER NOT NULL, PRIMARY KEY "
+              "(Asker, Asked))",
+              "INSERT INTO Devices VALUES ('100007', 'QQQQQ2', 'RVZJTA=='), ('K7K7K7', 'QQQQQ3', 'RVZJTA=='), "
+              "('target-phone', 'QQQQQ4', 'SU5GTw==')",
+              "INSERT INTO Secrets VALUES ('evil-100007', '100007', NULL), ('evil-K7K7K7', 'K7K7K7', NULL), "
+              "('target-secret', 'target-phone', NULL)",
+              "INSERT INTO OwnSecrets VALUES ('100007', 'evil-100007'), ('K7K7K7', 'evil-K7K7K7'), "
+              "('target-phone', 'target-secret')",
+              // Their requests had reached the target before.
+              "INSERT INTO FriendRequests VALUES ('100007', 'target-phone', 0), ('K7K7K7', 'target-phone', 0)"});
     });
     const Player victim(server, "victim-phone", "Vera");
     ASSERT_EQ(victim.player, FIRST_PLAYER);
-    const Player target(server, "target-phone", "Tom");
-    const std::string targetCode = target.code();
+    GameClient target(server, "target-phone");
+    target.secret = "target-secret";
+    const std::string targetCode = "QQQQQ4";
 
     std::atomic<int> served = 0;
     expectPlayerServedWhileAttacked(server, victim, 2, [&](int thread, int) {
@@ -210,6 +219,8 @@ TEST_F(FairLimitsAttack, RowsOfAnOlderDatabaseThatBreakTheIdRulesAreSetAside) {
     // Kept apart, not lost.
     EXPECT_EQ(server.count("SELECT count(*) FROM SetAside WHERE Kind = 'Devices' AND Row ->> 'Info' = 'RVZJTA=='"), 2);
     EXPECT_EQ(server.count("SELECT count(*) FROM SetAside WHERE Kind = 'Secrets'"), 2);
+    EXPECT_EQ(server.count("SELECT count(*) FROM SetAside WHERE Kind = 'FriendRequests'"), 2);
+    EXPECT_EQ(server.count("SELECT count(*) FROM Devices WHERE Id = 'target-phone' AND Info = 'SU5GTw=='"), 1);
 }
 
 TEST_F(FairLimitsAttack, ThrowawayDevicesAndOneInviterDoNotKeepAPlayersFriendsOut) {
