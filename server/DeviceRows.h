@@ -15,7 +15,7 @@ std::int64_t nowMillis();
 // device whose id breaks today's rules, with all that names it: they are neither served nor lost.
 void prepareDevices(Database& database);
 
-// A request that the device's own secret, or one tied to its player, has signed.
+// A request signed with one of the device's secrets, or with one tied to a player of the device.
 void noteDeviceUse(Tables& tables, const std::string& device);
 
 // Makes room for one more device: the least recently used one that has gone unused through its grace period, and on
