@@ -1,8 +1,8 @@
-#include <chrono>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "platform/Text.h"
+#include "server/DeviceRows.h"
 #include "server/GameCall.h"
 
 namespace server::actions {
@@ -20,11 +20,6 @@ std::string waitingAsker(GameCall& call) {
         "SELECT Asker FROM FriendRequests WHERE Asker = ? AND Asked = ? AND NOT Accepted", {call.id(), call.device});
     if (!asker) throw Refusal("no such request is waiting");
     return *asker;
-}
-
-std::int64_t nowMillis() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -59,18 +54,26 @@ Json friendInfo(GameCall& call) {
     return answer;
 }
 
+// A device asks a player once. When the player has as many requests waiting as he may, the oldest makes room, so
+// that nobody keeps the newest out.
 Json friendAdd(GameCall& call) {
     call.needsDevice();
     const auto asked = deviceOfCode(call.tables, call.id());
     if (!asked || asked == call.device) throw Refusal("no other player has this code");
+    if (call.tables.text("SELECT Asker FROM FriendRequests WHERE Asker = ? AND Asked = ?", {call.device, *asked}))
+        return "";
     if (call.tables.holds("FriendRequests", "Asker = ?1", call.device, call.limits.perOwner))
         throw Refusal("too many requests wait for an answer");
-    if (call.tables.holds("FriendRequests", "Asked = ?1 AND NOT Accepted", *asked, call.limits.perRecipient))
-        throw Refusal("too many requests wait for that player");
     if (call.tables.text("SELECT Asker FROM Rejections WHERE Asker = ? AND Asked = ? AND Until > ?",
                          {call.device, *asked, nowMillis()}))
         throw Refusal("that player has said no lately");
-    call.tables.run("INSERT OR IGNORE INTO FriendRequests VALUES (?, ?, FALSE)", {call.device, *asked});
+    if (call.tables.holds("FriendRequests", "Asked = ?1 AND NOT Accepted", *asked, call.limits.perRecipient)) {
+        call.tables.run(
+            "DELETE FROM FriendRequests WHERE rowid = (SELECT rowid FROM FriendRequests WHERE Asked = ? AND NOT "
+            "Accepted ORDER BY rowid LIMIT 1)",
+            {*asked});
+    }
+    call.tables.run("INSERT INTO FriendRequests VALUES (?, ?, FALSE)", {call.device, *asked});
     return "";
 }
 

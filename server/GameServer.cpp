@@ -5,6 +5,7 @@
 #include "platform/Digest.h"
 #include "platform/Json.h"
 #include "platform/Text.h"
+#include "server/DeviceRows.h"
 #include "server/GameCall.h"
 
 namespace server {
@@ -102,7 +103,9 @@ GameServer::GameServer(Database& database, const Limits& limits) : _database(dat
         ownSecretsKnown = tables.text("SELECT name FROM sqlite_master WHERE name = 'OwnSecrets'").has_value();
     });
     _database.createTables({
-        "Devices (Id TEXT PRIMARY KEY, Code TEXT NOT NULL UNIQUE, Info TEXT)",
+        // Registered and Used are in milliseconds.
+        "Devices (Id TEXT PRIMARY KEY, Code TEXT NOT NULL UNIQUE, Info TEXT, Registered INTEGER NOT NULL DEFAULT 0, "
+        "Used INTEGER NOT NULL DEFAULT 0)",
         "Secrets (Secret TEXT PRIMARY KEY, Device TEXT NOT NULL, Player TEXT)",
         "OwnSecrets (Device TEXT PRIMARY KEY, Secret TEXT NOT NULL)",
         "Vouches (Secret TEXT PRIMARY KEY, Player TEXT NOT NULL)",
@@ -124,6 +127,7 @@ GameServer::GameServer(Database& database, const Limits& limits) : _database(dat
         "PartnerAcceptsByAsked ON PartnerAccepts (Asked)",
         "RejectionsByTime ON Rejections (Until)",
     });
+    prepareDevices(_database);
     _database.transact([&](Tables& tables) {
         // Its word was for any secret of a device; such words are no longer believed.
         tables.run("DROP TABLE IF EXISTS Logins");
@@ -144,6 +148,12 @@ void GameServer::addRoutes(Router& http) {
 
 std::string GameServer::loginProof(const std::string& deviceId, const std::string& secret) {
     return platform::md5Hex(platform::concat("login ", deviceId, ' ', secret));
+}
+
+bool GameServer::provesDevice(Tables& tables, const std::string& deviceId, const std::string& proof) {
+    return std::ranges::any_of(secretsFor(tables, deviceId), [&](const std::string& secret) {
+        return platform::sameSecret(proof, loginProof(deviceId, secret));
+    });
 }
 
 void GameServer::vouchFor(const std::string& socialId, const std::string& deviceId, const std::string& proof) {
@@ -180,6 +190,7 @@ std::string GameServer::answer(const std::string& signature, const std::string& 
                     "INSERT OR IGNORE INTO OwnSecrets SELECT Device, Secret FROM Secrets WHERE Secret = ? AND "
                     "Device = ?",
                     {*secret, call.device});
+                noteDeviceUse(tables, call.device);
                 if (actsAsPlayer(tables, *secret, call.device, player, _limits)) call.tiedPlayer = player;
                 call.speaksForDevice = speaksForDevice(tables, *secret, call.device);
             } else if (!action->open || !isSignedWith(SKELVANE_REGISTRATION_KEY)) {

@@ -8,6 +8,7 @@
 namespace server {
 
 class Database;
+class Tables;
 
 // Answers the game's signed JSON requests: registration, online saves and friends.
 class GameServer final : public RouteGroup {
@@ -18,6 +19,9 @@ public:
 
     // What a device shows the social network at a login, to prove that it holds the secret.
     static std::string loginProof(const std::string& deviceId, const std::string& secret);
+
+    // Whether `proof` was made with a secret that the device holds.
+    static bool provesDevice(Tables& tables, const std::string& deviceId, const std::string& proof);
 
     // The social network's word that a user has logged in on a device, which showed `proof`. The secret that the proof
     // was made with is tied to the user by its next request that names the user; no other secret is.

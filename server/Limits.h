@@ -14,9 +14,12 @@ struct Limits {
     static constexpr std::int64_t INFO_BYTES = 96 << 10;
 
     // Registering a new device id, or making an account under a new name, is refused beyond these, once no device or
-    // account that no game has used is left to make room.
+    // account is left that may make room.
     std::int64_t devices = 10'000;
     std::int64_t accounts = 1'000;
+    // A device is not put out to make room for another before this long after its registration or its last use: the
+    // game stores nothing through its first tutorial.
+    std::int64_t graceSeconds = 7 * 24 * 60 * 60;
     // What one device or account may have waiting at once: friend requests, acceptances, invitations, logins, spare
     // secrets, players it has been tied to.
     std::int64_t perOwner = 50;

@@ -2,6 +2,7 @@
 
 #include "data/amf/Amf.h"
 #include "platform/Digest.h"
+#include "server/DeviceRows.h"
 #include "server/GameCall.h"
 #include "utils/Base64.h"
 
@@ -96,21 +97,6 @@ void keepInfo(GameCall& call) {
     if (call.speaksForDevice) call.tables.run("UPDATE Devices SET Info = ? WHERE Id = ?", {info, call.device});
 }
 
-// The oldest registration that no game has used: its device has shown no record, asked or been asked by nobody, and
-// none of its secrets has been tied to a player or vouched for by the social network. False when there is none.
-bool dropUnusedDevice(Tables& tables) {
-    const auto unused = tables.text(
-        "SELECT Id FROM Devices AS d WHERE Info IS NULL AND NOT EXISTS (SELECT 1 FROM Ties WHERE Device = d.Id) AND "
-        "NOT EXISTS (SELECT 1 FROM Secrets WHERE Device = d.Id AND (Player NOT NULL OR Secret IN (SELECT Secret FROM "
-        "Vouches))) AND NOT EXISTS (SELECT 1 FROM FriendRequests WHERE Asker = d.Id OR Asked = d.Id) ORDER BY rowid "
-        "LIMIT 1");
-    if (!unused) return false;
-    tables.run("DELETE FROM Secrets WHERE Device = ?", {*unused});
-    tables.run("DELETE FROM OwnSecrets WHERE Device = ?", {*unused});
-    tables.run("DELETE FROM Devices WHERE Id = ?", {*unused});
-    return true;
-}
-
 // A store that is sent again later, by whoever kept it, must not take the player back to an older game.
 void keepGame(GameCall& call) {
     const std::string& player = call.player();
@@ -131,9 +117,11 @@ Json registerDevice(GameCall& call) {
         throw Refusal("the device id has the form of a social id or a friend code");
     const std::string secret = platform::toHex(platform::secureRandomBytes(SECRET_BYTES));
     if (!call.tables.text("SELECT Id FROM Devices WHERE Id = ?", {call.device})) {
-        if (call.tables.holds("Devices", "TRUE", {}, call.limits.devices) && !dropUnusedDevice(call.tables))
+        if (call.tables.holds("Devices", "TRUE", {}, call.limits.devices) &&
+            !dropLeastUsedDevice(call.tables, call.limits))
             throw Refusal("there is no room for another device");
-        call.tables.run("INSERT INTO Devices (Id, Code) VALUES (?, ?)", {call.device, newFriendCode(call.tables)});
+        call.tables.run("INSERT INTO Devices (Id, Code, Registered, Used) VALUES (?1, ?2, ?3, ?3)",
+                        {call.device, newFriendCode(call.tables), nowMillis()});
     }
     call.tables.run("INSERT INTO Secrets (Secret, Device) VALUES (?, ?)", {secret, call.device});
     const auto spares = call.tables.texts(

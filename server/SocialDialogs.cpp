@@ -1,10 +1,11 @@
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <unordered_set>
 
 #include "platform/Digest.h"
 #include "platform/Text.h"
+#include "server/GameServer.h"
+#include "server/LoginQueue.h"
 #include "server/SocialCall.h"
 
 namespace server::social {
@@ -15,9 +16,6 @@ constexpr std::size_t SECRET_BYTES = 16;
 constexpr std::size_t MAX_NAME_BYTES = 96;
 constexpr std::int64_t FREE_PASSWORD_TRIES = 5;
 constexpr std::int64_t KEPT_POSTS = 10'000;
-// Hashing takes long on purpose. Beyond this many logins at once the rest are turned away, so that a crowd of them
-// leaves the server's threads free for others.
-constexpr int HASHES_AT_ONCE = 2;
 
 Json control(std::string_view kind, std::string_view name, std::string_view label, std::string_view value = {}) {
     return {{"kind", kind}, {"name", name}, {"label", label}, {"value", value}};
@@ -139,20 +137,20 @@ std::optional<OfferedPassword> offerPassword(Database& database, const Fields& f
     if (!given) return std::nullopt;
     std::optional<std::string> salt;
     bool locked = false;
+    bool proven = false;
     database.transact([&](Tables& tables) {
         salt = tables.text("SELECT Salt FROM Accounts WHERE Name = ?", {given->first});
         locked = lockedOut(tables, given->first, nowMillis()).has_value();
+        proven = GameServer::provesDevice(tables, fieldIn(fields, "device"), fieldIn(fields, "proof"));
     });
     if (locked) return std::nullopt;
-    static std::atomic<int> hashing = 0;
-    const struct Turn {
-        ~Turn() { --hashing; }
-    } turn;
+    static LoginQueue hashing;
     OfferedPassword offered{salt.value_or(newSecret())};
-    if (++hashing > HASHES_AT_ONCE) {
-        offered.busy = true;
-    } else {
+    // Names are told apart as the accounts' table does, without regard to case.
+    if (const auto turn = hashing.take(platform::asciiLower(given->first), proven)) {
         offered.hash = platform::hashPassword(given->second, offered.salt);
+    } else {
+        offered.busy = true;
     }
     return offered;
 }
@@ -186,23 +184,27 @@ Json loginDialog(Call& call) {
     return finished(login);
 }
 
-// Someone who has too many invitations waiting is not invited again, nor listed as invited.
+// A sender has one invitation waiting for each person at most. When someone has as many waiting as he may, the
+// oldest makes room, so that nobody keeps the newest out.
 Json requestDialog(Call& call) {
     if (pressed(call, "cancel")) return finished({});
     const std::vector<std::string> listed = call.all("recipient");
     const std::unordered_set<std::string> ticked(listed.begin(), listed.end());
     Json boxes = Json::array();
     Json result = Json::object();
-    bool full = false;
     for (const std::string& id : candidates(call)) {
         if (pressed(call, "ok") && ticked.contains(id)) {
-            if (call.tables.holds("AppRequests", "Recipient = ?1", id, call.limits.perRecipient)) {
-                full = true;
-            } else {
+            if (!call.tables.text("SELECT Sender FROM AppRequests WHERE Sender = ? AND Recipient = ?",
+                                  {call.user, id})) {
+                if (call.tables.holds("AppRequests", "Recipient = ?1", id, call.limits.perRecipient)) {
+                    call.tables.run(
+                        "DELETE FROM AppRequests WHERE Id = (SELECT min(Id) FROM AppRequests WHERE Recipient = ?)",
+                        {id});
+                }
                 call.tables.run("INSERT INTO AppRequests (Sender, Recipient) VALUES (?, ?)", {call.user, id});
-                const std::string key = platform::concat("to[", result.size(), "]");
-                result[key] = id;
             }
+            const std::string key = platform::concat("to[", result.size(), "]");
+            result[key] = id;
         }
         boxes.push_back(
             control("checkbox", "recipient", *call.tables.text("SELECT Name FROM Accounts WHERE Id = ?", {id}), id));
@@ -217,7 +219,6 @@ Json requestDialog(Call& call) {
         return finished(result);
     }
     const std::string_view warning = boxes.empty()         ? "There is nobody left to invite."
-                                     : full                ? "They have too many invitations waiting already."
                                      : pressed(call, "ok") ? "Choose someone first."
                                                            : "";
     return page(call.field("title"), call.field("message"), boxes, "Send", warning);

@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
     };
     limit("--max-devices", limits.devices, "Device ids that may be registered");
     limit("--max-accounts", limits.accounts, "Accounts on the social network, with the six who do not play");
+    limit("--grace-seconds", limits.graceSeconds,
+          "How long a device keeps its place after its registration or its last use");
     limit("--max-per-owner", limits.perOwner,
           "Requests, invitations, logins and spare secrets that one device or account may have at once");
     limit("--max-per-recipient", limits.perRecipient,

@@ -77,6 +77,52 @@ TEST(Connector, ASecretTooLongForItsFileIsNotTaken) {
     EXPECT_TRUE(device.network().requests.empty());
 }
 
+// The server may have put out a device that went unused for long. Only that answer, to a request signed with the
+// device's secret, brings a new registration, and a refused one does not bring another.
+TEST(Connector, ASecretThatTheServerNoLongerKnowsIsReplacedByANewRegistration) {
+    const std::string wrong = R"({"action":"requests","status":"error","data":"the signature is wrong"})";
+    const std::tuple<std::string, std::string, Texts> cases[] = {
+        {"a wrong signature", wrong, {"requests", "register"}},
+        {"another refusal",
+         R"({"action":"requests","status":"error","data":"no such request is waiting"})",
+         {"requests"}},
+        {"an answer", R"({"action":"requests","status":"ok","data":"the signature is wrong"})", {"requests"}},
+    };
+    for (const auto& [name, answer, sent] : cases) {
+        SCOPED_TRACE(name);
+        Device device;
+        startRegistered(device);
+        device.http().friendRequests();
+        reply(device, answer);
+        EXPECT_EQ(actionsSent(device), sent);
+    }
+
+    Device device;
+    startRegistered(device);
+    device.http().friendRequests();
+    reply(device, wrong);
+    const std::string key = *device.context->getConfigParam(Config::REGISTRATION_KEY);
+    const auto& registration = device.network().requests.back();
+    EXPECT_EQ(registration.url, "http://127.0.0.1:8735/" + platform::md5Hex(registration.body + key));
+    reply(device, R"({"action":"register","status":"ok","data":{"registered":"fresh"}})");
+    EXPECT_EQ(device.stored("random.txt"), std::string("\0\5fresh", 7));
+    device.network().requests.clear();
+    device.http().friendRequests();
+    const auto& request = device.network().requests.at(0);
+    EXPECT_EQ(request.url, "http://127.0.0.1:8735/" + platform::md5Hex(request.body + "fresh"));
+
+    // Refused too, the registration is not sent again on its own, and until one is answered only look-ups go out.
+    Device refused;
+    startRegistered(refused);
+    refused.http().friendRequests();
+    reply(refused, wrong);
+    reply(refused, R"({"action":"register","status":"error","data":"the signature is wrong"})");
+    refused.http().friendRequests();
+    refused.http().getFriendInfo({"friend"});
+    reply(refused, R"({"action":"friendInfo","status":"error","data":"the signature is wrong"})");
+    EXPECT_EQ(actionsSent(refused), (Texts{"requests", "register", "friendInfo"}));
+}
+
 TEST(Connector, WaitingRequestsGoOutNewestFirst) {
     Device device;
     startRegistered(device);

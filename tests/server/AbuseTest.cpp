@@ -142,33 +142,37 @@ TEST(Abuse, RequestsAndInvitationsForOnePlayerAreBounded) {
     Player victim(server, "victim-phone", "Vera");
     const std::string code = victim.ask("requests")["data"]["code"];
     std::vector<std::unique_ptr<Player>> askers;
-    std::vector<std::string> answers;
     for (int i = 0; i < BOUND + 2; ++i) {
         askers.push_back(
             std::make_unique<Player>(server, platform::concat("asker-", i), platform::concat("Asker ", i)));
-        answers.push_back(askers.back()->status("friendAdd", code));
+        EXPECT_EQ(askers.back()->status("friendAdd", code), "ok");
     }
-    EXPECT_EQ(answers, (std::vector<std::string>{"ok", "ok", "ok", "error", "error"}));
-    EXPECT_EQ(victim.ask("requests")["data"]["requests"].size(), BOUND);
+    // The oldest made room for the newest; asking again does not make an old request new.
+    EXPECT_EQ(askers[2]->status("friendAdd", code), "ok");
+    const auto waiting = [&] { return victim.ask("requests")["data"]["requests"]; };
+    EXPECT_EQ(waiting(), json::array({askers[2]->device, askers[3]->device, askers[4]->device}));
 
-    // Turned down, an asker may not ask again at once, though the place he leaves is free for another.
-    ASSERT_EQ(victim.status("friendReject", askers[0]->device), "ok");
-    EXPECT_EQ(askers[0]->status("friendAdd", code), "error");
-    EXPECT_EQ(askers[3]->status("friendAdd", code), "ok");
-    ASSERT_EQ(victim.status("friendReject", askers[3]->device), "ok");
+    // Turned down, an asker may not ask again at once, though one whose request made room may.
+    ASSERT_EQ(victim.status("friendReject", askers[2]->device), "ok");
+    EXPECT_EQ(askers[2]->status("friendAdd", code), "error");
+    EXPECT_EQ(askers[0]->status("friendAdd", code), "ok");
+    EXPECT_EQ(waiting(), json::array({askers[3]->device, askers[4]->device, askers[0]->device}));
     const Clock::time_point until = Clock::now() + 10s;
-    while (askers[0]->status("friendAdd", code) != "ok" && Clock::now() < until) std::this_thread::sleep_for(100ms);
+    while (askers[2]->status("friendAdd", code) != "ok" && Clock::now() < until) std::this_thread::sleep_for(100ms);
     EXPECT_LT(Clock::now(), until) << "the rejected asker could never ask again";
 
-    // Invitations, one from each of the askers.
+    // Invitations, one from each of the askers, and the first again: the newest wait.
     int invited = 0;
-    for (const auto& asker : askers) {
-        const json page = asker->social("dialog/apprequests",
-                                        {{"to", victim.player}, {"recipient", victim.player}, {"button", "ok"}});
+    for (const int i : {0, 1, 2, 3, 4, 4}) {
+        const json page = askers[i]->social("dialog/apprequests",
+                                            {{"to", victim.player}, {"recipient", victim.player}, {"button", "ok"}});
         invited += page.contains("finished");
     }
-    EXPECT_EQ(invited, BOUND);
-    EXPECT_EQ(victim.social("people", {})["requests"].size(), BOUND);
+    EXPECT_EQ(invited, BOUND + 3);
+    json senders = json::array();
+    const json people = victim.social("people", {});
+    for (const json& request : people["requests"]) senders.push_back(request["uid"]);
+    EXPECT_EQ(senders, json::array({askers[2]->player, askers[3]->player, askers[4]->player}));
 }
 
 // The game's own record at its largest: the longest names that the game and the network take, and ids as long as a
@@ -207,16 +211,27 @@ TEST(Abuse, APublicRecordHasASize) {
     EXPECT_LT(server.folderBytes(), before + server::Limits::INFO_BYTES);
 }
 
+// Devices keep their places for a while after they were registered or used; after that, those that nobody uses make
+// room.
 TEST(Abuse, RealDevicesAndNamesGetInAfterAFlood) {
     constexpr int ROOM = 8;
-    ServerProcess server({"--max-devices", std::to_string(ROOM), "--max-accounts", std::to_string(ROOM + 6)});
+    ServerProcess server(
+        {"--max-devices", std::to_string(ROOM), "--max-accounts", std::to_string(ROOM + 6), "--grace-seconds", "5"});
     const Player early(server, "early-phone", "Early");
-    for (int i = 0; i < 3 * ROOM; ++i) {
-        EXPECT_EQ(GameClient(server, platform::concat("flood-", i)).status("register", {{"random", "1"}}), "ok");
+    for (int i = 0; i < 3 * ROOM; ++i)
+        GameClient(server, platform::concat("flood-", i)).status("register", {{"random", "1"}});
+    // The early player plays on; the flood's devices do not.
+    EXPECT_EQ(early.status("requests"), "ok");
+    for (int i = 0; i < 3 * ROOM; ++i)
         EXPECT_TRUE(GameClient(server, "flood").logIn(platform::concat("Flood ", i)).contains("finished"));
+    GameClient late(server, "late-phone");
+    const Clock::time_point until = Clock::now() + 20s;
+    while (late.status("register", {{"random", "1"}}) != "ok" && Clock::now() < until) {
+        EXPECT_EQ(early.status("requests"), "ok");
+        std::this_thread::sleep_for(100ms);
     }
-    const Player late(server, "late-phone", "Late");
-    EXPECT_EQ(late.status("store", game(200, "Late's")), "ok");
+    late.registered().logIn("Late");
+    EXPECT_EQ(late.status("partnerConnect", game(200, "Late's")), "ok");
     EXPECT_EQ(late.status("requests"), "ok");
     EXPECT_EQ(early.status("store", game(200, "Early's")), "ok");
     EXPECT_EQ(early.status("requests"), "ok");

@@ -249,9 +249,11 @@ TEST(Attack, EveryTableStaysWithinItsBound) {
     EXPECT_EQ(accounts, ACCOUNTS);
     for (int i = 0; i < PER_OWNER + 2; ++i) one.logIn("Name 0");
 
+    // The six who do not play are invited, one each, and the same one many times.
     for (int i = 0; i < PER_OWNER + 2; ++i) {
-        inviter.social("dialog/apprequests",
-                       {{"to", devices.at(2).player}, {"recipient", devices.at(2).player}, {"button", "ok"}});
+        const std::string invited = std::to_string(100'001 + i);
+        for (int again = 0; again < 2; ++again)
+            inviter.social("dialog/apprequests", {{"to", invited}, {"recipient", invited}, {"button", "ok"}});
         inviter.social("dialog/feed", {{"name", std::string(KEPT_BYTES / 4, 'n')}, {"button", "ok"}});
         server.client()->Post("/post.php", "name=game&data=" + std::string(KEPT_BYTES / 4, 'A'),
                               "application/x-www-form-urlencoded");
@@ -280,6 +282,7 @@ TEST(Attack, EveryTableStaysWithinItsBound) {
         {"Accounts", rows("Accounts"), ACCOUNTS},
         {"Sessions per account", most("Sessions", "User"), PER_OWNER},
         {"AppRequests per sender", most("AppRequests", "Sender"), PER_OWNER},
+        {"AppRequests per sender and recipient", most("AppRequests", "Sender, Recipient"), 1},
         {"AnsweredRequests per recipient", most("AnsweredRequests", "Recipient"), PER_OWNER},
         {"LoginFailures beyond Accounts",
          server.count("SELECT count(*) FROM LoginFailures WHERE Account NOT IN (SELECT Id FROM Accounts)"), 0},

@@ -44,7 +44,9 @@ std::string firstLine(int output) {
 
 }  // namespace
 
-ServerProcess::ServerProcess(const std::vector<std::string>& options) {
+ServerProcess::ServerProcess(const std::vector<std::string>& options,
+                             const std::function<void(const std::string& folder)>& prepare) {
+    if (prepare) prepare(path());
     // SKELVANE_TEST_SERVER runs these against another build of the program.
     const char* program = std::getenv("SKELVANE_TEST_SERVER");
     std::vector<std::string> words = {program && *program ? program : SKELVANE_SERVER_PROGRAM, "--port", "0",

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -18,7 +19,9 @@ namespace test {
 // The server's own program on a free loopback port, with a data folder of its own, as a player's machine runs it.
 class ServerProcess : private TempFolder {
 public:
-    explicit ServerProcess(const std::vector<std::string>& options = {});
+    // `prepare` may put files into the data folder before the program starts.
+    explicit ServerProcess(const std::vector<std::string>& options = {},
+                           const std::function<void(const std::string& folder)>& prepare = {});
     ~ServerProcess();
 
     int port() const { return _port; }

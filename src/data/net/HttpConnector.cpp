@@ -19,6 +19,9 @@ namespace {
 // Holds the secret behind its length, which takes two bytes, the high one first.
 constexpr std::string_view SECRET_FILE = "random.txt";
 constexpr std::size_t MAX_SECRET_SIZE = 0xffff;
+// The server's answer to a request signed with a secret that it does not know, or no longer knows: it may have put
+// out a device that went unused for long, to make room for another.
+constexpr std::string_view WRONG_SIGNATURE = "the signature is wrong";
 
 std::optional<std::string> readSecret(const platform::Files& files) {
     const std::string bytes = files.read(platform::Folder::STORAGE, SECRET_FILE).value_or("");
@@ -67,6 +70,7 @@ void HttpConnector::startServerCommunication(std::string serverAddress, std::str
 }
 
 void HttpConnector::registerDevice() {
+    _registered = false;
     queue(HttpRequestType::REGISTER, {{"random", platform::md5Hex(concat(_context.getTimeStamp(), _deviceID))}}, {});
 }
 
@@ -193,6 +197,14 @@ void HttpConnector::announce(std::string_view action, const ReplyCallback& callb
         reply = {{"action", action}, {"status", "error"}};
     }
     if (!reply.is_object()) return;
+    // The secret is forgotten and the device registered anew. A player who is logged in keeps his game: the social
+    // login proves the new secret at the next start, and the server ties it to him.
+    if (_registered && action != HttpRequestType::REGISTER && textOf(reply, "status") != HttpDataEvent::OK &&
+        textOf(reply, "data") == WRONG_SIGNATURE) {
+        logInfo("The server does not know this device's secret; it registers anew");
+        _secret = _context.getConfigParam(Config::REGISTRATION_KEY).value_or("");
+        registerDevice();
+    }
     const auto data = std::make_shared<const ReplyData>(std::move(reply["data"]));
     dispatch<HttpDataEvent>(textOf(reply, "action"), textOf(reply, "status"), data, callback);
 }
