@@ -103,13 +103,15 @@ TEST(Connector, ASecretThatTheServerNoLongerKnowsIsReplacedByANewRegistration) {
     reply(device, wrong);
     const std::string key = *device.context->getConfigParam(Config::REGISTRATION_KEY);
     const auto& registration = device.network().requests.back();
-    EXPECT_EQ(registration.url, "http://127.0.0.1:8735/" + platform::md5Hex(registration.body + key));
+    EXPECT_EQ(registration.url,
+              *skv::Config().getParam(skv::Config::SERVER_ADDRESS) + platform::md5Hex(registration.body + key));
     reply(device, R"({"action":"register","status":"ok","data":{"registered":"fresh"}})");
     EXPECT_EQ(device.stored("random.txt"), std::string("\0\5fresh", 7));
     device.network().requests.clear();
     device.http().friendRequests();
     const auto& request = device.network().requests.at(0);
-    EXPECT_EQ(request.url, "http://127.0.0.1:8735/" + platform::md5Hex(request.body + "fresh"));
+    EXPECT_EQ(request.url,
+              *skv::Config().getParam(skv::Config::SERVER_ADDRESS) + platform::md5Hex(request.body + "fresh"));
 
     // Refused too, the registration is not sent again on its own, and until one is answered only look-ups go out.
     Device refused;
