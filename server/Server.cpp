@@ -19,7 +19,7 @@ std::string programFolder() {
 Server::Server(int port, const std::string& dataFolder, const Limits& limits)
     : _limits(limits),
       _database(dataFolder + "/server.db"),
-      _game(_database, _limits),
+      _game(_database, _budget, _limits),
       _social(_database, _game, _limits),
       _statistics(_database, _limits),
       _static(programFolder(), dataFolder) {
