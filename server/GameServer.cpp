@@ -210,7 +210,7 @@ std::optional<std::string> GameServer::answer(const std::string& signature, cons
         _database.transact([&](Tables& tables) {
             GameCall call{tables, _limits, device, request["data"], std::move(game)};
             if (secret) {
-                // It may have made room for a newer one meanwhile.
+                // A registration since may have dropped it to make room.
                 if (!signsFor(tables, *secret, device)) throw Refusal("the signature is wrong");
                 // A registration whose answer was lost leaves a secret that never signs anything.
                 tables.run(
