@@ -78,7 +78,12 @@ int statusOf(const std::string& answer) {
     return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
 }
 
-std::string bodyOf(const std::string& answer) {
+// The body of the answer, read until the server closes the connection, which it does by its deadline at the latest.
+std::string bodyOf(const Trickle& connection) {
+    constexpr std::chrono::seconds LONGEST{30};
+    std::string answer;
+    for (std::string said = connection.receive(LONGEST); !said.empty(); said = connection.receive(LONGEST))
+        answer += said;
     const std::size_t end = answer.find("\r\n\r\n");
     return end == std::string::npos ? "" : answer.substr(end + 4);
 }
@@ -92,6 +97,25 @@ std::vector<std::unique_ptr<Trickle>> sentAtOnce(int connections, const std::str
     }
     return senders;
 }
+
+// The answers seen, by what they say, under a lock of their own.
+struct Answers {
+    void add(const std::string& said) {
+        const std::lock_guard lock(mutex);
+        ++seen[said];
+    }
+    int count(const std::string& said) {
+        const std::lock_guard lock(mutex);
+        return seen[said];
+    }
+    void print() {
+        const std::lock_guard lock(mutex);
+        for (const auto& [said, times] : seen) std::cout << "  " << times << " x " << said << '\n';
+    }
+
+    std::mutex mutex;
+    std::map<std::string, int> seen;
+};
 
 // A player who saved before the attack, and must go on playing through it.
 class WorkCostAttack : public testing::Test {
@@ -133,6 +157,16 @@ protected:
         for (std::thread& thread : threads) thread.join();
     }
 
+    // The request goes out on several connections at once, twice, and the player stores and gets his game while the
+    // server works on them. Adds what each said.
+    void expectPlayerAnsweredWhileSentAtOnce(int connections, const std::string& request, Answers& answers) {
+        for (int round = 0; round < 2; ++round) {
+            const auto senders = sentAtOnce(connections, request, server.port());
+            expectPlayerAnswered();
+            for (const auto& sender : senders) answers.add(bodyOf(*sender));
+        }
+    }
+
     // A player of his own on the server: the attacker himself.
     GameClient& mallory() {
         if (_mallory.secret == _registrationKey) {
@@ -152,25 +186,6 @@ private:
     const std::string _registrationKey = _mallory.secret;
 };
 
-// The answers seen, by what they say, under a lock of their own.
-struct Answers {
-    void add(const std::string& said) {
-        const std::lock_guard lock(mutex);
-        ++seen[said];
-    }
-    int count(const std::string& said) {
-        const std::lock_guard lock(mutex);
-        return seen[said];
-    }
-    void print() {
-        const std::lock_guard lock(mutex);
-        for (const auto& [said, times] : seen) std::cout << "  " << times << " x " << said << '\n';
-    }
-
-    std::mutex mutex;
-    std::map<std::string, int> seen;
-};
-
 TEST_F(WorkCostAttack, AGameIsReadOnlyOnceItsSignatureHoldsAndWithRoomForTheReading) {
     GameClient& attacker = mallory();
     const json kept = attacker.ask("get")["data"];
@@ -185,15 +200,13 @@ TEST_F(WorkCostAttack, AGameIsReadOnlyOnceItsSignatureHoldsAndWithRoomForTheRead
         SCOPED_TRACE(name);
         const std::string request = post(server.port(), "/" + platform::md5Hex(body + key), "application/json", body);
         Answers answers;
-        for (int round = 0; round < 2; ++round) {
-            const auto senders = sentAtOnce(8, request, server.port());
-            expectPlayerAnswered();
-            for (const auto& sender : senders) answers.add(bodyOf(sender->receive()));
-        }
+        expectPlayerAnsweredWhileSentAtOnce(8, request, answers);
         std::cout << name << ":\n";
         answers.print();
-        for (const auto& [said, times] : answers.seen)
-            EXPECT_EQ(json::parse(said, nullptr, false).value("status", ""), "error") << said;
+        for (const auto& [said, times] : answers.seen) {
+            const json answer = json::parse(said, nullptr, false);
+            EXPECT_TRUE(answer.is_object() && answer.value("status", "") == "error") << said;
+        }
         expectSmall();
     }
     EXPECT_EQ(attacker.ask("get")["data"], kept);
@@ -242,13 +255,14 @@ TEST_F(WorkCostAttack, AWronglySignedRequestIsHashedOnceWhateverSecretsItsDevice
 
     // Brings no game, which would be read before the signature is checked.
     const std::string body = attacker.body("store", {{"playerInfo", base64Of((BODY_CAP - 1024) / 4 * 4)}});
+    // Fewer than the server's handlers, so that only the database can keep the player waiting.
+    constexpr int CONNECTIONS = 3;
     Answers answers;
-    expectPlayerAnsweredWhileAttacked(4, [&](int) { answers.add(attacker.sendBody(body, "wrong").dump()); });
+    expectPlayerAnsweredWhileSentAtOnce(
+        CONNECTIONS, post(server.port(), "/" + platform::md5Hex(body + "wrong"), "application/json", body), answers);
     answers.print();
     EXPECT_EQ(answers.seen.size(), 1);
-    EXPECT_EQ(
-        answers.count(json({{"action", "store"}, {"status", "error"}, {"data", "the signature is wrong"}}).dump()),
-        answers.seen.begin()->second);
+    EXPECT_EQ(answers.count(R"({"action":"store","status":"error","data":"the signature is wrong"})"), 2 * CONNECTIONS);
     expectSmall();
     // Each of them still signs for it.
     EXPECT_EQ(attacker.status("get"), "ok");
