@@ -27,6 +27,9 @@ namespace {
 constexpr double MEMORY_BOUND_MB = 200;
 constexpr std::size_t BODY_CAP = 4 << 20;
 constexpr std::string_view INFO = "SU5GTw==";
+// Fewer than the server's four handlers, so that a player always finds one free, and only what an attack makes the
+// server hold or lock can keep him waiting.
+constexpr int ATTACKERS = 3;
 
 // The sanitizers' build keeps freed memory from being used again for a while, 256 MB of it by default; a server
 // started while this lives keeps only a little, so that its resident memory is what it holds.
@@ -157,13 +160,21 @@ protected:
         for (std::thread& thread : threads) thread.join();
     }
 
-    // The request goes out on several connections at once, twice, and the player stores and gets his game while the
-    // server works on them. Adds what each said.
+    // The request goes out on several connections at once, twice, and the player stores and gets his game over and
+    // over until the server has answered them all. Adds what each said.
     void expectPlayerAnsweredWhileSentAtOnce(int connections, const std::string& request, Answers& answers) {
+        constexpr int MOST_TIMES = 200;
         for (int round = 0; round < 2; ++round) {
             const auto senders = sentAtOnce(connections, request, server.port());
-            expectPlayerAnswered();
-            for (const auto& sender : senders) answers.add(bodyOf(*sender));
+            std::atomic<bool> done = false;
+            std::thread reading([&] {
+                for (const auto& sender : senders) answers.add(bodyOf(*sender));
+                done = true;
+            });
+            int times = 0;
+            for (; times < MOST_TIMES && !done; ++times) expectPlayerAnswered();
+            reading.join();
+            std::cout << "the player stored and got his game " << times << " times meanwhile\n";
         }
     }
 
@@ -200,7 +211,7 @@ TEST_F(WorkCostAttack, AGameIsReadOnlyOnceItsSignatureHoldsAndWithRoomForTheRead
         SCOPED_TRACE(name);
         const std::string request = post(server.port(), "/" + platform::md5Hex(body + key), "application/json", body);
         Answers answers;
-        expectPlayerAnsweredWhileSentAtOnce(8, request, answers);
+        expectPlayerAnsweredWhileSentAtOnce(ATTACKERS, request, answers);
         std::cout << name << ":\n";
         answers.print();
         for (const auto& [said, times] : answers.seen) {
@@ -255,14 +266,12 @@ TEST_F(WorkCostAttack, AWronglySignedRequestIsHashedOnceWhateverSecretsItsDevice
 
     // Brings no game, which would be read before the signature is checked.
     const std::string body = attacker.body("store", {{"playerInfo", base64Of((BODY_CAP - 1024) / 4 * 4)}});
-    // Fewer than the server's handlers, so that only the database can keep the player waiting.
-    constexpr int CONNECTIONS = 3;
     Answers answers;
     expectPlayerAnsweredWhileSentAtOnce(
-        CONNECTIONS, post(server.port(), "/" + platform::md5Hex(body + "wrong"), "application/json", body), answers);
+        ATTACKERS, post(server.port(), "/" + platform::md5Hex(body + "wrong"), "application/json", body), answers);
     answers.print();
     EXPECT_EQ(answers.seen.size(), 1);
-    EXPECT_EQ(answers.count(R"({"action":"store","status":"error","data":"the signature is wrong"})"), 2 * CONNECTIONS);
+    EXPECT_EQ(answers.count(R"({"action":"store","status":"error","data":"the signature is wrong"})"), 2 * ATTACKERS);
     expectSmall();
     // Each of them still signs for it.
     EXPECT_EQ(attacker.status("get"), "ok");
