@@ -201,7 +201,8 @@ std::optional<std::string> GameServer::answer(const std::string& signature, cons
         std::optional<SentGame> game;
         if (action->bringsGame) {
             const std::size_t weight = readingWeight(request["data"]);
-            if (weight > _budget.capacity()) throw Refusal("the game is too large to be read");
+            // The body itself is held in the budget meanwhile.
+            if (weight > _budget.capacity() - body.size()) throw Refusal("the game is too large to be read");
             const BudgetHold reading(_budget, weight);
             if (!reading) return std::nullopt;
             game = sentGame(request["data"]);

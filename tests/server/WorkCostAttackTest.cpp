@@ -161,9 +161,10 @@ protected:
     }
 
     // The request goes out on several connections at once, twice, and the player stores and gets his game over and
-    // over until the server has answered them all. Adds what each said.
+    // over until the server has answered them all, which it does by its deadline at the latest. Adds what each said.
     void expectPlayerAnsweredWhileSentAtOnce(int connections, const std::string& request, Answers& answers) {
-        constexpr int MOST_TIMES = 200;
+        using Clock = std::chrono::steady_clock;
+        constexpr int MOST_TIMES = 5'000;
         for (int round = 0; round < 2; ++round) {
             const auto senders = sentAtOnce(connections, request, server.port());
             std::atomic<bool> done = false;
@@ -172,9 +173,19 @@ protected:
                 done = true;
             });
             int times = 0;
-            for (; times < MOST_TIMES && !done; ++times) expectPlayerAnswered();
+            Clock::duration longest{};
+            for (; times < MOST_TIMES && !done; ++times) {
+                const json saved = game(++_saves, "paula's");
+                const Clock::time_point asked = Clock::now();
+                EXPECT_EQ(player.status("store", saved), "ok");
+                const Clock::time_point stored = Clock::now();
+                EXPECT_EQ(player.ask("get")["data"], saved["playerState"]);
+                longest = std::max({longest, stored - asked, Clock::now() - stored});
+            }
             reading.join();
-            std::cout << "the player stored and got his game " << times << " times meanwhile\n";
+            std::cout << "the player stored and got his game " << times << " times meanwhile, waiting at most "
+                      << std::chrono::duration<double>(longest).count() << " s for an answer\n";
+            EXPECT_LT(longest, test::ANSWER_BOUND);
         }
     }
 
