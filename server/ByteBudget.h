@@ -27,6 +27,7 @@ public:
     void release(std::size_t bytes) { _used -= bytes; }
 
     std::size_t used() const { return _used.load(); }
+    std::size_t capacity() const { return _capacity; }
 
 private:
     const std::size_t _capacity;

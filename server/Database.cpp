@@ -41,12 +41,28 @@ bool Tables::holds(std::string_view table, std::string_view condition, const pla
     return count <= 0 || text(query, {value, count - 1}).has_value();
 }
 
-void Tables::keepNewest(std::string_view table, std::string_view size, std::int64_t rows, std::int64_t bytes) {
-    run(platform::concat(
-            "DELETE FROM ", table, " WHERE rowid IN (SELECT rowid FROM (SELECT rowid, SUM(", size,
-            ") OVER (ORDER BY rowid DESC) AS total, ROW_NUMBER() OVER (ORDER BY rowid DESC) AS place FROM ", table,
-            ") WHERE total > ?1 OR place > ?2)"),
-        {bytes, rows});
+// Rows go only from the oldest end, so their rowids follow one another, and the newest rowid less the rows kept is
+// the last to go. The bytes of all rows before one only grow with the rowid, and their index finds those to drop.
+std::int64_t Tables::insertKeepingNewest(std::string_view table, std::string_view columns, const Values& values,
+                                         std::int64_t rows, std::int64_t bytes) {
+    std::string parameters;
+    std::int64_t size = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        parameters += platform::concat('?', i + 1, ", ");
+        if (const auto* text = std::get_if<std::string>(&values[i])) size += static_cast<std::int64_t>(text->size());
+    }
+    Values bound = values;
+    bound.emplace_back(size);
+    const auto added = _connection.execute(
+        platform::concat("INSERT INTO ", table, " (", columns, ", Bytes, BytesBefore) VALUES (", parameters, '?',
+                         values.size() + 1, ", coalesce((SELECT Bytes + BytesBefore FROM ", table,
+                         " ORDER BY rowid DESC LIMIT 1), 0)) RETURNING rowid, BytesBefore"),
+        bound);
+    const std::int64_t rowid = std::get<std::int64_t>(added.rows.at(0).at(0));
+    const std::int64_t before = std::get<std::int64_t>(added.rows.at(0).at(1));
+    run(platform::concat("DELETE FROM ", table, " WHERE rowid <= ?"), {rowid - rows});
+    run(platform::concat("DELETE FROM ", table, " WHERE BytesBefore < ?"), {before + size - bytes});
+    return rowid;
 }
 
 Database::Database(const std::string& path)
@@ -63,6 +79,25 @@ void Database::create(std::string_view kind, std::initializer_list<std::string_v
     transact([&](Tables& tables) {
         for (const auto definition : definitions)
             tables.run(platform::concat("CREATE ", kind, " IF NOT EXISTS ", definition));
+    });
+}
+
+void Database::countBytes(std::string_view table, std::initializer_list<std::string_view> counted) {
+    transact([&](Tables& tables) {
+        if (!tables.text("SELECT name FROM pragma_table_info(?) WHERE name = 'BytesBefore'", {std::string(table)})) {
+            std::string size = "0";
+            for (const auto column : counted)
+                size += platform::concat(" + ifnull(length(CAST(", column, " AS BLOB)), 0)");
+            tables.run(platform::concat("ALTER TABLE ", table, " ADD COLUMN Bytes INTEGER NOT NULL DEFAULT 0"));
+            tables.run(platform::concat("ALTER TABLE ", table, " ADD COLUMN BytesBefore INTEGER NOT NULL DEFAULT 0"));
+            tables.run(platform::concat("UPDATE ", table, " SET Bytes = ", size));
+            tables.run(platform::concat("UPDATE ", table,
+                                        " SET BytesBefore = counted.earlier FROM (SELECT rowid AS id, ",
+                                        "SUM(Bytes) OVER (ORDER BY rowid) - Bytes AS earlier FROM ", table,
+                                        ") AS counted WHERE ", table, ".rowid = counted.id"));
+        }
+        tables.run(
+            platform::concat("CREATE INDEX IF NOT EXISTS ", table, "ByBytesBefore ON ", table, " (BytesBefore)"));
     });
 }
 

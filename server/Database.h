@@ -26,8 +26,11 @@ public:
     std::vector<std::pair<std::string, std::string>> textPairs(std::string_view query, const Values& values = {});
     // Whether the table has at least `count` rows that match the condition, which may use ?1 for `value`.
     bool holds(std::string_view table, std::string_view condition, const platform::SqlValue& value, std::int64_t count);
-    // Deletes the oldest rows until the newest ones fit both in `rows` and, summing `size` over each, in `bytes`.
-    void keepNewest(std::string_view table, std::string_view size, std::int64_t rows, std::int64_t bytes);
+    // Adds a row of `values` to the `columns` of a table that Database::countBytes prepared, and then deletes the
+    // oldest rows until the newest fit both in `rows` and, counting the bytes of their texts, in `bytes`. Only the
+    // rows that it adds and drops are touched, however many are kept. Answers the new row's rowid.
+    std::int64_t insertKeepingNewest(std::string_view table, std::string_view columns, const Values& values,
+                                     std::int64_t rows, std::int64_t bytes);
 
 private:
     platform::SqlConnection& _connection;
@@ -50,6 +53,10 @@ public:
     void createTables(std::initializer_list<std::string_view> definitions) { create("TABLE", definitions); }
     // Each definition is what follows "CREATE INDEX".
     void createIndexes(std::initializer_list<std::string_view> definitions) { create("INDEX", definitions); }
+    // Gives a table that keeps its newest rows the count that Tables::insertKeepingNewest goes by: each row's bytes,
+    // and those of all the rows before it. A table made before the count was kept is counted once, over the
+    // `counted` columns, which are those that it is given texts for.
+    void countBytes(std::string_view table, std::initializer_list<std::string_view> counted);
 
 private:
     void create(std::string_view kind, std::initializer_list<std::string_view> definitions);

@@ -1,5 +1,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/Text.h"
 #include "server/DeviceRows.h"
@@ -25,31 +26,68 @@ std::string waitingAsker(GameCall& call) {
 }  // namespace
 
 // An id is a social id, a device id or a friend code, each looked up as its form says. One found by its code is
-// answered under its device id. Each kind is looked up all at once, since a list may be long.
+// answered under its device id. Each kind is looked up all at once, since a list may be long. The records' sizes are
+// looked up first, and the answer takes the smallest of them that fit in its bound; the others are left out, as the
+// records of unknown ids are.
 Json friendInfo(GameCall& call) {
     const std::vector<std::string> ids = call.ids();
     Json socialIds = Json::array(), deviceIds = Json::array(), codes = Json::array();
     for (const std::string& id : ids) (isSocialId(id) ? socialIds : isFriendCode(id) ? codes : deviceIds).push_back(id);
     const auto found = [&](std::string_view query, const Json& list) {
         const auto pairs = call.tables.textPairs(query, {list.dump()});
-        return std::map<std::string, std::string>(pairs.begin(), pairs.end());
+        return std::map<std::string, std::string>(std::make_move_iterator(pairs.begin()),
+                                                  std::make_move_iterator(pairs.end()));
     };
-    const auto players = found("SELECT Id, Info FROM Players WHERE Id IN (SELECT value FROM json_each(?))", socialIds);
     const auto byCode =
         found("SELECT Code, Id FROM Devices WHERE Code IN (SELECT upper(trim(value)) FROM json_each(?))", codes);
     for (const auto& [code, device] : byCode) deviceIds.push_back(device);
-    const auto devices = found("SELECT Id, Info FROM Devices WHERE Id IN (SELECT value FROM json_each(?))", deviceIds);
+    constexpr std::string_view PLAYER_SIZES =
+        "SELECT Id, CAST(length(Info) AS TEXT) FROM Players WHERE Id IN (SELECT value FROM json_each(?))";
+    constexpr std::string_view DEVICE_SIZES =
+        "SELECT Id, CAST(length(Info) AS TEXT) FROM Devices WHERE Id IN (SELECT value FROM json_each(?))";
+    const auto playerSizes = found(PLAYER_SIZES, socialIds);
+    const auto deviceSizes = found(DEVICE_SIZES, deviceIds);
 
-    Json answer = Json::object();
+    // Each id that has a record, once, in the order asked.
+    struct Entry {
+        std::string key;
+        bool player;
+        std::int64_t bytes;
+    };
+    std::vector<Entry> entries;
+    std::set<std::string> keys;
     for (const std::string& id : ids) {
         std::string key = id;
-        const std::map<std::string, std::string>* table = isSocialId(id) ? &players : &devices;
         if (isFriendCode(id)) {
             const auto device = byCode.find(platform::asciiUpper(platform::trim(id)));
             if (device == byCode.end()) continue;
             key = device->second;
         }
-        if (const auto info = table->find(key); info != table->end()) answer[key] = info->second;
+        const bool player = isSocialId(id);
+        const auto& sizes = player ? playerSizes : deviceSizes;
+        const auto size = sizes.find(key);
+        if (size == sizes.end() || !keys.insert(key).second) continue;
+        // With its quotes, colon and comma.
+        entries.push_back({key, player, static_cast<std::int64_t>(key.size() + 4) + std::stoll(size->second)});
+    }
+    std::vector<const Entry*> smallestFirst;
+    for (const Entry& entry : entries) smallestFirst.push_back(&entry);
+    std::ranges::stable_sort(smallestFirst, std::less{}, &Entry::bytes);
+    Json answeredPlayers = Json::array(), answeredDevices = Json::array();
+    std::int64_t bytes = 0;
+    for (const Entry* entry : smallestFirst) {
+        if (bytes + entry->bytes > Limits::FRIEND_INFO_BYTES) break;
+        bytes += entry->bytes;
+        (entry->player ? answeredPlayers : answeredDevices).push_back(entry->key);
+    }
+
+    auto players = found("SELECT Id, Info FROM Players WHERE Id IN (SELECT value FROM json_each(?))", answeredPlayers);
+    auto devices = found("SELECT Id, Info FROM Devices WHERE Id IN (SELECT value FROM json_each(?))", answeredDevices);
+    Json answer = Json::object();
+    for (const Entry& entry : entries) {
+        auto& records = entry.player ? players : devices;
+        if (const auto record = records.find(entry.key); record != records.end())
+            answer[entry.key] = std::move(record->second);
     }
     return answer;
 }

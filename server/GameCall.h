@@ -41,6 +41,8 @@ std::string recordIn(const Json& data, const char* member);
 
 // None when the data brings no game. Refuses one that the game could not read.
 std::optional<SentGame> sentGame(const Json& data);
+// The most memory that sentGame may hold while it reads the game that the data brings, by the game's size.
+std::size_t readingWeight(const Json& data);
 
 // One request to the game server, with its signature checked.
 struct GameCall {

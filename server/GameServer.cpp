@@ -5,6 +5,7 @@
 #include "platform/Digest.h"
 #include "platform/Json.h"
 #include "platform/Text.h"
+#include "server/ByteBudget.h"
 #include "server/DeviceRows.h"
 #include "server/GameCall.h"
 
@@ -14,13 +15,14 @@ namespace {
 
 constexpr int MAX_DEPTH = 8;
 constexpr std::size_t MAX_NAME_SIZE = 128;
+constexpr int SERVICE_UNAVAILABLE = 503;
 
 struct Action {
     std::string_view name;
     GameAction run;
     // Whether a device without a secret may ask for it, signing with the registration key.
     bool open = false;
-    // Whether it may bring a saved game, which is read before the database is taken.
+    // Whether it may bring a saved game, which is read once the signature holds, before the database is taken.
     bool bringsGame = false;
 };
 
@@ -65,6 +67,16 @@ std::vector<std::string> secretsFor(Tables& tables, const std::string& device) {
         {device});
 }
 
+// Whether the secret may still sign for the device, as it could when the request was checked.
+bool signsFor(Tables& tables, const std::string& secret, const std::string& device) {
+    return tables
+        .text(
+            "SELECT Secret FROM Secrets WHERE Secret = ?2 AND (Device = ?1 OR Player IN (SELECT Player FROM Ties WHERE "
+            "Device = ?1))",
+            {device, secret})
+        .has_value();
+}
+
 // The first secret to sign a request under a device id is the device's own. Registering the id again gives a spare
 // secret, which speaks for the device only once a social login ties it to a player whom the device's own secret was
 // tied to.
@@ -97,7 +109,8 @@ bool actsAsPlayer(Tables& tables, const std::string& secret, const std::string& 
 
 }  // namespace
 
-GameServer::GameServer(Database& database, const Limits& limits) : _database(database), _limits(limits) {
+GameServer::GameServer(Database& database, ByteBudget& budget, const Limits& limits)
+    : _database(database), _budget(budget), _limits(limits) {
     bool ownSecretsKnown = false;
     _database.transact([&](Tables& tables) {
         ownSecretsKnown = tables.text("SELECT name FROM sqlite_master WHERE name = 'OwnSecrets'").has_value();
@@ -142,7 +155,11 @@ GameServer::GameServer(Database& database, const Limits& limits) : _database(dat
 
 void GameServer::addRoutes(Router& http) {
     addPostRoute(http, "/([0-9a-f]{32})", [this](const Request& request, const std::string& body, Response& response) {
-        response.set_content(answer(request.matches[1], body), "application/json");
+        if (auto answered = answer(request.matches[1], body)) {
+            response.set_content(std::move(*answered), "application/json");
+        } else {
+            response.status = SERVICE_UNAVAILABLE;
+        }
     });
 }
 
@@ -165,10 +182,21 @@ void GameServer::vouchFor(const std::string& socialId, const std::string& device
     });
 }
 
-std::string GameServer::answer(const std::string& signature, const std::string& body) {
-    const auto isSignedWith = [&](const std::string& key) {
-        return platform::sameSecret(signature, platform::md5Hex(body + key));
+// The secrets are read under the lock, and the body is hashed outside it, once for all of them.
+std::optional<std::string> GameServer::signingSecret(const std::string& signature, const std::string& body,
+                                                     const std::string& device, bool open) {
+    std::vector<std::string> secrets;
+    _database.transact([&](Tables& tables) { secrets = secretsFor(tables, device); });
+    const platform::Md5Prefix hashed(body);
+    const auto isSignedWith = [&](std::string_view key) {
+        return platform::sameSecret(signature, hashed.hexWith(key));
     };
+    if (const auto secret = std::ranges::find_if(secrets, isSignedWith); secret != secrets.end()) return *secret;
+    if (open && isSignedWith(SKELVANE_REGISTRATION_KEY)) return std::nullopt;
+    throw Refusal("the signature is wrong");
+}
+
+std::optional<std::string> GameServer::answer(const std::string& signature, const std::string& body) {
     Json reply = {{"action", ""}, {"status", "error"}};
     try {
         Json request = parseRequest(body);
@@ -176,25 +204,35 @@ std::string GameServer::answer(const std::string& signature, const std::string& 
         reply["action"] = name;
         const auto action = std::ranges::find(ACTIONS, name, &Action::name);
         if (action == std::end(ACTIONS)) throw Refusal("the action is unknown");
+        const std::string device = nameIn(request, "deviceID");
+        if (device.empty()) throw Refusal("the request names no device");
+        const std::string player = nameIn(request, "playerID");
+        const std::optional<std::string> secret = signingSecret(signature, body, device, action->open);
+
+        // A game is read only for a request that is signed, and only with room for what reading it holds.
         std::optional<SentGame> game;
-        if (action->bringsGame) game = sentGame(request["data"]);
+        if (action->bringsGame) {
+            const std::size_t weight = readingWeight(request["data"]);
+            // The body itself is held in the budget meanwhile.
+            if (weight > _budget.capacity() - body.size()) throw Refusal("the game is too large to be read");
+            const BudgetHold reading(_budget, weight);
+            if (!reading) return std::nullopt;
+            game = sentGame(request["data"]);
+        }
 
         _database.transact([&](Tables& tables) {
-            GameCall call{tables, _limits, nameIn(request, "deviceID"), request["data"], std::move(game)};
-            if (call.device.empty()) throw Refusal("the request names no device");
-            const std::string player = nameIn(request, "playerID");
-            const std::vector<std::string> secrets = secretsFor(tables, call.device);
-            if (const auto secret = std::ranges::find_if(secrets, isSignedWith); secret != secrets.end()) {
+            GameCall call{tables, _limits, device, request["data"], std::move(game)};
+            if (secret) {
+                // A registration since may have dropped it to make room.
+                if (!signsFor(tables, *secret, device)) throw Refusal("the signature is wrong");
                 // A registration whose answer was lost leaves a secret that never signs anything.
                 tables.run(
                     "INSERT OR IGNORE INTO OwnSecrets SELECT Device, Secret FROM Secrets WHERE Secret = ? AND "
                     "Device = ?",
-                    {*secret, call.device});
-                noteDeviceUse(tables, call.device);
-                if (actsAsPlayer(tables, *secret, call.device, player, _limits)) call.tiedPlayer = player;
-                call.speaksForDevice = speaksForDevice(tables, *secret, call.device);
-            } else if (!action->open || !isSignedWith(SKELVANE_REGISTRATION_KEY)) {
-                throw Refusal("the signature is wrong");
+                    {*secret, device});
+                noteDeviceUse(tables, device);
+                if (actsAsPlayer(tables, *secret, device, player, _limits)) call.tiedPlayer = player;
+                call.speaksForDevice = speaksForDevice(tables, *secret, device);
             }
             reply["data"] = action->run(call);
             reply["status"] = call.status;

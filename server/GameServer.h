@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "server/Limits.h"
@@ -7,13 +8,15 @@
 
 namespace server {
 
+class ByteBudget;
 class Database;
 class Tables;
 
 // Answers the game's signed JSON requests: registration, online saves and friends.
 class GameServer final : public RouteGroup {
 public:
-    GameServer(Database& database, const Limits& limits);
+    // Reading a saved game that a request brings takes its weight from the budget while it lasts.
+    GameServer(Database& database, ByteBudget& budget, const Limits& limits);
 
     void addRoutes(Router& http) override;
 
@@ -28,9 +31,15 @@ public:
     void vouchFor(const std::string& socialId, const std::string& deviceId, const std::string& proof);
 
 private:
-    std::string answer(const std::string& signature, const std::string& body);
+    // None when there is no room at the moment to read the game that the request brings.
+    std::optional<std::string> answer(const std::string& signature, const std::string& body);
+    // The secret that made the signature, among those that may sign for the device; none for the registration key,
+    // which only an open action may be signed with.
+    std::optional<std::string> signingSecret(const std::string& signature, const std::string& body,
+                                             const std::string& device, bool open);
 
     Database& _database;
+    ByteBudget& _budget;
     const Limits& _limits;
 };
 

@@ -12,6 +12,9 @@ struct Limits {
     static constexpr std::int64_t IDS_PER_REQUEST = 20'000;
     // The size of a player's public record, in Base64. The game's own is under 1 KB even with the longest names.
     static constexpr std::int64_t INFO_BYTES = 96 << 10;
+    // The most that one friend look-up answers with: the records of some 4,000 friends of the game's own size, or of 43
+    // of the largest. Beyond it the largest records are left out.
+    static constexpr std::int64_t FRIEND_INFO_BYTES = 4 << 20;
 
     // Registering a new device id, or making an account under a new name, is refused beyond these, once no device or
     // account is left that may make room.

@@ -33,6 +33,13 @@ constexpr std::string_view SAVED_CLASSES[] = {
     "OwnedFriendState",
 };
 
+// What reading a game holds at most for each byte of its Base64: the bytes decoded, and the values that the reader
+// makes of them. Measured at its peak, with every allocation counted, over games of 16 KB to 3 MB made of nothing but
+// nulls, members, objects or records, it held 41 to 57 bytes a byte, and 19 to 29 over the game's own saves of 10 to
+// 400 floors. A game that refers to one long string over and over makes the reader hold more, since it copies the
+// string for each reference, up to the reader's own bound.
+constexpr std::size_t READ_BYTES_PER_BYTE = 64;
+
 // The time as the game reads it: a 32-bit number of seconds, missing for none.
 std::int64_t saveTime(const skv::amf::Node& game) {
     const auto member = std::ranges::find_if(game.members, [](const auto& member) {
@@ -54,6 +61,13 @@ std::int64_t saveTime(const skv::amf::Node& game) {
 }
 
 }  // namespace
+
+std::size_t readingWeight(const Json& data) {
+    if (!data.is_object()) return 0;
+    const auto state = data.find("playerState");
+    if (state == data.end() || !state->is_string()) return 0;
+    return state->get_ref<const std::string&>().size() * READ_BYTES_PER_BYTE;
+}
 
 std::optional<SentGame> sentGame(const Json& data) {
     if (!data.is_object() || !data.contains("playerState")) return std::nullopt;

@@ -28,7 +28,7 @@ Server::Server(const OnSocket& socket, const std::string& dataFolder, const Limi
 Server::Server(std::optional<OnSocket> socket, int port, const std::string& dataFolder, const Limits& limits)
     : _limits(limits),
       _database(dataFolder + "/server.db"),
-      _game(_database, _limits),
+      _game(_database, _budget, _limits),
       _social(_database, _game, _limits, [this] { return address(); }),
       _statistics(_database, _limits),
       _static(programFolder(), dataFolder) {

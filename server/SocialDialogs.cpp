@@ -230,14 +230,12 @@ Json feedDialog(Call& call) {
         const std::string text = call.field("name") + "\n" + call.field("caption") + "\n" + call.field("description");
         return page("Share with your friends", text, Json::array(), "Post");
     }
-    const auto id = call.tables.text("INSERT INTO Posts VALUES (?, ?, ?, ?, ?, ?) RETURNING CAST(rowid AS TEXT)",
-                                     {call.user, call.field("name"), call.field("caption"), call.field("description"),
-                                      call.field("picture"), call.field("link")});
-    call.tables.keepNewest("Posts",
-                           "length(User) + length(Name) + length(Caption) + length(Description) + length(Picture) + "
-                           "length(Link)",
-                           KEPT_POSTS, call.limits.keptBytes);
-    return finished({{"post_id", *id}});
+    const std::int64_t id =
+        call.tables.insertKeepingNewest("Posts", "User, Name, Caption, Description, Picture, Link",
+                                        {call.user, call.field("name"), call.field("caption"),
+                                         call.field("description"), call.field("picture"), call.field("link")},
+                                        KEPT_POSTS, call.limits.keptBytes);
+    return finished({{"post_id", std::to_string(id)}});
 }
 
 }  // namespace server::social

@@ -156,6 +156,7 @@ SocialNetwork::SocialNetwork(Database& database, GameServer& game, const Limits&
         "AnsweredRequestsByRecipient ON AnsweredRequests (Recipient)",
         "PostsByUser ON Posts (User)",
     });
+    _database.countBytes("Posts", {"User", "Name", "Caption", "Description", "Picture", "Link"});
     _database.transact([](Tables& tables) {
         tables.run(
             "INSERT OR IGNORE INTO Accounts (Id, Name) VALUES (100001, 'Hattie Burrow'), (100002, 'Otis Flint'), "

@@ -1,5 +1,7 @@
 #include "server/StatisticsHost.h"
 
+#include <chrono>
+
 #include "server/Database.h"
 
 namespace server {
@@ -13,6 +15,7 @@ constexpr std::int64_t KEPT_PACKAGES = 10'000;
 
 StatisticsHost::StatisticsHost(Database& database, const Limits& limits) : _database(database), _limits(limits) {
     _database.createTables({"Statistics (Game TEXT NOT NULL, Data TEXT NOT NULL, Received INTEGER NOT NULL)"});
+    _database.countBytes("Statistics", {"Game", "Data"});
 }
 
 void StatisticsHost::addRoutes(Router& http) {
@@ -36,8 +39,11 @@ bool StatisticsHost::keep(const std::string& form) {
     if (game == fields.end() || data == fields.end() || !isBase64(data->second)) return false;
 
     _database.transact([&](Tables& tables) {
-        tables.run("INSERT INTO Statistics VALUES (?, ?, unixepoch())", {game->second, data->second});
-        tables.keepNewest("Statistics", "length(Game) + length(Data)", KEPT_PACKAGES, _limits.keptBytes);
+        const std::int64_t now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count();
+        tables.insertKeepingNewest("Statistics", "Game, Data, Received", {game->second, data->second, now},
+                                   KEPT_PACKAGES, _limits.keptBytes);
     });
     return true;
 }

@@ -17,6 +17,30 @@ std::string md5Hex(std::string_view bytes) {
     return toHex({reinterpret_cast<const char*>(digest), size});
 }
 
+Md5Prefix::Md5Prefix(std::string_view bytes) : _state(EVP_MD_CTX_new()) {
+    if (!_state || !EVP_DigestInit_ex(_state.get(), EVP_md5(), nullptr) ||
+        !EVP_DigestUpdate(_state.get(), bytes.data(), bytes.size())) {
+        throw std::runtime_error("MD5 is not available");
+    }
+}
+
+Md5Prefix::~Md5Prefix() = default;
+
+void Md5Prefix::Free::operator()(evp_md_ctx_st* state) const {
+    EVP_MD_CTX_free(state);
+}
+
+std::string Md5Prefix::hexWith(std::string_view ending) const {
+    const std::unique_ptr<EVP_MD_CTX, Free> copy(EVP_MD_CTX_new());
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned size = 0;
+    if (!copy || !EVP_MD_CTX_copy_ex(copy.get(), _state.get()) ||
+        !EVP_DigestUpdate(copy.get(), ending.data(), ending.size()) || !EVP_DigestFinal_ex(copy.get(), digest, &size)) {
+        throw std::runtime_error("MD5 is not available");
+    }
+    return toHex({reinterpret_cast<const char*>(digest), size});
+}
+
 std::string toHex(std::string_view bytes) {
     constexpr std::string_view DIGITS = "0123456789abcdef";
     std::string text;

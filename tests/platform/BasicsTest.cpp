@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/Digest.h"
 #include "platform/Text.h"
 #include "support/LogCapture.h"
 #include "support/TestPlatform.h"
@@ -84,3 +85,14 @@ TEST(Text, WritesAndReadsNumbers) {
 }
 
 }  // namespace
+
+TEST(Digest, APrefixHashedOnceEndsAsTheWholeWouldForEachEnding) {
+    // Across the 64-byte block on either side, and used again after each ending.
+    for (const std::size_t size : {0, 1, 55, 56, 63, 64, 65, 1000}) {
+        const std::string body(size, 'b');
+        const platform::Md5Prefix prefix(body);
+        for (const std::string& ending : {std::string(), std::string("k"), std::string(48, 'f'), std::string(130, 'x')})
+            EXPECT_EQ(prefix.hexWith(ending), platform::md5Hex(body + ending)) << size << ", " << ending.size();
+    }
+    EXPECT_EQ(platform::Md5Prefix("").hexWith(""), "d41d8cd98f00b204e9800998ecf8427e");
+}
