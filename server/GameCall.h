@@ -39,7 +39,7 @@ struct SentGame {
 // The member of the data that holds a record in Base64. Refuses data without one.
 std::string recordIn(const Json& data, const char* member);
 
-// None when the data brings no game. Refuses one that the game could not read.
+// None when the data brings no game. Refuses one that the game could not read, or that weighs far more than its size.
 std::optional<SentGame> sentGame(const Json& data);
 // The most memory that sentGame may hold while it reads the game that the data brings, by the game's size.
 std::size_t readingWeight(const Json& data);

@@ -33,12 +33,21 @@ constexpr std::string_view SAVED_CLASSES[] = {
     "OwnedFriendState",
 };
 
-// What reading a game holds at most for each byte of its Base64: the bytes decoded, and the values that the reader
-// makes of them. Measured at its peak, with every allocation counted, over games of 16 KB to 3 MB made of nothing but
-// nulls, members, objects or records, it held 41 to 57 bytes a byte, and 19 to 29 over the game's own saves of 10 to
-// 400 floors. A game that refers to one long string over and over makes the reader hold more, since it copies the
-// string for each reference, up to the reader's own bound.
-constexpr std::size_t READ_BYTES_PER_BYTE = 64;
+// What the reader may weigh of a game for each byte of its Base64, every reference spelt out. The game's own saves of
+// 10 to 400 floors weigh 15 to 25; a game that refers to one long string or one long member name over and over weighs
+// hundreds, and is refused rather than copied out.
+constexpr std::size_t WEIGHT_PER_BYTE = 32;
+// What reading a game holds at most for each byte of its Base64. Counted allocation by allocation at its peak, the
+// reader held 0.95 to 1.21 bytes for each byte that it weighed, over the game's own saves and over games of nothing but
+// references, so twice the weight covers it.
+constexpr std::size_t READ_BYTES_PER_BYTE = 2 * WEIGHT_PER_BYTE;
+
+std::size_t base64Size(const Json& data) {
+    if (!data.is_object()) return 0;
+    const auto state = data.find("playerState");
+    if (state == data.end() || !state->is_string()) return 0;
+    return state->get_ref<const std::string&>().size();
+}
 
 // The time as the game reads it: a 32-bit number of seconds, missing for none.
 std::int64_t saveTime(const skv::amf::Node& game) {
@@ -63,10 +72,7 @@ std::int64_t saveTime(const skv::amf::Node& game) {
 }  // namespace
 
 std::size_t readingWeight(const Json& data) {
-    if (!data.is_object()) return 0;
-    const auto state = data.find("playerState");
-    if (state == data.end() || !state->is_string()) return 0;
-    return state->get_ref<const std::string&>().size() * READ_BYTES_PER_BYTE;
+    return base64Size(data) * READ_BYTES_PER_BYTE;
 }
 
 std::optional<SentGame> sentGame(const Json& data) {
@@ -74,7 +80,8 @@ std::optional<SentGame> sentGame(const Json& data) {
     SentGame game{recordIn(data, "playerState")};
     try {
         skv::amf::Nodes nodes;
-        const skv::amf::Value read = skv::amf::read(skv::Base64::decode(game.state), nodes, SAVED_CLASSES);
+        const skv::amf::Value read =
+            skv::amf::read(skv::Base64::decode(game.state), nodes, SAVED_CLASSES, base64Size(data) * WEIGHT_PER_BYTE);
         const auto* root = std::get_if<const skv::amf::Node*>(&read);
         if (!root || (*root)->kind != skv::amf::Marker::OBJECT || (*root)->alias != "PlayerState")
             throw Refusal("the record is no saved game");

@@ -66,6 +66,14 @@ std::string manyMembers(std::size_t count) {
     return skv::Base64::encode(skv::amf::write(&state));
 }
 
+// A saved game whose members all bear one long name, written once and referred to by every other member: small to
+// send, and as heavy to spell out as a saved game may be.
+std::string oneNameOverAndOver(std::size_t count, std::size_t length) {
+    skv::amf::Node state{skv::amf::Marker::OBJECT, "PlayerState"};
+    state.members.assign(count, {std::string(length, 'n'), std::monostate{}});
+    return skv::Base64::encode(skv::amf::write(&state));
+}
+
 // Base64 of the size, which is a multiple of four.
 std::string base64Of(std::size_t size) {
     return std::string(size, 'Q');
@@ -211,14 +219,21 @@ private:
 TEST_F(WorkCostAttack, AGameIsReadOnlyOnceItsSignatureHoldsAndWithRoomForTheReading) {
     GameClient& attacker = mallory();
     const json kept = attacker.ask("get")["data"];
-    const json huge = {{"playerState", manyMembers(600'000)}, {"playerInfo", INFO}};
-    const std::string body = attacker.body("store", huge);
-    std::cout << "a game of 600,000 members takes " << body.size() / 1024 << " KB\n";
-    const std::pair<std::string, std::string> signers[] = {
-        {"signed wrongly", "not the secret"},
-        {"signed by its own player", attacker.secret},
+    const std::string huge = attacker.body("store", {{"playerState", manyMembers(600'000)}, {"playerInfo", INFO}});
+    const std::string heavy =
+        attacker.body("store", {{"playerState", oneNameOverAndOver(16'000, 4'000)}, {"playerInfo", INFO}});
+    std::cout << "a game of 600,000 members takes " << huge.size() / 1024 << " KB, one of 16,000 references to a "
+              << "long name " << heavy.size() / 1024 << " KB\n";
+    const struct {
+        const char* name;
+        const std::string& body;
+        std::string key;
+    } attacks[] = {
+        {"600,000 members, signed wrongly", huge, "not the secret"},
+        {"600,000 members, signed by its own player", huge, attacker.secret},
+        {"one long name over and over, signed by its own player", heavy, attacker.secret},
     };
-    for (const auto& [name, key] : signers) {
+    for (const auto& [name, body, key] : attacks) {
         SCOPED_TRACE(name);
         const std::string request = post(server.port(), "/" + platform::md5Hex(body + key), "application/json", body);
         Answers answers;
