@@ -135,9 +135,13 @@ GameServer::GameServer(Database& database, const Limits& limits) : _database(dat
 }
 
 void GameServer::addRoutes(Router& http) {
-    addPostRoute(http, "/([0-9a-f]{32})", [this](const Request& request, const std::string& body, Response& response) {
-        response.set_content(answer(request.matches[1], body), "application/json");
-    });
+    // Every action comes to one address, the stores and connections that carry a saved game among them.
+    addPostRoute(
+        http, "/([0-9a-f]{32})",
+        [this](const Request& request, const std::string& body, Response& response) {
+            response.set_content(answer(request.matches[1], body), "application/json");
+        },
+        MAX_BODY_BYTES);
 }
 
 std::string GameServer::loginProof(const std::string& deviceId, const std::string& secret) {

@@ -12,16 +12,28 @@ class Router;
 
 // What one HTTP server holds at most, and for how long.
 struct HttpLimits {
-    // The request line and the header lines together.
+    // The request line alone; beyond it, 414.
+    std::size_t requestLineBytes = 8 << 10;
+    // The request line and the header lines together. It is also the most that a connection's read buffer holds, so
+    // it bounds a chunk's line and the trailer too.
     std::size_t headerBytes = 64 << 10;
-    // However the body is framed: a declared length, or chunks added up.
+    // However the body is framed: a declared length, or chunks added up. A route may take less.
     std::size_t bodyBytes = 4 << 20;
+    // What a connection holds of its body, and then of its answer, besides the budget; beyond it, each byte is
+    // taken from the budget. So a small request and its small answer, such as one that reports a change, always
+    // find room.
+    std::size_t ownBytes = 16 << 10;
     // Beyond it, a new connection takes the place of the oldest one whose request has not arrived whole.
     std::size_t connections = 512;
     // From the connection's start until its answer has gone out.
     std::chrono::seconds deadline{20};
+    // A sender who sends nothing for this long while his request is read, or after it has been refused, is closed.
+    // A client on this machine sends its request at once, so it never comes near.
+    std::chrono::seconds idle{5};
     // The threads that run the routes' handlers; no thread waits on a connection.
     std::size_t handlerThreads = 4;
+    // Requests read whole and waiting for a handler; beyond it, 503.
+    std::size_t queuedRequests = 256;
 };
 
 // Serves the router on 127.0.0.1, one request on each connection, on threads of its own, for as long as it lives.
@@ -29,8 +41,8 @@ struct HttpLimits {
 class HttpServer {
 public:
     // Any free port for 0. Throws when the port cannot be had. The router and the budget must outlive the server;
-    // the bodies and answers of all connections are held within the budget, and a request whose body finds no room
-    // there gets 503.
+    // the bodies and answers of all connections are held within the budget, counted as they arrive, and a request
+    // whose body or answer finds no room there gets 503.
     HttpServer(const Router& router, ByteBudget& budget, int port, const HttpLimits& limits);
     ~HttpServer();
 
