@@ -41,6 +41,8 @@ constexpr auto ACCEPT_RETRY = std::chrono::milliseconds(10);
 constexpr std::size_t DISCARD_BYTES = 16 << 10;
 // What one read asks of the socket at most.
 constexpr std::size_t READ_BYTES = 16 << 10;
+// Far longer than a request of the game waits for a handler when nobody floods the server.
+constexpr auto CONGESTED_WAIT = std::chrono::seconds(1);
 
 std::string_view view(beast::string_view text) {
     return {text.data(), text.size()};
@@ -77,14 +79,16 @@ struct ArrivingBody {
 
 class Connection;
 
-// The requests that have been read whole, oldest first, and the threads that answer them.
+// The requests that have been read whole, oldest first, and the threads that answer them. They are worked in turn
+// while the oldest has waited no longer than a normal answer takes; beyond that, the newest goes first, so that a
+// flood of slow requests delays itself rather than the player who has just asked.
 class HandlerQueue {
 public:
     HandlerQueue(std::size_t threads, std::size_t limit);
     ~HandlerQueue() { stop(); }
 
-    // False, taking nothing, when the queue is full.
-    bool push(std::shared_ptr<Connection> connection);
+    // When the queue is full, the oldest request makes room, and is given back to be refused.
+    std::shared_ptr<Connection> push(std::shared_ptr<Connection> connection);
     // Drops the connection's request if it is still waiting.
     void remove(Connection& connection);
     // Lets the handlers that are running finish, and drops the rest. Again is nothing.
@@ -93,10 +97,15 @@ public:
 private:
     void serve();
 
+    struct Waiting {
+        std::shared_ptr<Connection> connection;
+        Clock::time_point since;
+    };
+
     const std::size_t _limit;
     std::mutex _mutex;
     std::condition_variable _ready;
-    std::deque<std::shared_ptr<Connection>> _waiting;
+    std::deque<Waiting> _waiting;
     bool _stopping = false;
     std::vector<std::thread> _threads;
 };
@@ -145,6 +154,9 @@ public:
     void end();
     // Works the answer out, on a handler's thread, and hands it to the loop.
     void work(Request asked);
+    // Answers with the status and no body, then reads and drops what is still sent, so that closing does not throw
+    // the answer away.
+    void refuse(http::status status);
 
     // Where it stands in the server's list.
     std::list<std::shared_ptr<Connection>>::iterator place;
@@ -164,12 +176,12 @@ private:
     // Gives the body room for what the read buffer holds, within the budget; false when there is none.
     bool makeRoomForBody();
     void handle();
-    // While the request waits and is worked on, notices that the sender has gone, and drops its work.
+    // While the request waits and is worked on, notices that the sender has gone or that the deadline has passed,
+    // and drops its work.
     void watch();
+    // Whether the sender has closed the connection, or its sending half, or reset it; it may have sent more first.
+    bool peerHasGone();
     void reply(Response answer);
-    // Answers with the status and no body, then reads and drops what is still sent, so that closing does not throw
-    // the answer away.
-    void refuse(http::status status);
     void drain();
     // Takes the bytes from the budget for as long as this connection holds them.
     bool hold(std::size_t bytes);
@@ -179,6 +191,7 @@ private:
 
     Connections& _server;
     beast::tcp_stream _stream;
+    asio::steady_timer _timer{_stream.get_executor()};
     beast::flat_buffer _buffer;
     std::optional<http::request_parser<ArrivingBody>> _parser;
     http::response<http::string_body> _response;
@@ -191,6 +204,7 @@ private:
     std::size_t _bodyBytes = 0;
     std::size_t _held = 0;
     bool _answering = false;
+    bool _peerSentMore = false;
     bool _ended = false;
 };
 
@@ -242,7 +256,9 @@ bool Connection::requestLineTooLong() {
     const std::size_t end = data.find('\n', _lineScanned);
     _lineFound = end != std::string_view::npos;
     _lineScanned = _lineFound ? end : data.size();
-    return _lineScanned > _server.limits.requestLineBytes;
+    // Its length without the line's end.
+    const std::size_t length = _lineScanned - (_lineFound && end > 0 && data[end - 1] == '\r');
+    return length > _server.limits.requestLineBytes;
 }
 
 bool Connection::onHead() {
@@ -306,27 +322,36 @@ void Connection::handle() {
     request.body = std::move(message.body());
     _parser.reset();
     _buffer = beast::flat_buffer();
-    if (!_server.handlers.push(shared_from_this())) {
-        request = {};
-        return refuse(http::status::service_unavailable);
-    }
+    // One who sent his request and went at once is gone before it is queued.
+    if (peerHasGone()) return end();
+    if (const auto displaced = _server.handlers.push(shared_from_this()))
+        displaced->refuse(http::status::service_unavailable);
+    _timer.expires_at(_deadline);
+    _timer.async_wait([self = shared_from_this()](const beast::error_code& error) {
+        if (!error && !self->_answering) self->end();
+    });
     watch();
 }
 
 void Connection::watch() {
-    auto& socket = _stream.socket();
-    socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](const beast::error_code& error) {
+    _stream.socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](const beast::error_code& error) {
         if (self->_ended || self->_answering) return;
-        if (error) return self->end();
-        auto& socket = self->_stream.socket();
-        beast::error_code failed;
-        char next = 0;
-        socket.non_blocking(true, failed);
-        if (!failed) socket.receive(asio::buffer(&next, 1), tcp::socket::message_peek, failed);
-        if (failed == asio::error::would_block || failed == asio::error::try_again) return self->watch();
-        // Gone, or closing: nobody waits for the answer. One who sends more after his request is still there.
-        if (failed) self->end();
+        if (error || self->peerHasGone()) return self->end();
+        // One who sends more after his request is still there; one who has sent nothing yet is watched on.
+        if (!self->_peerSentMore) self->watch();
     });
+}
+
+bool Connection::peerHasGone() {
+    auto& socket = _stream.socket();
+    beast::error_code failed;
+    char next = 0;
+    socket.non_blocking(true, failed);
+    if (!failed) socket.receive(asio::buffer(&next, 1), tcp::socket::message_peek, failed);
+    if (failed == asio::error::would_block || failed == asio::error::try_again) return false;
+    _peerSentMore = !failed;
+    // Gone, or closing its side: nobody waits for the answer.
+    return static_cast<bool>(failed);
 }
 
 void Connection::work(Request asked) {
@@ -343,6 +368,7 @@ void Connection::work(Request asked) {
 void Connection::reply(Response answer) {
     if (_ended) return;
     _answering = true;
+    _timer.cancel();
     _server.budget.release(_held);
     _held = 0;
     // An answer beyond what the connection holds on its own waits for nobody: without room, it is not sent.
@@ -362,6 +388,7 @@ void Connection::reply(Response answer) {
 
 void Connection::refuse(http::status status) {
     _answering = true;
+    _timer.cancel();
     _parser.reset();
     _buffer = beast::flat_buffer();
     _server.budget.release(_held);
@@ -402,6 +429,7 @@ void Connection::end() {
     const auto keep = shared_from_this();
     _ended = true;
     _server.handlers.remove(*this);
+    _timer.cancel();
     beast::error_code ignored;
     _stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
     _stream.close();
@@ -416,19 +444,26 @@ HandlerQueue::HandlerQueue(std::size_t threads, std::size_t limit) : _limit(limi
     for (std::size_t i = 0; i < threads; ++i) _threads.emplace_back([this] { serve(); });
 }
 
-bool HandlerQueue::push(std::shared_ptr<Connection> connection) {
+std::shared_ptr<Connection> HandlerQueue::push(std::shared_ptr<Connection> connection) {
+    std::shared_ptr<Connection> displaced;
     {
         const std::lock_guard lock(_mutex);
-        if (_waiting.size() >= _limit || _stopping) return false;
-        _waiting.push_back(std::move(connection));
+        if (_stopping) return connection;
+        if (_waiting.size() >= _limit) {
+            displaced = std::move(_waiting.front().connection);
+            _waiting.pop_front();
+            displaced->request = {};
+        }
+        _waiting.push_back({std::move(connection), Clock::now()});
     }
     _ready.notify_one();
-    return true;
+    return displaced;
 }
 
 void HandlerQueue::remove(Connection& connection) {
     const std::lock_guard lock(_mutex);
-    const auto found = std::ranges::find(_waiting, &connection, &std::shared_ptr<Connection>::get);
+    const auto found =
+        std::ranges::find_if(_waiting, [&](const Waiting& waiting) { return waiting.connection.get() == &connection; });
     if (found == _waiting.end()) return;
     _waiting.erase(found);
     connection.request = {};
@@ -454,8 +489,14 @@ void HandlerQueue::serve() {
             std::unique_lock lock(_mutex);
             _ready.wait(lock, [this] { return _stopping || !_waiting.empty(); });
             if (_stopping) return;
-            connection = std::move(_waiting.front());
-            _waiting.pop_front();
+            const bool congested = Clock::now() - _waiting.front().since > CONGESTED_WAIT;
+            if (congested) {
+                connection = std::move(_waiting.back().connection);
+                _waiting.pop_back();
+            } else {
+                connection = std::move(_waiting.front().connection);
+                _waiting.pop_front();
+            }
             asked = std::move(connection->request);
         }
         connection->work(std::move(asked));
