@@ -181,7 +181,8 @@ private:
     void watch();
     // Whether the sender has closed the connection, or its sending half, or reset it; it may have sent more first.
     bool peerHasGone();
-    void reply(Response answer);
+    // Sends the answer, which holds `room` of the budget until it has gone.
+    void reply(Response answer, std::size_t room);
     void drain();
     // Takes the bytes from the budget for as long as this connection holds them.
     bool hold(std::size_t bytes);
@@ -361,18 +362,24 @@ void Connection::work(Request asked) {
         Request held = std::move(asked);
         answer = _server.router.answer(held);
     }
-    asio::post(_server.io,
-               [self = shared_from_this(), answer = std::move(answer)]() mutable { self->reply(std::move(answer)); });
+    // An answer beyond what the connection holds on its own waits for nobody: without room it goes here, before it
+    // is handed on.
+    std::size_t room = beyondOwn(answer.body.size());
+    if (!_server.budget.reserve(room)) {
+        answer = Response{static_cast<int>(http::status::service_unavailable)};
+        room = 0;
+    }
+    asio::post(_server.io, [self = shared_from_this(), answer = std::move(answer), room]() mutable {
+        self->reply(std::move(answer), room);
+    });
 }
 
-void Connection::reply(Response answer) {
-    if (_ended) return;
+void Connection::reply(Response answer, std::size_t room) {
+    if (_ended) return _server.budget.release(room);
     _answering = true;
     _timer.cancel();
     _server.budget.release(_held);
-    _held = 0;
-    // An answer beyond what the connection holds on its own waits for nobody: without room, it is not sent.
-    if (!hold(beyondOwn(answer.body.size()))) return refuse(http::status::service_unavailable);
+    _held = room;
     _response = {};
     _response.version(_version);
     _response.result(static_cast<unsigned>(answer.status));

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -270,8 +269,10 @@ TEST_F(HttpCostAttack, WorkForConnectionsThatHaveGoneIsDropped) {
     expectSmall();
 }
 
+// His own saved game of 4 MB, asked for on 500 connections that read nothing.
 TEST_F(HttpCostAttack, AnswersNobodyReadsStayWithinTheBudget) {
     constexpr int UNREAD = 500;
+    constexpr std::size_t BUDGET_BYTES = 64 << 20;
     GameClient mallory(server, "mallory-phone");
     mallory.registered().logIn("Mallory");
     ASSERT_EQ(mallory.status("partnerConnect", game(100, LARGE_NICKNAME)), "ok");
@@ -281,8 +282,8 @@ TEST_F(HttpCostAttack, AnswersNobodyReadsStayWithinTheBudget) {
         unread.push_back(std::make_unique<Trickle>(server.port()));
         unread.back()->send(request);
     }
-    // The player's requests go before those that have waited long, so he waits only for the answers that the
-    // handlers are already writing out, each of them a saved game of 4 MB; how long that takes is theirs.
+    // The player's requests go before those that have waited long, so he waits only for the handlers that are
+    // already writing out a saved game of 4 MB each; that time is the handlers' own, and is not bounded here.
     const json mine = game(200);
     const Clock::time_point asked = Clock::now();
     EXPECT_EQ(player.status("store", mine), "ok");
@@ -290,11 +291,12 @@ TEST_F(HttpCostAttack, AnswersNobodyReadsStayWithinTheBudget) {
     std::cout << "the player's store and get took " << std::chrono::duration<double>(Clock::now() - asked).count()
               << " s\n";
     expectSmall();
-    // Each connection was answered, told that there was no room, or closed at its deadline with its work dropped.
+    // Each connection was answered, told that there was no room, or closed at its deadline with its work dropped;
+    // no more were answered than the budget holds.
     std::map<std::string, int> said;
     for (const auto& connection : unread) ++said[statusLine(connection->receive())];
-    for (const auto& [status, count] : said) std::cout << count << " connections were given \"" << status << "\"\n";
-    EXPECT_GT(said["HTTP/1.1 503 Service Unavailable"], 0);
+    for (const auto& [status, count] : said) std::cout << count << " were given \"" << status << "\"\n";
+    EXPECT_LE(said["HTTP/1.1 200 OK"], static_cast<int>(BUDGET_BYTES / SAVE_BODY_BYTES));
     EXPECT_EQ(said["HTTP/1.1 200 OK"] + said["HTTP/1.1 503 Service Unavailable"] + said[""], UNREAD);
 }
 
@@ -366,6 +368,36 @@ TEST_F(HandlerQueue, IsBoundedAndDropsTheRequestsOfThoseWhoHaveGone) {
     http.reset();
     // Neither the one refused nor the one who went was worked on.
     EXPECT_EQ(ran.size(), 2u);
+}
+
+// Answers far larger than what the system's buffers take for a reader who reads nothing.
+TEST(AnswerBudget, ALargeAnswerIsSentOnlyWhileTheBudgetHasRoomAndASmallOneAlways) {
+    constexpr std::size_t LARGE = 32 << 20;
+    server::Router router;
+    router.get("/large", [](const server::Request&, server::Response& response) { response.body.assign(LARGE, 'x'); });
+    router.get("/small", [](const server::Request&, server::Response& response) { response.body = "small"; });
+    server::ByteBudget budget{LARGE + (8 << 20)};
+    std::optional<server::HttpServer> http(std::in_place, router, budget, 0, server::HttpLimits{});
+    const auto ask = [&](const char* path) {
+        auto connection = std::make_unique<Trickle>(http->port());
+        connection->send(platform::concat("GET ", path, " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+        return connection;
+    };
+    const auto waitForBudget = [&](const auto& done) {
+        const Clock::time_point until = Clock::now() + 10s;
+        while (!done(budget.used()) && Clock::now() < until) std::this_thread::sleep_for(10ms);
+        return done(budget.used());
+    };
+
+    auto holder = ask("/large");
+    ASSERT_TRUE(waitForBudget([&](std::size_t used) { return used > LARGE / 2; }));
+    EXPECT_EQ(statusLine(ask("/large")->receive()), "HTTP/1.1 503 Service Unavailable");
+    EXPECT_EQ(statusLine(ask("/small")->receive()), "HTTP/1.1 200 OK");
+    // Once the reader who read nothing has gone, there is room again.
+    holder.reset();
+    ASSERT_TRUE(waitForBudget([](std::size_t used) { return used == 0; }));
+    EXPECT_EQ(statusLine(ask("/large")->receive()), "HTTP/1.1 200 OK");
+    http.reset();
 }
 
 }  // namespace
