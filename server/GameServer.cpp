@@ -154,13 +154,17 @@ GameServer::GameServer(Database& database, ByteBudget& budget, const Limits& lim
 }
 
 void GameServer::addRoutes(Router& http) {
-    addPostRoute(http, "/([0-9a-f]{32})", [this](const Request& request, const std::string& body, Response& response) {
-        if (auto answered = answer(request.matches[1], body)) {
-            response.set_content(std::move(*answered), "application/json");
-        } else {
-            response.status = SERVICE_UNAVAILABLE;
-        }
-    });
+    // Every action comes to one address, the stores and connections that carry a saved game among them.
+    addPostRoute(
+        http, "/([0-9a-f]{32})",
+        [this](const Request& request, const std::string& body, Response& response) {
+            if (auto answered = answer(request.matches[1], body)) {
+                response.set_content(std::move(*answered), "application/json");
+            } else {
+                response.status = SERVICE_UNAVAILABLE;
+            }
+        },
+        MAX_BODY_BYTES);
 }
 
 std::string GameServer::loginProof(const std::string& deviceId, const std::string& secret) {

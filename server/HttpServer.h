@@ -10,6 +10,7 @@ namespace server {
 
 class ByteBudget;
 class Connections;
+class Router;
 struct Request;
 struct Response;
 
@@ -18,28 +19,41 @@ using Service = std::function<Response(Request&)>;
 
 // What one HTTP server holds at most, and for how long.
 struct HttpLimits {
-    // The request line and the header lines together.
+    // The request line alone; beyond it, 414.
+    std::size_t requestLineBytes = 8 << 10;
+    // The request line and the header lines together. It is also the most that a connection's read buffer holds, so
+    // it bounds a chunk's line and the trailer too.
     std::size_t headerBytes = 64 << 10;
-    // However the body is framed: a declared length, or chunks added up.
+    // However the body is framed: a declared length, or chunks added up. A route may take less.
     std::size_t bodyBytes = 4 << 20;
+    // What a connection holds of its body, and then of its answer, besides the budget; beyond it, each byte is
+    // taken from the budget. So a small request and its small answer, such as one that reports a change, always
+    // find room.
+    std::size_t ownBytes = 16 << 10;
     // Beyond it, a new connection takes the place of the oldest one whose request has not arrived whole.
     std::size_t connections = 512;
     // From the connection's start until its answer has gone out.
     std::chrono::seconds deadline{20};
+    // A sender who sends nothing for this long while his request is read, or after it has been refused, is closed.
+    // A client on this machine sends its request at once, so it never comes near.
+    std::chrono::seconds idle{5};
     // The threads that run the routes' handlers; no thread waits on a connection.
     std::size_t handlerThreads = 4;
+    // Requests read whole and waiting for a handler; beyond it, 503.
+    std::size_t queuedRequests = 256;
 };
 
 // Serves on a TCP port of 127.0.0.1 or on a Unix-domain socket, one request on each connection, on threads of its
 // own, for as long as it lives. One thread reads and writes every connection; the handlers run on a few others.
 class HttpServer {
 public:
-    // Any free port for 0. Throws when the port cannot be had. The service and the budget must outlive the server;
-    // the bodies and answers of all connections are held within the budget, and a request whose body finds no room
-    // there gets 503.
-    HttpServer(Service service, ByteBudget& budget, int port, const HttpLimits& limits);
+    // Any free port for 0. Throws when the port cannot be had. The router says how large a body each route takes, and
+    // the service answers; they and the budget must outlive the server. The bodies and answers of all connections are
+    // held within the budget, counted as they arrive, and a request whose body or answer finds no room there gets 503.
+    HttpServer(const Router& router, Service service, ByteBudget& budget, int port, const HttpLimits& limits);
     // Listens on a socket made at `socketPath`, which must not exist; the caller sees to its folder and removes it.
-    HttpServer(Service service, ByteBudget& budget, const std::string& socketPath, const HttpLimits& limits);
+    HttpServer(const Router& router, Service service, ByteBudget& budget, const std::string& socketPath,
+               const HttpLimits& limits);
     ~HttpServer();
 
     // 0 on a socket.

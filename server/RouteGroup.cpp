@@ -12,14 +12,17 @@ constexpr int UNSUPPORTED_MEDIA_TYPE = 415;
 
 }  // namespace
 
-void addPostRoute(Router& http, const std::string& pattern, PostHandler handler) {
-    http.post(pattern, [handler = std::move(handler)](const Request& request, Response& response) {
-        if (platform::asciiLower(request.get_header_value("Content-Type")).starts_with("multipart/form-data")) {
-            response.status = UNSUPPORTED_MEDIA_TYPE;
-        } else {
-            handler(request, request.body, response);
-        }
-    });
+void addPostRoute(Router& http, const std::string& pattern, PostHandler handler, std::size_t bodyBytes) {
+    http.post(
+        pattern,
+        [handler = std::move(handler)](const Request& request, Response& response) {
+            if (platform::asciiLower(request.get_header_value("Content-Type")).starts_with("multipart/form-data")) {
+                response.status = UNSUPPORTED_MEDIA_TYPE;
+            } else {
+                handler(request, request.body, response);
+            }
+        },
+        bodyBytes);
 }
 
 bool isBase64(std::string_view text) {

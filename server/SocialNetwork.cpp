@@ -122,12 +122,17 @@ struct Action {
     bool open = false;
     // What it works out before the database is taken.
     std::optional<OfferedPassword> (*prepare)(Database&, const Fields&) = nullptr;
+    // The fields that its form may have.
+    std::size_t fields = FORM_FIELDS;
 };
+
+// The game's look-up of its friends names each of them in a field of its own, twice at most.
+constexpr std::size_t LIST_FIELDS = 2 * Limits::IDS_PER_REQUEST + FORM_FIELDS;
 
 constexpr Action ACTIONS[] = {
     {"me", me},
     {"logout", logout, true},
-    {"people", people},
+    {"people", people, false, nullptr, LIST_FIELDS},
     {"crop/([0-9]+)", crop, true},
     {"delete/([0-9]+)", deleteRequest},
     {"dialog/login", loginDialog, true, offerPassword},
@@ -173,7 +178,7 @@ void SocialNetwork::addRoutes(Router& http) {
     for (const Action& action : ACTIONS) {
         const auto serve = [this, &action](const Request& request, const std::string& form, Response& response) {
             std::string user;
-            const Params fields = decodeForm(form);
+            const Params fields = decodeForm(form, action.fields);
             const auto offered = action.prepare ? action.prepare(_database, fields) : std::nullopt;
             _database.transact([&](Tables& tables) {
                 Call call{tables, _limits, fields, request.matches[1], _address() + "social/"};

@@ -9,6 +9,7 @@
 #include "ServerProcess.h"
 #include "context/Config.h"
 #include "platform/Text.h"
+#include "server/Http.h"
 
 using nlohmann::json;
 using test::GameClient;
@@ -186,7 +187,8 @@ TEST(Attack, StatisticsKeepTheDataFolderSmall) {
     ASSERT_EQ(http->Get("/post.php")->status, 200);
     const std::uintmax_t before = server.folderBytes();
     const std::string form = "name=game&data=";
-    const std::string data(((4 << 20) - form.size()) / 4 * 4, 'A');
+    // As large as a post of statistics may be.
+    const std::string data((server::PLAIN_BODY_BYTES - form.size()) / 4 * 4, 'A');
     for (int i = 0; i < 20; ++i) {
         const auto answer = http->Post("/post.php", form + data, "application/x-www-form-urlencoded");
         ASSERT_TRUE(answer);

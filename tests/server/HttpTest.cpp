@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "platform/Text.h"
 #include "server/Http.h"
 #include "support/LogCapture.h"
 
@@ -19,6 +22,75 @@ TEST(ServerHttp, FormsDecodeEscapesPlusesAndBareNames) {
     };
     for (const auto& [form, fields] : cases) EXPECT_EQ(server::decodeForm(form), fields) << form;
     EXPECT_EQ(server::decodeUrl("/a+b%2Fc", false), "/a+b/c");
+}
+
+TEST(ServerHttp, AFormOfMoreFieldsThanItsReaderTakesIsRefused) {
+    std::string form;
+    for (std::size_t i = 0; i < server::FORM_FIELDS; ++i) form += "a&";
+    // Empty fields are passed over, and do not count.
+    form += "&&&";
+    EXPECT_EQ(server::decodeForm(form).size(), server::FORM_FIELDS);
+    EXPECT_THROW(server::decodeForm(form + "b"), server::TooManyFields);
+    EXPECT_EQ(server::decodeForm(form + "b", server::FORM_FIELDS + 1).size(), server::FORM_FIELDS + 1);
+
+    server::Router router;
+    router.post("/form", [](const server::Request& request, server::Response& response) {
+        response.body = std::to_string(server::decodeForm(request.body).size());
+    });
+    server::Request request{.method = "POST", .path = "/form", .body = form + "b"};
+    EXPECT_EQ(router.answer(request).status, 413);
+}
+
+// Long paths are what used to end the server, so each case is also tried far longer than any route takes.
+TEST(ServerHttp, RoutePatternsMatchTheWholePathInOnePass) {
+    const std::string digits(100'000, '7');
+    const std::tuple<const char*, std::string, std::optional<std::string>> cases[] = {
+        {"/([0-9a-f]{32})", "/" + std::string(32, 'a'), std::string(32, 'a')},
+        {"/([0-9a-f]{32})", "/" + std::string(31, 'a'), std::nullopt},
+        {"/([0-9a-f]{32})", "/" + std::string(33, 'a'), std::nullopt},
+        {"/([0-9a-f]{32})", "/" + std::string(32, 'A'), std::nullopt},
+        {"/social/picture/([0-9]+)\\.png", "/social/picture/100001.png", "100001"},
+        {"/social/picture/([0-9]+)\\.png", "/social/picture/" + digits + ".png", digits},
+        {"/social/picture/([0-9]+)\\.png", "/social/picture/.png", std::nullopt},
+        {"/social/picture/([0-9]+)\\.png", "/social/picture/12x.png", std::nullopt},
+        {"/social/picture/([0-9]+)\\.png", "/social/picture/12.pngx", std::nullopt},
+        {"/post\\.php", "/post.php", ""},
+        {"/post\\.php", "/postxphp", std::nullopt},
+        {"/.{0,255}", "/" + std::string(255, 'x'), ""},
+        {"/.{0,255}", "/" + std::string(256, 'x'), std::nullopt},
+        {"/.{0,255}", "/" + digits, std::nullopt},
+        {"/.{0,255}", "/a\nb", std::nullopt},
+        {"/a(b?)c", "/ac", ""},
+        {"/a(b?)c", "/abc", "b"},
+    };
+    for (const auto& [pattern, path, caught] : cases) {
+        SCOPED_TRACE(platform::concat(pattern, " on ", path.substr(0, 40)));
+        std::vector<std::string> groups;
+        const bool matched = server::RoutePattern(pattern).match(path, groups);
+        EXPECT_EQ(matched, caught.has_value());
+        if (!matched) continue;
+        EXPECT_EQ(groups.at(0), path);
+        EXPECT_EQ(groups.size() > 1 ? groups[1] : "", *caught);
+    }
+}
+
+TEST(ServerHttp, APatternThatWouldHaveToGoBackIsRefused) {
+    for (const char* pattern : {"/.*x", "/[0-9]*[0-5]", "/a+a?", "/(a", "/a)", "/((a))", "/[0-9", "/a{2", "/a{3,2}",
+                                "/a|b", "/a+?", "/a\\"}) {
+        EXPECT_THROW(server::RoutePattern{pattern}, std::invalid_argument) << pattern;
+    }
+}
+
+TEST(ServerHttp, EachRouteSaysHowLargeABodyItTakes) {
+    server::Router router;
+    const auto nothing = [](const server::Request&, server::Response&) {};
+    router.post("/large", nothing, 4 << 20);
+    router.post("/plain", nothing);
+    router.get("/.*", nothing);
+    EXPECT_EQ(router.bodyBytes("POST", "/large"), 4u << 20);
+    EXPECT_EQ(router.bodyBytes("POST", "/plain"), server::PLAIN_BODY_BYTES);
+    EXPECT_EQ(router.bodyBytes("GET", "/large"), server::PLAIN_BODY_BYTES);
+    EXPECT_EQ(router.bodyBytes("PUT", "/large"), server::PLAIN_BODY_BYTES);
 }
 
 TEST(ServerHttp, TheFirstFittingRouteAnswersAndAFailingOneGets500) {

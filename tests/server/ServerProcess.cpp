@@ -237,4 +237,8 @@ bool Trickle::closedByServer() const {
     return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
 }
 
+void Trickle::stopSending() const {
+    shutdown(_socket, SHUT_WR);
+}
+
 }  // namespace test

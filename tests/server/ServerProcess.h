@@ -93,6 +93,8 @@ public:
     std::string receive(std::chrono::milliseconds wait = std::chrono::seconds(10)) const;
     // Whether the server has closed or reset the connection; what it said before that must have been read.
     bool closedByServer() const;
+    // Closes the sending half, as a sender who has gone does, and goes on reading.
+    void stopSending() const;
 
 private:
     int _socket;

@@ -14,6 +14,7 @@
 #include "data/amf/Amf.h"
 #include "platform/Digest.h"
 #include "platform/Text.h"
+#include "server/Http.h"
 #include "server/Limits.h"
 #include "utils/Base64.h"
 
@@ -307,7 +308,8 @@ TEST_F(WorkCostAttack, AWronglySignedRequestIsHashedOnceWhateverSecretsItsDevice
 // ones must not hold the database for long each.
 TEST_F(WorkCostAttack, KeepingTheNewestRowsCostsTheSameWhateverIsKept) {
     constexpr int SMALL_POSTS = 150;
-    const std::string large(BODY_CAP - 1024, 'n');
+    // As large as a post may be.
+    const std::string large(server::PLAIN_BODY_BYTES - 1024, 'n');
     GameClient poster(server, "poster-phone");
     poster.logIn("Pete");
     struct Table {
