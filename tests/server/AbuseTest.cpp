@@ -40,31 +40,18 @@ struct Player : GameClient {
     std::string saved() const { return ask("get").value("data", ""); }
 };
 
-// A normal player's store and get, each answered within the bound while the attack goes on, on threads of its own,
-// with each attacker's first request answered before either is timed.
+// A normal player's store and get, each answered within the bound while the attack goes on, with each attacker's
+// first request answered before either is timed.
 void expectAnsweredWhileAttacked(const Player& player, int attackers, const std::function<void(int)>& attack) {
     constexpr int MOST_ROUNDS = 40;
-    std::atomic<bool> timed = false;
-    std::atomic<int> answered = 0;
-    std::vector<std::thread> threads;
-    for (int i = 0; i < attackers; ++i) {
-        threads.emplace_back([&, i] {
-            for (int round = 0; round < MOST_ROUNDS && !timed; ++round) {
-                attack(i);
-                if (round == 0) {
-                    ++answered;
-                    answered.notify_all();
-                }
-            }
-        });
-    }
     const Clock::time_point started = Clock::now();
-    for (int seen = answered; seen < attackers; seen = answered) answered.wait(seen);
-    std::cout << "the attack's first round took " << std::chrono::duration<double>(Clock::now() - started).count()
-              << " s\n";
-    test::expectStoredAndGotInTime(player, game(200, "Pat's"));
-    timed = true;
-    for (std::thread& thread : threads) thread.join();
+    test::duringAttack(
+        attackers, MOST_ROUNDS, [&](int thread, int) { attack(thread); },
+        [&] {
+            std::cout << "the attack's first round took "
+                      << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
+            test::expectStoredAndGotInTime(player, game(200, "Pat's"));
+        });
 }
 
 std::string commaList(int count, const std::string& prefix) {

@@ -41,47 +41,15 @@ struct Player : GameClient {
 // gets his game in time. The player's game is the one he stored last.
 void expectPlayerServedWhileAttacked(const ServerProcess& server, const Player& player, int attackers,
                                      const std::function<void(int thread, int round)>& attack) {
-    std::atomic<bool> timed = false;
-    std::atomic<int> started = 0;
-    std::vector<std::thread> threads;
-    for (int i = 0; i < attackers; ++i) {
-        threads.emplace_back([&, i] {
-            for (int round = 0; round < MOST_ROUNDS && !timed; ++round) {
-                attack(i, round);
-                if (round == 0) {
-                    ++started;
-                    started.notify_all();
-                }
-            }
-        });
-    }
-    for (int seen = started; seen < attackers; seen = started) started.wait(seen);
-    test::expectStoredAndGotInTime(player, game(200, "Pat's"));
-    timed = true;
-    for (std::thread& thread : threads) thread.join();
+    test::duringAttack(attackers, MOST_ROUNDS, attack,
+                       [&] { test::expectStoredAndGotInTime(player, game(200, "Pat's")); });
     const double most = server.megabytes("VmHWM");
     std::cout << "the server held at most " << most << " MB\n";
     EXPECT_LT(most, MOST_MEGABYTES);
 }
 
-// The sanitizers' build keeps freed memory from being used again for a while, 256 MB of it by default; a server
-// started while this lives keeps only a little, so that its resident memory is what it holds.
-class SmallQuarantine {
-public:
-    SmallQuarantine() : _before(std::getenv(NAME) ? std::getenv(NAME) : "") {
-        setenv(NAME, (_before + ":quarantine_size_mb=8").c_str(), 1);
-    }
-    ~SmallQuarantine() { setenv(NAME, _before.c_str(), 1); }
-    SmallQuarantine(const SmallQuarantine&) = delete;
-    SmallQuarantine& operator=(const SmallQuarantine&) = delete;
-
-private:
-    static constexpr const char* NAME = "ASAN_OPTIONS";
-    const std::string _before;
-};
-
 class FairLimitsAttack : public testing::Test {
-    const SmallQuarantine _quarantine;
+    const test::SmallQuarantine _quarantine;
 };
 
 // Tables as an older database held them, with rows put in directly.

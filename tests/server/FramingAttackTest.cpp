@@ -29,30 +29,6 @@ constexpr int CONNECTION_CAP = 512;
 constexpr std::size_t BODY_CAP = 4 << 20;
 constexpr std::size_t TEASER_BYTES = 71'601;
 
-// The sanitizers' build keeps freed memory from being used again for a while, 256 MB of it by default; a server
-// started while this lives keeps only a little, so that its resident memory is what it holds.
-class SmallQuarantine {
-public:
-    SmallQuarantine() {
-        const char* options = std::getenv(NAME);
-        _before = options ? std::optional<std::string>(options) : std::nullopt;
-        setenv(NAME, platform::concat(_before.value_or(""), ":quarantine_size_mb=8").c_str(), 1);
-    }
-    ~SmallQuarantine() {
-        if (_before) {
-            setenv(NAME, _before->c_str(), 1);
-        } else {
-            unsetenv(NAME);
-        }
-    }
-    SmallQuarantine(const SmallQuarantine&) = delete;
-    SmallQuarantine& operator=(const SmallQuarantine&) = delete;
-
-private:
-    static constexpr const char* NAME = "ASAN_OPTIONS";
-    std::optional<std::string> _before;
-};
-
 // Sends to each of the connections, a byte a second, on a thread of its own, until it is stopped.
 class Trickling {
 public:
@@ -128,7 +104,7 @@ protected:
     void expectPlayerAnswered() { test::expectStoredAndGotInTime(player, game(++_saves)); }
     void expectSmall() const { ::expectSmall(server); }
 
-    SmallQuarantine quarantine;
+    test::SmallQuarantine quarantine;
     ServerProcess server;
     GameClient player{server, "player-phone"};
 
@@ -210,7 +186,7 @@ TEST(FramingAttacks, TwiceTheConnectionCapLocksNobodyOut) {
     rlimit low = files;
     low.rlim_cur = CONNECTION_CAP / 2;
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
-    const SmallQuarantine quarantine;
+    const test::SmallQuarantine quarantine;
     const ServerProcess server;
     files.rlim_cur = files.rlim_max;
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &files), 0);

@@ -41,30 +41,6 @@ constexpr std::size_t LARGE_NICKNAME = 3'100'000;
 // Base64, within the 64 MB that the server holds in all.
 constexpr std::size_t READ_NICKNAME = 700'000;
 
-// The sanitizers' build keeps freed memory from being used again for a while, 256 MB of it by default; a server
-// started while this lives keeps only a little, so that its resident memory is what it holds.
-class SmallQuarantine {
-public:
-    SmallQuarantine() {
-        const char* options = std::getenv(NAME);
-        _before = options ? std::optional<std::string>(options) : std::nullopt;
-        setenv(NAME, platform::concat(_before.value_or(""), ":quarantine_size_mb=8").c_str(), 1);
-    }
-    ~SmallQuarantine() {
-        if (_before) {
-            setenv(NAME, _before->c_str(), 1);
-        } else {
-            unsetenv(NAME);
-        }
-    }
-    SmallQuarantine(const SmallQuarantine&) = delete;
-    SmallQuarantine& operator=(const SmallQuarantine&) = delete;
-
-private:
-    static constexpr const char* NAME = "ASAN_OPTIONS";
-    std::optional<std::string> _before;
-};
-
 std::string repeated(std::string_view piece, std::size_t count) {
     std::string text;
     text.reserve(piece.size() * count);
@@ -131,7 +107,7 @@ protected:
         return statusLine(connection.receive());
     }
 
-    SmallQuarantine quarantine;
+    test::SmallQuarantine quarantine;
     ServerProcess server;
     GameClient player{server, "player-phone"};
 

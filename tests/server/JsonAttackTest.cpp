@@ -20,30 +20,6 @@ constexpr double MEMORY_BOUND_MB = 200;
 // Just under the largest body that the server takes.
 constexpr std::size_t BODY_BYTES = (4 << 20) - 64;
 
-// The sanitizers' build keeps freed memory from being used again for a while; a server started while this lives
-// keeps only a little, so that its resident memory is what it holds.
-class SmallQuarantine {
-public:
-    SmallQuarantine() {
-        const char* options = std::getenv(NAME);
-        if (options) _before = options;
-        setenv(NAME, platform::concat(_before.value_or(""), ":quarantine_size_mb=8").c_str(), 1);
-    }
-    ~SmallQuarantine() {
-        if (_before) {
-            setenv(NAME, _before->c_str(), 1);
-        } else {
-            unsetenv(NAME);
-        }
-    }
-    SmallQuarantine(const SmallQuarantine&) = delete;
-    SmallQuarantine& operator=(const SmallQuarantine&) = delete;
-
-private:
-    static constexpr const char* NAME = "ASAN_OPTIONS";
-    std::optional<std::string> _before;
-};
-
 // Pieces as many as fit in the body, between brackets or braces.
 std::string filled(char open, char close, const std::function<std::string(std::size_t)>& piece) {
     std::string text(1, open);
@@ -60,7 +36,7 @@ json game(std::uint32_t time) {
 }
 
 TEST(JsonAttack, BodiesOfManyValuesAreRefusedInTimeAndLittleMemory) {
-    const SmallQuarantine quarantine;
+    const test::SmallQuarantine quarantine;
     const ServerProcess server;
     GameClient player(server, "player-phone");
     player.registered().logIn("Paula");

@@ -9,12 +9,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "context/Config.h"
 #include "data/records/PlayerState.h"
@@ -25,6 +28,26 @@
 #include "server/GameServer.h"
 
 namespace test {
+
+namespace {
+
+constexpr const char* SANITIZER_OPTIONS = "ASAN_OPTIONS";
+
+}  // namespace
+
+SmallQuarantine::SmallQuarantine() {
+    const char* options = std::getenv(SANITIZER_OPTIONS);
+    _before = options ? std::optional<std::string>(options) : std::nullopt;
+    setenv(SANITIZER_OPTIONS, platform::concat(_before.value_or(""), ":quarantine_size_mb=8").c_str(), 1);
+}
+
+SmallQuarantine::~SmallQuarantine() {
+    if (_before) {
+        setenv(SANITIZER_OPTIONS, _before->c_str(), 1);
+    } else {
+        unsetenv(SANITIZER_OPTIONS);
+    }
+}
 
 namespace {
 
@@ -177,6 +200,28 @@ std::string encodedGame(std::uint32_t time, const std::string& nickname) {
     }
     vantor::RefCounted::freeUnreferenced();
     return encoded;
+}
+
+void duringAttack(int attackers, int rounds, const std::function<void(int thread, int round)>& attack,
+                  const std::function<void()>& meanwhile) {
+    std::atomic<bool> done = false;
+    std::atomic<int> started = 0;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < attackers; ++i) {
+        threads.emplace_back([&, i] {
+            for (int round = 0; round < rounds && !done; ++round) {
+                attack(i, round);
+                if (round == 0) {
+                    ++started;
+                    started.notify_all();
+                }
+            }
+        });
+    }
+    for (int seen = started; seen < attackers; seen = started) started.wait(seen);
+    meanwhile();
+    done = true;
+    for (std::thread& thread : threads) thread.join();
 }
 
 void expectStoredAndGotInTime(const GameClient& player, const nlohmann::json& game) {

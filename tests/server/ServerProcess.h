@@ -9,12 +9,26 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "support/TestPlatform.h"
 
 namespace test {
+
+// The sanitizers' build keeps freed memory from being used again for a while, 256 MB of it by default; a server
+// started while this lives keeps only a little, so that its resident memory is what it holds.
+class SmallQuarantine {
+public:
+    SmallQuarantine();
+    ~SmallQuarantine();
+    SmallQuarantine(const SmallQuarantine&) = delete;
+    SmallQuarantine& operator=(const SmallQuarantine&) = delete;
+
+private:
+    std::optional<std::string> _before;
+};
 
 // The server's own program on a free loopback port, with a data folder of its own, as a player's machine runs it.
 class ServerProcess : private TempFolder {
@@ -78,6 +92,11 @@ std::string encodedGame(std::uint32_t time, const std::string& nickname);
 inline constexpr std::chrono::seconds ANSWER_BOUND{3};
 // Stores the game and gets it back, as a player does, each answer within the bound; says how long each took.
 void expectStoredAndGotInTime(const GameClient& player, const nlohmann::json& game);
+
+// Runs the attack on threads of its own, `attackers` at once, each round after round up to `rounds`, and `meanwhile`
+// once each attacker's first round has been answered; the attack stops when `meanwhile` is done.
+void duringAttack(int attackers, int rounds, const std::function<void(int thread, int round)>& attack,
+                  const std::function<void()>& meanwhile);
 
 // A raw connection to the server, which sends as slowly as it likes.
 class Trickle {

@@ -32,30 +32,6 @@ constexpr std::string_view INFO = "SU5GTw==";
 // server hold or lock can keep him waiting.
 constexpr int ATTACKERS = 3;
 
-// The sanitizers' build keeps freed memory from being used again for a while, 256 MB of it by default; a server
-// started while this lives keeps only a little, so that its resident memory is what it holds.
-class SmallQuarantine {
-public:
-    SmallQuarantine() {
-        const char* options = std::getenv(NAME);
-        _before = options ? std::optional<std::string>(options) : std::nullopt;
-        setenv(NAME, platform::concat(_before.value_or(""), ":quarantine_size_mb=8").c_str(), 1);
-    }
-    ~SmallQuarantine() {
-        if (_before) {
-            setenv(NAME, _before->c_str(), 1);
-        } else {
-            unsetenv(NAME);
-        }
-    }
-    SmallQuarantine(const SmallQuarantine&) = delete;
-    SmallQuarantine& operator=(const SmallQuarantine&) = delete;
-
-private:
-    static constexpr const char* NAME = "ASAN_OPTIONS";
-    std::optional<std::string> _before;
-};
-
 json game(std::uint32_t time, const std::string& nickname) {
     return {{"playerState", test::encodedGame(time, nickname)}, {"playerInfo", INFO}};
 }
@@ -149,24 +125,8 @@ protected:
     // round has been answered before.
     void expectPlayerAnsweredWhileAttacked(int attackers, const std::function<void(int)>& attack) {
         constexpr int MOST_ROUNDS = 40;
-        std::atomic<bool> timed = false;
-        std::atomic<int> answered = 0;
-        std::vector<std::thread> threads;
-        for (int i = 0; i < attackers; ++i) {
-            threads.emplace_back([&, i] {
-                for (int round = 0; round < MOST_ROUNDS && !timed; ++round) {
-                    attack(i);
-                    if (round == 0) {
-                        ++answered;
-                        answered.notify_all();
-                    }
-                }
-            });
-        }
-        for (int seen = answered; seen < attackers; seen = answered) answered.wait(seen);
-        expectPlayerAnswered();
-        timed = true;
-        for (std::thread& thread : threads) thread.join();
+        test::duringAttack(
+            attackers, MOST_ROUNDS, [&](int thread, int) { attack(thread); }, [this] { expectPlayerAnswered(); });
     }
 
     // The request goes out on several connections at once, twice, and the player stores and gets his game over and
@@ -207,7 +167,7 @@ protected:
         return _mallory;
     }
 
-    SmallQuarantine quarantine;
+    test::SmallQuarantine quarantine;
     ServerProcess server;
     GameClient player{server, "player-phone"};
 
