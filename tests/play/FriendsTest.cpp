@@ -59,6 +59,14 @@ protected:
         window<AddNeighbourByCodeWindow>();
         tapText(text::Ok);
     }
+    // The game starts and asks the neighbour by code, who accepts at once.
+    void startAndBeAcceptedBy(Neighbour& neighbour) {
+        start(shelter);
+        ownCode(*this);
+        friends().inviteFriend(neighbour.code);
+        wait(100);
+        neighbour.call("friendAccept", state().deviceId);
+    }
 
     TestServer localServer;
     SavedShelter shelter = shelterOf("Ann");
@@ -181,11 +189,7 @@ TEST_F(FriendsTest, AListThatStopsScrollingWhileScrolledComesBackIntoView) {
 
 TEST_F(FriendsTest, AnAcceptanceIsConfirmedOnlyOnceTheFriendIsInTheList) {
     Neighbour ben(localServer, "Ben");
-    start(shelter);
-    ownCode(*this);
-    friends().inviteFriend(ben.code);
-    wait(100);
-    ben.call("friendAccept", state().deviceId);
+    startAndBeAcceptedBy(ben);
 
     ben.publishText("AAAA");
     minimise();
@@ -205,11 +209,7 @@ TEST_F(FriendsTest, AnAcceptanceIsConfirmedOnlyOnceTheFriendIsInTheList) {
 // The log may say how many friends were gained, but never who they are.
 TEST_F(FriendsTest, AFriendsAnswerWritesNoIdToTheLog) {
     Neighbour ben(localServer, "Ben");
-    start(shelter);
-    ownCode(*this);
-    friends().inviteFriend(ben.code);
-    wait(100);
-    ben.call("friendAccept", state().deviceId);
+    startAndBeAcceptedBy(ben);
 
     const LogCapture log;
     minimise();

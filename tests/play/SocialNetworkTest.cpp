@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "data/net/HttpConnector.h"
+#include "platform/desktop/Sqlite.h"
 #include "platform/social/WebView.h"
 #include "play/Friends.h"
 #include "popups/menu/MenuWindow.h"
@@ -31,6 +33,23 @@ protected:
     static void save(Player& player) {
         player.context().friendManager().dispatch(SkelEvents::SAVE_GAME);
         player.wait(200);
+    }
+    // Another device of Ann's, with 222 gold of its own, which logs in and takes the game kept online.
+    void loadOnAnotherDevice(Player& other) const {
+        other.server = server;
+        startWithGold(other, 222);
+        logIn(other, "Ann");
+        other.window<SaveChoiceWindow>();
+        other.tapText(text::SaveChoiceLoad);
+        other.window<ExitNotificationPopup>();
+    }
+    std::string secretFile() const { return platform().files->read(platform::Folder::STORAGE, "random.txt").value(); }
+    // As the server does when it makes room: the device goes with its secrets and ties.
+    void forgetDevice(const std::string& device) const {
+        const auto database = platform::Sqlite().open(localServer.path() + "/server.db", platform::SqlMode::READ_WRITE);
+        for (const char* table :
+             {"Devices WHERE Id", "Secrets WHERE Device", "OwnSecrets WHERE Device", "Ties WHERE Device"})
+            database->execute(std::string("DELETE FROM ") + table + " = ?", {device});
     }
 
     TestServer localServer;
@@ -101,12 +120,7 @@ TEST_F(SocialNetworkTest, ASecondDeviceChoosesBetweenItsOwnGameAndTheOneOnline) 
     save(*this);
 
     Player second;
-    second.server = server;
-    startWithGold(second, 222);
-    logIn(second, "Ann");
-    second.window<SaveChoiceWindow>();
-    second.tapText(text::SaveChoiceLoad);
-    second.window<ExitNotificationPopup>();
+    loadOnAnotherDevice(second);
     second.pressBack();
     save(second);
     second.restart();
@@ -127,6 +141,26 @@ TEST_F(SocialNetworkTest, ASecondDeviceChoosesBetweenItsOwnGameAndTheOneOnline) 
     tapText(text::SaveChoiceLoad);
     window<ExitNotificationPopup>();
     EXPECT_EQ(saved()->currencies->gold, 333);
+}
+
+TEST_F(SocialNetworkTest, ADeviceThatTheServerPutOutRegistersAnewAndKeepsItsPlayer) {
+    startWithGold(*this, 111);
+    logIn(*this, "Ann");
+    save(*this);
+    const std::string secret = secretFile();
+    forgetDevice(context().http().deviceID());
+
+    save(*this);
+    EXPECT_NE(secretFile(), secret);
+    // The kept login proves the new secret at the next start.
+    restart();
+    money().gold = 444;
+    save(*this);
+
+    Player second;
+    loadOnAnotherDevice(second);
+    second.restart();
+    EXPECT_EQ(second.money().gold, 444);
 }
 
 TEST_F(SocialNetworkTest, LoggingOutLosesNothing) {

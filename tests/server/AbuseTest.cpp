@@ -23,22 +23,13 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::string_view INFO = "SU5GTw==";
+constexpr std::string_view INFO = test::PLAYER_INFO;
 
 json game(std::uint32_t time, const std::string& nickname, std::string_view info = INFO) {
     return {{"playerState", test::encodedGame(time, nickname)}, {"playerInfo", info}};
 }
 
-// A player with a saved game, whose copy on the server must come to no harm.
-struct Player : GameClient {
-    Player(const ServerProcess& server, const std::string& device, const std::string& name)
-        : GameClient(server, device) {
-        registered().logIn(name);
-        EXPECT_EQ(status("partnerConnect", game(100, name)), "ok");
-    }
-
-    std::string saved() const { return ask("get").value("data", ""); }
-};
+using Player = test::SavedPlayer;
 
 // A normal player's store and get, each answered within the bound while the attack goes on, with each attacker's
 // first request answered before either is timed.

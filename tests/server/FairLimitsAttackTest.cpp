@@ -17,7 +17,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr std::string_view INFO = "SU5GTw==";
+constexpr std::string_view INFO = test::PLAYER_INFO;
 constexpr std::string_view EVIL_INFO = "RVZJTA==";
 constexpr double MOST_MEGABYTES = 200;
 constexpr int MOST_ROUNDS = 40;
@@ -26,16 +26,7 @@ json game(std::uint32_t time, const std::string& nickname) {
     return {{"playerState", test::encodedGame(time, nickname)}, {"playerInfo", INFO}};
 }
 
-// A player with a saved game, whose copy on the server must come to no harm.
-struct Player : GameClient {
-    Player(const ServerProcess& server, const std::string& device, const std::string& name)
-        : GameClient(server, device) {
-        registered().logIn(name);
-        EXPECT_EQ(status("partnerConnect", game(100, name)), "ok");
-    }
-
-    std::string code() const { return ask("requests")["data"]["code"]; }
-};
+using Player = test::SavedPlayer;
 
 // The attack goes on, on threads of its own, each for a bounded number of rounds, while a normal player stores and
 // gets his game in time. The player's game is the one he stored last.

@@ -202,6 +202,12 @@ std::string encodedGame(std::uint32_t time, const std::string& nickname) {
     return encoded;
 }
 
+SavedPlayer::SavedPlayer(const ServerProcess& server, const std::string& device, const std::string& name)
+    : GameClient(server, device) {
+    registered().logIn(name);
+    EXPECT_EQ(status("partnerConnect", {{"playerState", encodedGame(100, name)}, {"playerInfo", PLAYER_INFO}}), "ok");
+}
+
 void duringAttack(int attackers, int rounds, const std::function<void(int thread, int round)>& attack,
                   const std::function<void()>& meanwhile) {
     std::atomic<bool> done = false;

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/TestPlatform.h"
@@ -87,6 +88,18 @@ struct GameClient {
 
 // A saved game as the game encodes it, saved at `time` seconds, under a nickname that tells it apart.
 std::string encodedGame(std::uint32_t time, const std::string& nickname);
+
+// The public record that the suites' players store: "INFO" in Base64.
+inline constexpr std::string_view PLAYER_INFO = "SU5GTw==";
+
+// A player who has logged in and stored a game under his name, with PLAYER_INFO, whose copy on the server must
+// come to no harm.
+struct SavedPlayer : GameClient {
+    SavedPlayer(const ServerProcess& server, const std::string& device, const std::string& name);
+
+    std::string saved() const { return ask("get").value("data", ""); }
+    std::string code() const { return ask("requests")["data"]["code"]; }
+};
 
 // How long a player may wait for each answer while the server is attacked.
 inline constexpr std::chrono::seconds ANSWER_BOUND{3};
