@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Device.h"
+#include "support/ThreadClock.h"
 
 using namespace skv;
 using platform::HttpResponse;
@@ -21,7 +22,7 @@ std::string repeated(std::string_view piece, int times) {
 // A reply that costs little to send and was dear to read, on the main thread, where nothing else can happen meanwhile:
 // it is refused as soon as it holds more than the reader takes, and the requests that wait behind it go on.
 TEST(Replies, AFloodOfEmptyObjectsIsRefusedAtOnceAndTheGameGoesOn) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = test::ThreadClock;
     // Read by the square of its length, it took minutes under the sanitizers.
     constexpr auto GENEROUS = std::chrono::seconds(10);
     const std::string flood = R"({"action":"register","status":"ok","data":{"registered":"secret","more":[)" +

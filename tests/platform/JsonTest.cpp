@@ -6,6 +6,8 @@
 #include <string>
 #include <tuple>
 
+#include "support/ThreadClock.h"
+
 using platform::JsonError;
 using platform::JsonLimits;
 using platform::readJson;
@@ -90,7 +92,7 @@ TEST(Json, ReadsWhatTheLimitsAllowAndRefusesTheRest) {
 // one object, each at the most elements allowed, and a 4 MB body of empty objects. Read by the square of their
 // length, the first would take seconds even without the sanitizers, and the last an hour.
 TEST(Json, CostsTimeInProportionToTheText) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = test::ThreadClock;
     constexpr auto GENEROUS = std::chrono::seconds(5);
     const std::size_t most = JsonLimits::MOST_ELEMENTS - 1;
     const std::tuple<std::string, std::string, std::size_t> shapes[] = {

@@ -14,6 +14,7 @@
 #include "social/FriendManager.h"
 #include "support/LogCapture.h"
 #include "support/TestServer.h"
+#include "support/ThreadClock.h"
 #include "ui/SkelButton.h"
 #include "ui/windows/WarningPopup.h"
 #include "utils/Base64.h"
@@ -307,8 +308,8 @@ TEST_F(FriendsTest, AFailedLookUpShowsTheSavedFriendsAndUnaskedRecordsAreDropped
 
 // A reply may hold as many ids as the reader takes; sorting them out costs time by their number, not its square.
 TEST_F(FriendsTest, LongListsOfRequestsAreSortedOutAtOnce) {
-    using Clock = std::chrono::steady_clock;
-    // Each list against the other took 26 s here under the sanitizers, where they now take 3.
+    using Clock = test::ThreadClock;
+    // Each list against the other took 26 s of the thread's time here under the sanitizers, where they now take 3.
     constexpr auto GENEROUS = std::chrono::seconds(12);
     start(shelter);
     Names ids;
