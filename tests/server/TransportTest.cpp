@@ -155,9 +155,10 @@ int listenAt(const std::string& socketPath) {
     return listening;
 }
 
+// All zeros when nothing is there.
 struct stat fileAt(const std::string& path) {
     struct stat found {};
-    if (lstat(path.c_str(), &found) != 0) throw std::runtime_error("nothing at " + path);
+    if (lstat(path.c_str(), &found) != 0) found = {};
     return found;
 }
 
