@@ -126,28 +126,27 @@ int SocketPlace::replaceIfGone() {
             say(platform::concat("the lock ", lockPath(_path), " had gone; holding a new one there"));
         }
     } catch (const std::runtime_error& error) {
-        report(Found::UNBOUND, platform::concat(error.what(), "; trying again"));
+        report(platform::concat(error.what(), "; trying again"));
         return -1;
     }
     if (ownSocketThere()) {
-        _found = Found::OWN_SOCKET;
+        _reported.clear();
         return -1;
     }
     struct stat found {};
     if (lstat(_path.c_str(), &found) == 0) {
-        report(Found::IN_THE_WAY,
-               platform::concat(_path,
+        report(platform::concat(_path,
                                 " is not this server's socket; it is left alone, and the server listens there "
                                 "again once it has gone"));
         return -1;
     }
     try {
         const int listening = listen();
-        _found = Found::OWN_SOCKET;
+        _reported.clear();
         say(platform::concat("the socket ", _path, " had gone; listening on a new one there"));
         return listening;
     } catch (const std::runtime_error& error) {
-        report(Found::UNBOUND, platform::concat(error.what(), "; trying again"));
+        report(platform::concat(error.what(), "; trying again"));
         return -1;
     }
 }
@@ -167,9 +166,9 @@ bool SocketPlace::ownLockThere() const {
            held.st_ino == there.st_ino;
 }
 
-void SocketPlace::report(Found found, const std::string& what) {
-    if (found == _found) return;
-    _found = found;
+void SocketPlace::report(const std::string& what) {
+    if (what == _reported) return;
+    _reported = what;
     say(what);
 }
 

@@ -34,14 +34,12 @@ public:
     int replaceIfGone();
 
 private:
-    enum class Found { OWN_SOCKET, IN_THE_WAY, UNBOUND };
-
     // Whether the file at the path is the one that this server's socket made there.
     bool ownSocketThere() const;
     // Whether the lock that it holds is still the one beside the socket.
     bool ownLockThere() const;
-    // Says it on the log, when what is found changes.
-    void report(Found found, const std::string& what);
+    // Says it on the log, unless it was the last thing said while the socket was not there.
+    void report(const std::string& what);
 
     std::string _path;
     int _lock = -1;
@@ -49,7 +47,7 @@ private:
     dev_t _device = 0;
     ino_t _inode = 0;
     bool _bound = false;
-    Found _found = Found::OWN_SOCKET;
+    std::string _reported;
 };
 
 }  // namespace server
