@@ -1,12 +1,13 @@
 #include "server/HttpServer.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/generic/stream_protocol.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/local/stream_protocol.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
@@ -28,6 +29,7 @@
 #include "platform/Text.h"
 #include "server/ByteBudget.h"
 #include "server/Http.h"
+#include "server/SocketPlace.h"
 
 namespace server {
 
@@ -121,8 +123,8 @@ private:
 // The listening socket or port, and every connection that it has let in.
 class Connections {
 public:
-    // Listens on the endpoint, a port of 127.0.0.1 or a socket's path.
-    Connections(const Router& router, Service service, ByteBudget& budget, const Protocol::endpoint& where,
+    // Listens on the place's socket, or without one on the port of 127.0.0.1.
+    Connections(const Router& router, Service service, ByteBudget& budget, SocketPlace* place, std::uint16_t port,
                 const HttpLimits& limits);
     ~Connections();
 
@@ -144,9 +146,15 @@ private:
     void admit(Socket socket);
     // Ends the oldest connection whose request is still on its way; false when there is none.
     bool makeRoom();
+    // Looks after the place's socket every little while.
+    void watchPlace();
+    // Accepts on the listening socket that took the place of the one whose file has gone.
+    void listenAgain(int bound);
 
+    SocketPlace* _place;
     asio::basic_socket_acceptor<Protocol> _acceptor{io};
     asio::steady_timer _retry{io};
+    asio::steady_timer _watch{io};
     asio::executor_work_guard<asio::io_context::executor_type> _working{io.get_executor()};
     int _port = 0;
     std::thread _loop;
@@ -521,19 +529,23 @@ void HandlerQueue::serve() {
     }
 }
 
-Connections::Connections(const Router& router, Service service, ByteBudget& budget, const Protocol::endpoint& where,
-                         const HttpLimits& limits)
+Connections::Connections(const Router& router, Service service, ByteBudget& budget, SocketPlace* place,
+                         std::uint16_t port, const HttpLimits& limits)
     : router(router),
       service(std::move(service)),
       budget(budget),
       limits(limits),
-      handlers(limits.handlerThreads, limits.queuedRequests) {
-    _acceptor.open(where.protocol());
-    const bool onPort = where.protocol().family() == AF_INET;
-    if (onPort) _acceptor.set_option(asio::socket_base::reuse_address(true));
-    _acceptor.bind(where);
-    _acceptor.listen(asio::socket_base::max_listen_connections);
-    if (onPort) {
+      handlers(limits.handlerThreads, limits.queuedRequests),
+      _place(place) {
+    if (_place) {
+        _acceptor.assign(Protocol(AF_UNIX, 0), _place->listen());
+        watchPlace();
+    } else {
+        const Protocol::endpoint where = tcp::endpoint(asio::ip::address_v4::loopback(), port);
+        _acceptor.open(where.protocol());
+        _acceptor.set_option(asio::socket_base::reuse_address(true));
+        _acceptor.bind(where);
+        _acceptor.listen(asio::socket_base::max_listen_connections);
         const Protocol::endpoint bound = _acceptor.local_endpoint();
         sockaddr_in address{};
         std::memcpy(&address, bound.data(), std::min<std::size_t>(bound.size(), sizeof(address)));
@@ -548,6 +560,7 @@ Connections::~Connections() {
         beast::error_code ignored;
         _acceptor.close(ignored);
         _retry.cancel();
+        _watch.cancel();
         while (!open.empty()) open.front()->end();
     });
     // Answers that are being worked out still come back to the loop, which drops them.
@@ -581,6 +594,31 @@ void Connections::admit(Socket socket) {
     connection->start();
 }
 
+void Connections::watchPlace() {
+    _watch.expires_after(SocketPlace::CHECK_INTERVAL);
+    _watch.async_wait([this](const beast::error_code& stopped) {
+        if (stopped) return;
+        if (const int bound = _place->replaceIfGone(); bound >= 0) listenAgain(bound);
+        watchPlace();
+    });
+}
+
+void Connections::listenAgain(int bound) {
+    // Whoever connected before the old socket's file went is let in before that socket is closed.
+    beast::error_code failed;
+    _acceptor.non_blocking(true, failed);
+    while (!failed) {
+        Socket socket(io);
+        _acceptor.accept(socket, failed);
+        if (!failed) admit(std::move(socket));
+    }
+    _acceptor.close(failed);
+    _acceptor.assign(Protocol(AF_UNIX, 0), bound, failed);
+    if (failed) close(bound);
+    _retry.cancel();
+    accept();
+}
+
 bool Connections::makeRoom() {
     const auto waiting = std::ranges::find_if(open, [](const auto& connection) { return !connection->whole; });
     if (waiting == open.end()) return false;
@@ -590,11 +628,10 @@ bool Connections::makeRoom() {
 
 namespace {
 
-std::unique_ptr<Connections> listening(const Router& router, Service service, ByteBudget& budget,
-                                       const Protocol::endpoint& where, const HttpLimits& limits,
-                                       std::string_view name) {
+std::unique_ptr<Connections> listening(const Router& router, Service service, ByteBudget& budget, SocketPlace* place,
+                                       std::uint16_t port, const HttpLimits& limits, std::string_view name) {
     try {
-        return std::make_unique<Connections>(router, std::move(service), budget, where, limits);
+        return std::make_unique<Connections>(router, std::move(service), budget, place, port, limits);
     } catch (const boost::system::system_error& error) {
         throw std::runtime_error(platform::concat("cannot listen on ", name, ": ", error.code().message()));
     }
@@ -603,14 +640,12 @@ std::unique_ptr<Connections> listening(const Router& router, Service service, By
 }  // namespace
 
 HttpServer::HttpServer(const Router& router, Service service, ByteBudget& budget, int port, const HttpLimits& limits)
-    : _connections(listening(router, std::move(service), budget,
-                             tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)), limits,
+    : _connections(listening(router, std::move(service), budget, nullptr, static_cast<std::uint16_t>(port), limits,
                              platform::concat("port ", port))) {}
 
-HttpServer::HttpServer(const Router& router, Service service, ByteBudget& budget, const std::string& socketPath,
+HttpServer::HttpServer(const Router& router, Service service, ByteBudget& budget, SocketPlace& place,
                        const HttpLimits& limits)
-    : _connections(listening(router, std::move(service), budget, asio::local::stream_protocol::endpoint(socketPath),
-                             limits, socketPath)) {}
+    : _connections(listening(router, std::move(service), budget, &place, 0, limits, place.path())) {}
 
 HttpServer::~HttpServer() = default;
 

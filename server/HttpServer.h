@@ -11,6 +11,7 @@ namespace server {
 class ByteBudget;
 class Connections;
 class Router;
+class SocketPlace;
 struct Request;
 struct Response;
 
@@ -51,9 +52,9 @@ public:
     // the service answers; they and the budget must outlive the server. The bodies and answers of all connections are
     // held within the budget, counted as they arrive, and a request whose body or answer finds no room there gets 503.
     HttpServer(const Router& router, Service service, ByteBudget& budget, int port, const HttpLimits& limits);
-    // Listens on a socket made at `socketPath`, which must not exist; the caller sees to its folder and removes it.
-    HttpServer(const Router& router, Service service, ByteBudget& budget, const std::string& socketPath,
-               const HttpLimits& limits);
+    // Listens on the place's socket, and every few seconds has it bound again if it has gone. The place must
+    // outlive the server.
+    HttpServer(const Router& router, Service service, ByteBudget& budget, SocketPlace& place, const HttpLimits& limits);
     ~HttpServer();
 
     // 0 on a socket.

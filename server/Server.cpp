@@ -41,7 +41,7 @@ Server::Server(std::optional<OnSocket> socket, int port, const std::string& data
     Service service = [this](Request& request) { return answer(request); };
     if (socket) {
         _place.emplace(socket->path);
-        _http = std::make_unique<HttpServer>(_routes, std::move(service), _budget, _place->path(), http);
+        _http = std::make_unique<HttpServer>(_routes, std::move(service), _budget, *_place, http);
     } else {
         // Until the port is known, which it is at once unless any free one was asked for, every request is refused.
         _port = port;

@@ -1,14 +1,21 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
 #include <string>
 
 namespace server {
 
 // The local server's place on its Unix-domain socket, held for as long as it lives: a folder that is its owner's alone,
 // and a lock in it that a second server finds taken. A socket file that a server left behind when it died is removed,
-// and so is this one's at the end.
+// and so is this one's at the end. The socket and the lock carry the sticky bit, which tells whoever cleans up the
+// runtime folder to leave them be.
 class SocketPlace {
 public:
+    // How often a running server looks whether its socket is still at its path.
+    static constexpr std::chrono::seconds CHECK_INTERVAL{2};
+
     // Makes the folder with mode 0700 when it is missing. Throws when another user owns it or anyone else may enter
     // it, when something other than a socket is at the path, and when another server holds the place.
     explicit SocketPlace(std::string socketPath);
@@ -18,9 +25,29 @@ public:
 
     const std::string& path() const { return _path; }
 
+    // A socket bound at the path, which must be free, and listening; the caller closes it. Throws when it cannot be
+    // had.
+    int listen();
+    // When the socket at the path has gone, a new one bound in its place, as `listen` gives it; otherwise -1. Anything
+    // else that is there is left alone, and so is a path that cannot be bound for now. A lock that has gone is taken
+    // again first, and without it nothing is bound. What it finds is said on the log when it changes.
+    int replaceIfGone();
+
 private:
+    // Whether the file at the path is the one that this server's socket made there.
+    bool ownSocketThere() const;
+    // Whether the lock that it holds is still the one beside the socket.
+    bool ownLockThere() const;
+    // Says it on the log, unless it was the last thing said while the socket was not there.
+    void report(const std::string& what);
+
     std::string _path;
     int _lock = -1;
+    // The file that the socket made at the path, known by its device and inode once it is bound.
+    dev_t _device = 0;
+    ino_t _inode = 0;
+    bool _bound = false;
+    std::string _reported;
 };
 
 }  // namespace server

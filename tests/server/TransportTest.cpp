@@ -2,6 +2,7 @@
 // port as their own site.
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -34,8 +36,11 @@ std::string serverProgram() {
     return program && *program ? program : SKELVANE_SERVER_PROGRAM;
 }
 
+// How long the server may take to notice what has happened to its socket: many of its looks at it.
+constexpr auto NOTICED = std::chrono::seconds(30);
+
 // The server's program started without a port, with a runtime folder of the test's choosing or none. It ends with the
-// test; what it said before is kept.
+// test; what it said first is kept, and what it says later can be waited for.
 class Started : private TempFolder {
 public:
     explicit Started(const std::optional<std::string>& runtimeFolder, std::string dataFolder = {})
@@ -54,13 +59,36 @@ public:
             _exit(127);
         }
         close(output[1]);
+        _output = output[0];
         // The first line says where it listens, or why it does not.
         char c = 0;
-        while (read(output[0], &c, 1) == 1 && c != '\n') _said += c;
-        close(output[0]);
+        while (read(_output, &c, 1) == 1 && c != '\n') _said += c;
     }
 
-    ~Started() { end(); }
+    ~Started() {
+        end();
+        close(_output);
+    }
+
+    // Whether it says a line that holds the text before the bound, passing over the lines before it.
+    bool says(const std::string& text) {
+        const auto until = std::chrono::steady_clock::now() + NOTICED;
+        std::string line;
+        for (char c = 0;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            pollfd ready{_output, POLLIN, 0};
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0 || read(_output, &c, 1) != 1)
+                return false;
+            if (c != '\n') {
+                line += c;
+            } else if (line.find(text) != std::string::npos) {
+                return true;
+            } else {
+                line.clear();
+            }
+        }
+    }
 
     const std::string& said() const { return _said; }
     const std::string& dataFolder() const { return _data; }
@@ -91,17 +119,23 @@ public:
 
 private:
     std::string _data;
+    int _output = -1;
     pid_t _pid = -1;
     int _status = 0;
     std::string _said;
 };
 
-// One request on the socket, and everything that comes back.
-std::string askOnSocket(const std::string& socketPath, const std::string& request) {
-    const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+sockaddr_un addressOf(const std::string& socketPath) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     socketPath.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    return address;
+}
+
+// One request on the socket, and everything that comes back.
+std::string askOnSocket(const std::string& socketPath, const std::string& request) {
+    const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_un address = addressOf(socketPath);
     std::string answer;
     if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
         send(connection, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
@@ -110,6 +144,22 @@ std::string askOnSocket(const std::string& socketPath, const std::string& reques
     }
     close(connection);
     return answer;
+}
+
+// A socket that listens at the path, and never answers.
+int listenAt(const std::string& socketPath) {
+    const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const sockaddr_un address = addressOf(socketPath);
+    if (bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 || listen(listening, 1) != 0)
+        throw std::runtime_error("cannot listen at " + socketPath);
+    return listening;
+}
+
+// All zeros when nothing is there.
+struct stat fileAt(const std::string& path) {
+    struct stat found {};
+    if (lstat(path.c_str(), &found) != 0) found = {};
+    return found;
 }
 
 std::string registration(const std::string& device) {
@@ -257,6 +307,95 @@ TEST(Transport, ASecondServerLeavesTheFirstServingAndADeadOnesSocketIsTakenOver)
     Started third(runtime.path(), first.dataFolder());
     ASSERT_EQ(third.said(), "Listening on " + socketPath);
     EXPECT_EQ(statusLine(askOnSocket(socketPath, request)), "HTTP/1.1 200 OK");
+}
+
+// Files in the runtime folder are cleaned up now and then, but for those that carry the sticky bit; and whatever
+// removes the socket anyway, the server soon listens on a new one there, under its lock, in a folder of its owner's.
+TEST(Transport, ItsSocketAndLockAreMarkedToStayAndAServerWhoseSocketWentListensAgain) {
+    const std::string body = registration("00ff00ff00ff00ff00ff00ff00ff00ff");
+    const std::string request = post(signedTarget(body), "Host: localhost\r\n", body);
+    struct Case {
+        const char* name;
+        bool wholeFolder;
+    };
+    for (const Case& each : {Case{"the socket removed", false}, Case{"its folder removed", true}}) {
+        SCOPED_TRACE(each.name);
+        const TempFolder runtime;
+        const std::string folder = runtime.path() + "/skelvane";
+        const std::string socketPath = folder + "/server.sock";
+        const std::string lockPath = folder + "/server.lock";
+        Started server(runtime.path());
+        ASSERT_EQ(server.said(), "Listening on " + socketPath);
+        for (const std::string& path : {socketPath, lockPath}) EXPECT_NE(fileAt(path).st_mode & S_ISVTX, 0u) << path;
+
+        fs::remove_all(each.wholeFolder ? folder : socketPath);
+        EXPECT_TRUE(server.says("the socket " + socketPath + " had gone; listening on a new one there"));
+        EXPECT_EQ(statusLine(askOnSocket(socketPath, request)), "HTTP/1.1 200 OK");
+        EXPECT_EQ(fileAt(folder).st_mode & 07777, 0700u);
+        for (const std::string& path : {socketPath, lockPath}) EXPECT_NE(fileAt(path).st_mode & S_ISVTX, 0u) << path;
+        Started second(runtime.path());
+        EXPECT_TRUE(second.refused());
+        EXPECT_NE(second.said().find("another server is already listening on " + socketPath), std::string::npos)
+            << second.said();
+        EXPECT_EQ(statusLine(askOnSocket(socketPath, request)), "HTTP/1.1 200 OK");
+        EXPECT_EQ(server.end(), 0);
+        EXPECT_FALSE(fs::exists(socketPath));
+    }
+}
+
+// What takes the socket's place is not the server's to remove, even when it ends: it says so, and listens there again
+// once the path is free.
+TEST(Transport, WhatTakesTheSocketsPlaceIsLeftAloneAndOnceItGoesTheServerListensAgain) {
+    constexpr std::string_view NOTES = "the player's own notes";
+    struct Case {
+        const char* name;
+        // Makes it at the path; answers a descriptor that the test holds, or -1.
+        std::function<int(const std::string&)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a file",
+         [&](const std::string& path) {
+             writeFile(path, NOTES);
+             return -1;
+         }},
+        {"another socket", listenAt},
+    };
+    const std::string body = registration("ff00ff00ff00ff00ff00ff00ff00ff00");
+    const std::string request = post(signedTarget(body), "Host: localhost\r\n", body);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const TempFolder runtime;
+        const std::string socketPath = runtime.path() + "/skelvane/server.sock";
+        const std::string aside = runtime.path() + "/skelvane/aside";
+        Started server(runtime.path());
+        ASSERT_EQ(server.said(), "Listening on " + socketPath);
+        // Put in its place at once, as a rename does, so that the server never finds the path free.
+        const auto replace = [&] {
+            const int held = each.make(aside);
+            const struct stat placed = fileAt(aside);
+            EXPECT_EQ(rename(aside.c_str(), socketPath.c_str()), 0);
+            EXPECT_TRUE(server.says(socketPath + " is not this server's socket; it is left alone"));
+            return std::pair(held, placed);
+        };
+        const auto expectUntouched = [&](const struct stat& placed) {
+            const struct stat there = fileAt(socketPath);
+            EXPECT_EQ(there.st_ino, placed.st_ino);
+            EXPECT_EQ(there.st_mode, placed.st_mode);
+            if (S_ISREG(there.st_mode)) EXPECT_EQ(readFile(socketPath), NOTES);
+        };
+
+        const auto [held, placed] = replace();
+        expectUntouched(placed);
+        fs::remove(socketPath);
+        if (held >= 0) close(held);
+        EXPECT_TRUE(server.says("the socket " + socketPath + " had gone; listening on a new one there"));
+        EXPECT_EQ(statusLine(askOnSocket(socketPath, request)), "HTTP/1.1 200 OK");
+
+        const auto [heldAtTheEnd, placedAtTheEnd] = replace();
+        EXPECT_EQ(server.end(), 0);
+        expectUntouched(placedAtTheEnd);
+        if (heldAtTheEnd >= 0) close(heldAtTheEnd);
+    }
 }
 
 // A page in the player's browser reaches the port too, even as a site whose name has been made to lead to 127.0.0.1;
