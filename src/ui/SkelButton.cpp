@@ -115,12 +115,21 @@ void SkelButton::followTouch(TouchEvent& event) {
         _totalSwipeDistance += touch->touchDistance();
     } else if (touch->isEnd()) {
         turnArt(false);
-        if (_totalSwipeDistance < _context.platform().device->dotsPerInch / TAP_TRAVELS_PER_INCH) {
+        if (_totalSwipeDistance < _context.platform().device->dotsPerInch / TAP_TRAVELS_PER_INCH && stillTouchable()) {
             dispatch(SkelEvents::TOUCH_FAP);
             _context.dispatch(ANY_BUTTON_TAPPED);
         }
         click(SkelSounds::BUTTON_ENDED);
     }
+}
+
+// A finger that went down before the button's window began to leave is not a tap when it comes up: the window has
+// already been answered, and what the button does may need what the window let go of.
+bool SkelButton::stillTouchable() const {
+    for (const DisplayObject* node = this; node; node = node->parent()) {
+        if (!node->touchable()) return false;
+    }
+    return true;
 }
 
 // Half a turn in place makes the bevel look pushed in.

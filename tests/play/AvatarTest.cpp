@@ -94,6 +94,21 @@ TEST_F(AvatarTest, TheBackKeyPutsEverythingBack) {
     avatar::open(*this);
 }
 
+// The back key while the finger is on the confirm button: the window is answered once, by the key.
+TEST_F(AvatarTest, AConfirmPressedAsTheWindowLeavesIsNoAnswer) {
+    start(SavedShelter::small());
+    const Ref<Keepling> figure = level().getPlayerKeepling();
+    AvatarWindow& window = avatar::open(*this);
+    tap(window.getRandomButton());
+    const Point confirm = *reach(*window.getConfirmButton());
+    press(confirm);
+    pressBack();
+    release(confirm);
+    waitForNoWindow();
+    EXPECT_EQ(level().getPlayerKeepling(), figure);
+    avatar::open(*this);
+}
+
 // The figure that the player had is only let go of, and nothing of it stays on the street.
 TEST_F(AvatarTest, AConfirmedLookLeavesNothingOfTheOldFigureBehind) {
     start(SavedShelter::small());
