@@ -128,6 +128,23 @@ TEST(Records, AreSealedObjectsWhoseMembersAreMatchedByName) {
     EXPECT_EQ(std::tuple(money->gold, money->premium, money->social), std::tuple(2, 0, 5));
 }
 
+// A friend record without a name or an avatar writes null for each; a name read as null or as an empty text is none.
+TEST(Records, ANewFriendRecordWritesNullForTheTextsItLacks) {
+    const std::string traits =
+        "0a 81 63 17 'FriendState' 17 'collectTime' 11 'nickname' 0d 'avatar' 13 'floorsNum' 1f 'hiredFriendsNum' "
+        "15 'elevatorId' 09 'fbId' 15 'fbNickname' 13 'fbSurname' 15 'friendCode' 11 'deviceId' "
+        "29 'waitingOnTunnelFloor' 15 'fakeFriend' 13 'homeFloor' 05 7f f8 00 00 00 00 00 00 ";
+    const std::string rest = " 01 04 00 04 00 04 01 06 01 06 01 06 01 06 01 06 01 02 02 04 ff ff ff ff";
+    EXPECT_EQ(platform::toHex(Base64::decode(encodeRecord(*makeRef<FriendState>()))),
+              platform::toHex(bytes(traits + "01" + rest)));
+
+    for (const auto& [name, read] : {std::pair{"01", ""}, {"06 01", ""}, {"06 07 'Ann'", "Ann"}}) {
+        const Ref<FriendState> record = as<FriendState>(decode(traits + name + rest));
+        ASSERT_TRUE(record) << name;
+        EXPECT_EQ(record->nickname, read) << name;
+    }
+}
+
 TEST(Records, AFullGameSurvivesTheRoundTripWithWhatItShares) {
     test::TestPlatform platform;
     const std::string encoded = encodeRecord(*fullGame(platform));

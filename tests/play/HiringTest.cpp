@@ -3,6 +3,8 @@
 #include "play/Producing.h"
 #include "popups/production/WorkaholicHireConfirmationWindow.h"
 #include "residents/Workaholic.h"
+#include "ui/StyledTextField.h"
+#include "ui/windows/WindowFactory.h"
 
 namespace test {
 namespace {
@@ -208,6 +210,48 @@ TEST_F(Hiring, AProductionThatEndsWhileTheQuestionIsOpenIsNotChargedFor) {
     answer(SkelWindows::PREMIUM_HIRE_CONFIRMATION_WINDOW, text::SpeedUp);
     EXPECT_EQ(resident(0).workFloor(), NO_FLOOR);
     EXPECT_EQ(spent(), 0);
+}
+
+// A floor's type icon follows the floor's name, raised by a fifth of the name's height: on a worker's card, and on the
+// workaholic's.
+TEST_F(Hiring, TypeIconsStandRaisedBesideTheirFloorNames) {
+    start(shelter);
+    std::vector<std::string> typeIcons;
+    for (const FloorType type : PRODUCTION_FLOOR_TYPES)
+        typeIcons.push_back(concat(*WindowFactory::getIconName(type), ".png"));
+    const auto shown = [](const DisplayObject* object) {
+        for (; object; object = object->parent()) {
+            if (!object->visible()) return false;
+        }
+        return true;
+    };
+    // Each type icon in view with the name on whose line it follows.
+    const auto iconsAfterNames = [&] {
+        std::vector<std::pair<SkelSprite*, StyledTextField*>> found;
+        DisplayObject& top = *windows().getWindowAtTop();
+        for (SkelSprite* icon : findAll<SkelSprite>(top)) {
+            if (!shown(icon) || !contains(typeIcons, icon->asset())) continue;
+            for (StyledTextField* name : findAll<StyledTextField>(top)) {
+                if (name->parent() == icon->parent() &&
+                    std::abs(name->x() + name->getRowWidth(0) + 5 - icon->x()) < 0.01 &&
+                    std::abs(name->y() - icon->y()) < name->containerHeight() / 2)
+                    found.emplace_back(icon, name);
+            }
+        }
+        return found;
+    };
+    const auto expectRaised = [&](const char* where) {
+        waitUntil([&] { return iconsAfterNames().size() == 2; }, "the icons of both lines");
+        for (const auto& [icon, name] : iconsAfterNames()) {
+            EXPECT_DOUBLE_EQ(icon->y(), name->y() - name->containerHeight() / 5.0) << where << ": " << name->text();
+        }
+    };
+
+    openProduction(*this, 2, 1);
+    expectRaised("card");
+    tap(findCandidate(*this));
+    window<WorkaholicHireConfirmationWindow>();
+    expectRaised("workaholic");
 }
 
 TEST_F(Hiring, AWorkaholicComesByElevatorAndLeavesForGoodWhenFired) {

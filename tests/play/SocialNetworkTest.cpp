@@ -1,9 +1,11 @@
 #include <filesystem>
+#include <list>
 
 #include "data/net/HttpConnector.h"
 #include "platform/desktop/Sqlite.h"
 #include "platform/social/WebView.h"
 #include "play/Friends.h"
+#include "popups/friends/FriendsGridTabs.h"
 #include "popups/menu/MenuWindow.h"
 #include "popups/menu/PartnerLogoutPopup.h"
 #include "popups/system/ExitNotificationPopup.h"
@@ -11,6 +13,7 @@
 #include "popups/system/SaveChoiceWindow.h"
 #include "social/FacebookManager.h"
 #include "social/FriendManager.h"
+#include "social/FriendTile.h"
 #include "support/LogCapture.h"
 #include "support/TestServer.h"
 
@@ -222,6 +225,29 @@ TEST_F(SocialNetworkTest, AnInvitationThatIsAcceptedMakesFriendsOfBoth) {
 
     openFriends(*this, Tab::RANKING);
     EXPECT_EQ(saved()->friends.back()->fbId, ben.state().fbId);
+}
+
+// Four slots to a row, each as wide and as high as a slot: the fifth starts the second row, right under the first.
+TEST_F(SocialNetworkTest, TheInvitingTabsLaySlotsFourToARowByTheirOwnSize) {
+    startWithGold(*this, 1);
+    logIn(*this, "Ann");
+    std::list<Neighbour> neighbours;
+    for (const char* name : {"Ben", "Cid", "Dot", "Eve", "Fay"}) {
+        neighbours.emplace_back(localServer, name).joinNetwork();
+        context().friendManager().inviteFriend(neighbours.back().code);
+    }
+    MyFriendsWindow& window = openFriends(*this, Tab::SOCIAL_FRIENDS);
+    const std::vector<DisplayObject*> tabs = {findAll<FriendsFacebookTab>(window).at(0),
+                                              findAll<FriendsInvitationsTab>(window).at(0)};
+    for (DisplayObject* tab : tabs) {
+        waitUntil([&] { return findAll<FriendTile>(*tab).size() == 5; }, "five slots");
+        std::vector<DisplayObject*> slots;
+        for (FriendTile* tile : findAll<FriendTile>(*tab)) slots.push_back(tile->parent());
+        const DisplayObject& first = *slots[0];
+        EXPECT_DOUBLE_EQ(slots[1]->x() - first.x(), first.width());
+        EXPECT_DOUBLE_EQ(slots[4]->x(), first.x());
+        EXPECT_DOUBLE_EQ(slots[4]->y() - first.y(), first.height());
+    }
 }
 
 TEST_F(SocialNetworkTest, APostAsksForTheLoginFirst) {

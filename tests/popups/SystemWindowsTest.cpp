@@ -53,9 +53,12 @@ TEST_F(SystemWindows, TheContentErrorClosesOnItsTapAlsoInATutorial) {
     }
 }
 
-TEST_F(SystemWindows, SkippingAnUpdateOpensNoStore) {
+// The server's version ends with a line feed, which would break the title in two.
+TEST_F(SystemWindows, AnUpdateNamesItsVersionOnOneLineAndSkippingItOpensNoStore) {
     int closings = 0;
-    prompts->showUpdate("131.0.0", {"A faster lift", ""}, [&] { ++closings; });
+    prompts->showUpdate("131.0.0\n", {"A faster lift", ""}, [&] { ++closings; });
+    const std::string title = context.language().getText(text::UpdateTitle) + " (131.0.0)";
+    EXPECT_TRUE(contains(textsIn(*windows.getWindowAtTop()), title)) << title;
     tapButton(text::Skip);
     EXPECT_EQ(closings, 1);
     EXPECT_EQ(platform.testHost().openedUrls, Texts{});

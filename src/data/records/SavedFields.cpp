@@ -305,7 +305,7 @@ void TunnelState::describe(Fields& fields) {
 
 void FriendState::describe(Fields& fields) {
     SAVED(collectTime);
-    SAVED(nickname);
+    SAVED_AS(NullWhenEmpty, nickname);
     SAVED_AS(NullWhenEmpty, avatar);
     SAVED(floorsNum);
     SAVED(hiredFriendsNum);

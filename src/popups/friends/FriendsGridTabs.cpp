@@ -9,7 +9,6 @@ namespace skv {
 namespace {
 
 constexpr int SLOTS_PER_ROW = 4;
-constexpr double SLOT_PITCH = 116;
 
 class StateChangeEvent final : public Event {
 public:
@@ -42,7 +41,9 @@ void FriendsGridTab::fillGrid(const FriendIds& ids) {
         if (!record) continue;
         const int column = _canvas->numChildren() % SLOTS_PER_ROW;
         const int row = _canvas->numChildren() / SLOTS_PER_ROW;
-        _canvas->add(makeSlot(*record), {column * SLOT_PITCH, row * SLOT_PITCH});
+        // The slots are placed by their own size, frame to frame.
+        const Ref<SkelSprite> slot = makeSlot(*record);
+        _canvas->add(slot, {column * slot->width(), row * slot->height()});
     }
 }
 

@@ -30,8 +30,9 @@ void addFloorName(SkelSprite& card, int floorName, std::string_view style, Point
     card.context().content().getFloorTypeByName(floorName)->then(&card, [&card, name, onType](FloorType type) {
         if (card.destroyed()) return;
         if (const auto iconName = WindowFactory::getIconName(type)) {
-            SkelSprite* icon =
-                card.addPicture(*iconName, {name->x() + name->getRowWidth(0) + GAP, name->y() + 1}, TYPE_ICON_SCALE);
+            // Raised by a fifth of the name's line.
+            const Point at{name->x() + name->getRowWidth(0) + GAP, name->y() - name->containerHeight() / 5.0};
+            SkelSprite* icon = card.addPicture(*iconName, at, TYPE_ICON_SCALE);
             if (name->highlighted()) icon->highlight();
         }
         if (onType) onType(type);
