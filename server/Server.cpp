@@ -1,6 +1,8 @@
 #include "server/Server.h"
 
 #include <filesystem>
+#include <stdexcept>
+#include <utility>
 
 #include "platform/Text.h"
 #include "platform/desktop/LocalServer.h"
@@ -12,12 +14,26 @@ namespace {
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr int FORBIDDEN = 403;
 constexpr std::string_view WEB = "http://";
+constexpr std::string_view DATABASE = "/server.db";
 
 std::string programFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
 }  // namespace
+
+void checkDataFolder(const std::string& dataFolder) {
+    if (std::string fault = platform::dataPlaceFault(dataFolder, true); !fault.empty()) throw std::runtime_error(fault);
+    const std::string database = platform::concat(dataFolder, DATABASE);
+    const std::pair<std::string, bool> places[] = {
+        {dataFolder + "/run", true}, {database, false}, {database + "-wal", false}, {database + "-shm", false}};
+    for (const auto& [path, isFolder] : places) {
+        std::error_code unread;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(path, unread))) continue;
+        if (std::string fault = platform::dataPlaceFault(path, isFolder); !fault.empty())
+            throw std::runtime_error(fault);
+    }
+}
 
 Server::Server(int port, const std::string& dataFolder, const Limits& limits)
     : Server(std::nullopt, port, dataFolder, limits) {}
@@ -27,7 +43,7 @@ Server::Server(const OnSocket& socket, const std::string& dataFolder, const Limi
 
 Server::Server(std::optional<OnSocket> socket, int port, const std::string& dataFolder, const Limits& limits)
     : _limits(limits),
-      _database(dataFolder + "/server.db"),
+      _database(platform::concat(dataFolder, DATABASE)),
       _game(_database, _budget, _limits),
       _social(_database, _game, _limits, [this] { return address(); }),
       _statistics(_database, _limits),

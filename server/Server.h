@@ -22,6 +22,10 @@ struct OnSocket {
     std::string path;
 };
 
+// Throws, naming the place and what is wrong, when the data folder, its "run" folder or a file of the database is a
+// link, belongs to another user or may be written by others: whoever may write there could put his own in their place.
+void checkDataFolder(const std::string& dataFolder);
+
 // The stand-in for all of the game's peers. It serves this machine only, on threads of its own, for as long as it
 // lives: its owner on a socket, or on a TCP port of 127.0.0.1 whoever names it as its own site.
 class Server {

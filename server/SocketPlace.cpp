@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "platform/Text.h"
+#include "platform/desktop/LocalServer.h"
 
 namespace server {
 
@@ -35,12 +36,7 @@ void say(const std::string& what) {
 void checkFolder(const std::string& folder) {
     if (mkdir(folder.c_str(), OWNER_ONLY) != 0 && errno != EEXIST)
         fail(platform::concat("cannot make ", folder, ": ", std::strerror(errno)));
-    struct stat found {};
-    if (lstat(folder.c_str(), &found) != 0) fail(platform::concat("cannot read ", folder, ": ", std::strerror(errno)));
-    if (!S_ISDIR(found.st_mode)) fail(platform::concat(folder, " is not a folder"));
-    if (found.st_uid != geteuid()) fail(platform::concat(folder, " belongs to another user"));
-    if ((found.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        fail(platform::concat(folder, " may be entered by others; it must be its owner's alone (mode 0700)"));
+    if (const std::string fault = platform::socketFolderFault(folder); !fault.empty()) fail(fault);
 }
 
 std::string lockPath(const std::string& socketPath) {

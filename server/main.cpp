@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
     try {
         umask(S_IRWXG | S_IRWXO);
-        std::filesystem::create_directories(dataFolder);
+        if (std::error_code unread; !std::filesystem::exists(std::filesystem::symlink_status(dataFolder, unread)))
+            std::filesystem::create_directories(dataFolder);
+        server::checkDataFolder(dataFolder);
         std::unique_ptr<server::Server> running;
         if (onPort->count() > 0) {
             running = std::make_unique<server::Server>(port, dataFolder, limits);

@@ -252,6 +252,7 @@ TEST(Transport, WithoutAPortItListensOnTheOwnersSocketAndNoTcpPort) {
     }
 }
 
+// The game applies the same rule before it connects.
 TEST(Transport, ItRefusesAFolderThatIsNotItsOwnersAlone) {
     const TempFolder runtime;
     const std::string folder = runtime.path() + "/skelvane";
@@ -260,28 +261,107 @@ TEST(Transport, ItRefusesAFolderThatIsNotItsOwnersAlone) {
         mode_t mode;
         uid_t owner;
         const char* says;
+        bool isLink = false;
+        mode_t runtimeMode = 0700;
     };
     std::vector<Case> cases = {
         {"others may enter", 0701, geteuid(), "may be entered by others"},
         {"its group may enter", 0710, geteuid(), "may be entered by others"},
+        {"its group may read", 0750, geteuid(), "may be entered by others"},
         {"anyone may write", 0777, geteuid(), "may be entered by others"},
+        {"a link to a folder of its own", 0700, geteuid(), "is a link", true},
     };
     // Only root can give the folder to somebody else.
     constexpr uid_t NOBODY = 65534;
-    if (geteuid() == 0) cases.push_back({"another user owns it", 0700, NOBODY, "belongs to another user"});
+    if (geteuid() == 0) {
+        cases.push_back({"another user owns it", 0700, NOBODY, "belongs to another user"});
+        cases.push_back({"another user made it first in a shared runtime folder", 0755, NOBODY,
+                         "belongs to another user", false, 01777});
+    }
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        fs::create_directory(folder);
-        ASSERT_EQ(chmod(folder.c_str(), each.mode), 0);
-        ASSERT_EQ(chown(folder.c_str(), each.owner, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(chmod(runtime.path().c_str(), each.runtimeMode), 0);
+        const std::string real = each.isLink ? runtime.path() + "/own" : folder;
+        fs::create_directory(real);
+        if (each.isLink) fs::create_directory_symlink(real, folder);
+        ASSERT_EQ(chmod(real.c_str(), each.mode), 0);
+        ASSERT_EQ(chown(real.c_str(), each.owner, static_cast<gid_t>(-1)), 0);
         Started server(runtime.path());
         EXPECT_TRUE(server.refused());
-        EXPECT_NE(server.said().find(each.says), std::string::npos) << server.said();
-        EXPECT_FALSE(fs::exists(folder + "/server.sock"));
+        EXPECT_TRUE(server.said().starts_with(platform::concat("skelvane-server: ", folder, ' ', each.says)))
+            << server.said();
+        EXPECT_FALSE(fs::exists(real + "/server.sock"));
         struct stat left {};
-        ASSERT_EQ(lstat(folder.c_str(), &left), 0);
+        ASSERT_EQ(lstat(real.c_str(), &left), 0);
         EXPECT_EQ(left.st_mode & 07777, each.mode);
         fs::remove_all(folder);
+        fs::remove_all(real);
+    }
+}
+
+// Whoever may write in the data folder could put his own database, or his own socket's folder, in place of the
+// server's. A folder that the server makes is its owner's alone.
+TEST(Transport, ItRefusesADataFolderThatOthersMayChange) {
+    const TempFolder runtime;
+    constexpr uid_t NOBODY = 65534;
+    struct Case {
+        const char* name;
+        const char* place;  // in the data folder, or "" for the folder itself
+        bool isFolder;
+        mode_t mode;
+        uid_t owner;
+        const char* says;  // or nothing for a place that the server takes
+        bool isLink = false;
+    };
+    std::vector<Case> cases = {
+        {"a folder that others may read", "", true, 0755, geteuid(), nullptr},
+        {"a folder that anyone may write", "", true, 0777, geteuid(), "may be written by others than its owner"},
+        {"a folder that its group may write", "", true, 0770, geteuid(), "may be written by others than its owner"},
+        {"a link to a folder of its own", "", true, 0700, geteuid(), "is a link", true},
+        {"a database that others may write", "/server.db", false, 0606, geteuid(),
+         "may be written by others than its owner"},
+        {"a database that is a link", "/server.db", false, 0600, geteuid(), "is a link", true},
+        {"a run folder that its group may write", "/run", true, 0730, geteuid(),
+         "may be written by others than its owner"},
+    };
+    if (geteuid() == 0) {
+        cases.push_back({"a folder of another user", "", true, 0755, NOBODY, "belongs to another user"});
+        cases.push_back(
+            {"a database journal of another user", "/server.db-wal", false, 0600, NOBODY, "belongs to another user"});
+    }
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const TempFolder parent;
+        const std::string data = parent.path() + "/data";
+        const std::string place = data + each.place;
+        const std::string real = each.isLink ? parent.path() + "/own" : place;
+        if (*each.place) fs::create_directory(data);
+        if (each.isFolder)
+            fs::create_directory(real);
+        else
+            writeFile(real, "");
+        if (each.isLink) fs::create_symlink(real, place);
+        ASSERT_EQ(chmod(real.c_str(), each.mode), 0);
+        ASSERT_EQ(chown(real.c_str(), each.owner, static_cast<gid_t>(-1)), 0);
+        Started server(runtime.path(), data);
+        if (!each.says) {
+            EXPECT_EQ(server.said(), "Listening on " + runtime.path() + "/skelvane/server.sock");
+            continue;
+        }
+        EXPECT_TRUE(server.refused());
+        EXPECT_EQ(WEXITSTATUS(server.end()), 1);
+        EXPECT_EQ(server.said(), platform::concat("skelvane-server: ", place, ' ', each.says));
+        EXPECT_TRUE(fs::is_empty(real)) << "the server wrote there";
+    }
+
+    const TempFolder parent;
+    const std::string made = parent.path() + "/a/data";
+    Started server(runtime.path(), made);
+    ASSERT_EQ(server.said(), "Listening on " + runtime.path() + "/skelvane/server.sock");
+    for (const std::string& folder : {parent.path() + "/a", made}) {
+        struct stat found {};
+        ASSERT_EQ(lstat(folder.c_str(), &found), 0);
+        EXPECT_EQ(found.st_mode & 07777, 0700u) << folder;
     }
 }
 

@@ -1,9 +1,14 @@
 #include "platform/desktop/CurlHttp.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 
+#include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/desktop/LocalServer.h"
 
@@ -53,10 +58,24 @@ struct CurlHttp::Transfer {
     bool truncated = false;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+    // Of a transfer to the local server, and its socket once made.
+    CurlHttp* local = nullptr;
+    curl_socket_t socket = CURL_SOCKET_BAD;
+};
+
+// Curl's callbacks on a transfer to the local server: the socket's folder is checked before the socket connects, and
+// who listens on it once it has, before anything is sent.
+struct CurlHttp::LocalSocket {
+    static int beforeConnecting(void* owner, curl_socket_t socket, curlsocktype);
+    static int beforeSending(void* owner, char*, char*, int, int);
 };
 
 CurlHttp::CurlHttp(Loop& loop, Millis timeout)
-    : _loop(loop), _timeout(timeout), _localRoot(localServerRoot()), _localSocket(localServerSocket()) {
+    : _loop(loop),
+      _timeout(timeout),
+      _localRoot(localServerRoot()),
+      _localSocket(localServerSocket()),
+      _localFolder(std::filesystem::path(_localSocket).parent_path()) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     _multi = curl_multi_init();
     _poller = _loop.poll([this] { pump(); });
@@ -87,7 +106,17 @@ void CurlHttp::begin(HttpRequest request, Handler handler, int redirects) {
     const HttpRequest& sent = transfer.request;
     CURL* easy = transfer.easy.get();
     curl_easy_setopt(easy, CURLOPT_URL, sent.url.c_str());
-    if (sent.url.starts_with(_localRoot)) curl_easy_setopt(easy, CURLOPT_UNIX_SOCKET_PATH, _localSocket.c_str());
+    if (sent.url.starts_with(_localRoot)) {
+        curl_easy_setopt(easy, CURLOPT_UNIX_SOCKET_PATH, _localSocket.c_str());
+        // On a connection of its own, so that the one checked is the one that carries the request.
+        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        transfer.local = this;
+        curl_easy_setopt(easy, CURLOPT_SOCKOPTFUNCTION, &LocalSocket::beforeConnecting);
+        curl_easy_setopt(easy, CURLOPT_SOCKOPTDATA, &transfer);
+        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &LocalSocket::beforeSending);
+        curl_easy_setopt(easy, CURLOPT_PREREQDATA, &transfer);
+    }
     curl_easy_setopt(easy, CURLOPT_NOPROXY, LOOPBACK_HOSTS);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(_timeout));
@@ -103,6 +132,38 @@ void CurlHttp::begin(HttpRequest request, Handler handler, int redirects) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, sent.body.data());
     }
     curl_multi_add_handle(_multi, easy);
+}
+
+int CurlHttp::LocalSocket::beforeConnecting(void* owner, curl_socket_t socket, curlsocktype) {
+    auto& transfer = *static_cast<Transfer*>(owner);
+    CurlHttp& http = *transfer.local;
+    transfer.socket = socket;
+    // A folder that is not there is a server that does not run, and the connection fails as it always has.
+    struct stat found {};
+    if (lstat(http._localFolder.c_str(), &found) != 0) return CURL_SOCKOPT_OK;
+    const std::string fault = socketFolderFault(http._localFolder);
+    if (fault.empty()) return CURL_SOCKOPT_OK;
+    http.refuseLocal(fault);
+    return CURL_SOCKOPT_ERROR;
+}
+
+int CurlHttp::LocalSocket::beforeSending(void* owner, char*, char*, int, int) {
+    auto& transfer = *static_cast<Transfer*>(owner);
+    CurlHttp& http = *transfer.local;
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    if (getsockopt(transfer.socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.uid != geteuid()) {
+        http.refuseLocal(concat("the server on ", http._localSocket, " runs as another user"));
+        return CURL_PREREQFUNC_ABORT;
+    }
+    http._localRefusal.clear();
+    return CURL_PREREQFUNC_OK;
+}
+
+void CurlHttp::refuseLocal(const std::string& why) {
+    if (why == _localRefusal) return;
+    _localRefusal = why;
+    logInfo("Nothing is sent to the local server, and the game plays without it:", why);
 }
 
 void CurlHttp::pump() {

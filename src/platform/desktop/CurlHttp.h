@@ -14,7 +14,9 @@ public:
     static constexpr Millis DEFAULT_TIMEOUT = 30'000;
 
     // A transfer that has not finished after `timeout` of real time fails. An address under the local server's root
-    // goes to its socket, at the path worked out as the server works it out.
+    // goes to its socket, at the path worked out as the server works it out; but only when the socket's folder passes
+    // the server's own rule and the server runs as this user. Otherwise nothing is sent there, the transfer fails as
+    // it does with no server, and the reason is logged once.
     explicit CurlHttp(Loop& loop, Millis timeout = DEFAULT_TIMEOUT);
     ~CurlHttp() override;
 
@@ -26,6 +28,9 @@ public:
 private:
     struct Transfer;
 
+    struct LocalSocket;
+
+    void refuseLocal(const std::string& why);
     void begin(HttpRequest request, Handler handler, int redirects);
     void pump();
     void finish(Transfer& transfer, int code);
@@ -35,6 +40,9 @@ private:
     Millis _timeout;
     std::string _localRoot;
     std::string _localSocket;
+    std::string _localFolder;
+    // The reason last logged for sending nothing to the local server, until a connection there is made.
+    std::string _localRefusal;
     Loop::Id _poller;
     void* _multi;
     std::list<Transfer> _transfers;

@@ -18,4 +18,12 @@ std::string defaultServerDataFolder();
 // runtime folder.
 std::string localServerSocket(const std::string& serverDataFolder = defaultServerDataFolder());
 
+// What the server listens in and the game connects to: why the socket's folder may not be trusted, or empty when it
+// may. It must be a folder, not a link, that belongs to this user and has no permission for its group or others.
+std::string socketFolderFault(const std::string& folder);
+
+// Why the server may not keep its data at this path, or empty when it may: a folder (or a file), not a link, that
+// belongs to this user and that its group and others may not write.
+std::string dataPlaceFault(const std::string& path, bool isFolder);
+
 }  // namespace platform
