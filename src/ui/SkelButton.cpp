@@ -5,6 +5,7 @@
 #include "enums/SkelSounds.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "ui/windows/Window.h"
 #include "vantor/events/TouchEvent.h"
 
 namespace skv {
@@ -115,7 +116,8 @@ void SkelButton::followTouch(TouchEvent& event) {
         _totalSwipeDistance += touch->touchDistance();
     } else if (touch->isEnd()) {
         turnArt(false);
-        if (_totalSwipeDistance < _context.platform().device->dotsPerInch / TAP_TRAVELS_PER_INCH && stillTouchable()) {
+        if (_totalSwipeDistance < _context.platform().device->dotsPerInch / TAP_TRAVELS_PER_INCH &&
+            windowStillAnswers()) {
             dispatch(SkelEvents::TOUCH_FAP);
             _context.dispatch(ANY_BUTTON_TAPPED);
         }
@@ -124,10 +126,11 @@ void SkelButton::followTouch(TouchEvent& event) {
 }
 
 // A finger that went down before the button's window began to leave is not a tap when it comes up: the window has
-// already been answered, and what the button does may need what the window let go of.
-bool SkelButton::stillTouchable() const {
-    for (const DisplayObject* node = this; node; node = node->parent()) {
-        if (!node->touchable()) return false;
+// already been answered, and what the button does may need what the window let go of. Only windows are asked: the
+// shelter's pieces are drawn and hit on layers of their own, whatever their parents say.
+bool SkelButton::windowStillAnswers() const {
+    for (const DisplayObject* node = parent(); node; node = node->parent()) {
+        if (dynamic_cast<const Window*>(node) && !node->touchable()) return false;
     }
     return true;
 }
