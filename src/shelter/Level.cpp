@@ -205,6 +205,10 @@ void Level::gotoFloor(Floor& floor, bool raised) {
     _shelter->camera->gotoFloor(floor, raised);
 }
 
+void Level::glideToFloor(Floor& floor) {
+    _shelter->camera->gotoFloor(floor, false, false);
+}
+
 void Level::onCutsceneOn(CutsceneEvent& event) {
     _shelter->camera->onCutsceneOn(event);
 }

@@ -93,6 +93,8 @@ public:
     void setEnableMoving(bool enabled);
     // Glides to the floor and opens its gates, if they are shut. `raised` shows it half a floor higher.
     void gotoFloor(Floor& floor, bool raised = false);
+    // The same glide, which leaves the gates as they are.
+    void glideToFloor(Floor& floor);
     // These pass the event on.
     void onCutsceneOn(CutsceneEvent& event);
     void onCutsceneOff(Event* event);

@@ -1,6 +1,7 @@
 #include "tutorial/Moves.h"
 
 #include "enums/LanguageType.h"
+#include "hud/GUI.h"
 #include "popups/production/FloorWindow.h"
 #include "shelter/Level.h"
 #include "shelter/floors/Floor.h"
@@ -54,6 +55,13 @@ void whenSettled(State& step, FloorWindow& window, State::Action action) {
         holdTabs(step, window);
         action();
     });
+}
+
+void reach(State& step, Floor& floor, State::Action action) {
+    const double top = floor.globalY();
+    if (top >= step.talkBottom() && top + IContext::TILE_SIZE <= GUI::top(step.context())) return action();
+    step.on(floor, SkelEvents::LEVEL_ON_POSITION, std::move(action));
+    step.level().glideToFloor(floor);
 }
 
 void pointAtFloor(State& step, Floor& floor) {

@@ -100,6 +100,10 @@ void State::refitText(std::string_view language, std::optional<double> width, do
     if (speaks(language)) _window->refitBody(width, scale, shift);
 }
 
+double State::talkBottom() const {
+    return _window && !_window->destroyed() ? screenBoxOf(*_window).bottom() : 0;
+}
+
 void State::closeTalkWindows() {
     using namespace SkelWindows;
     for (const WindowName name : {TUTORIAL_MODAL_WINDOW, TUTORIAL_NONMODAL_WINDOW, TUTORIAL_MODAL_REWARD_WINDOW,

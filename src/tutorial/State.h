@@ -82,6 +82,8 @@ public:
     // Gives the open talk window's words a wider box at a smaller scale, for a language that runs long.
     void refitText(std::string_view language, std::optional<double> width, double scale, Point shift);
     void closeTalkWindows();
+    // The lowest line of the screen that the step's talk window covers; 0 while it has none open.
+    double talkBottom() const;
 
     // Lighting: the object alone, or with all that is in it.
     void light(DisplayObject& object);

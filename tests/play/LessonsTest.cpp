@@ -1,6 +1,7 @@
 #include "app/UpdateNotice.h"
 #include "data/records/TutorialState.h"
 #include "elevators/Elevator.h"
+#include "hud/GUI.h"
 #include "platform/desktop/LocalServer.h"
 #include "play/Digging.h"
 #include "play/Experts.h"
@@ -20,6 +21,7 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialArrow.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/Layout.h"
 
 using namespace skv;
 using namespace test;
@@ -506,6 +508,66 @@ TEST_F(Lessons, SendEachArrowToItsStepsPlace) {
         startWith(*lesson);
         expectArrowsAt(*this, places);
         quit();
+    }
+}
+
+// Wherever the view has left the floor that a step asks him to tap, the step brings it clear of its talk window and
+// of the controls at the bottom, and the arrow's tap lands on it. The view is placed just before the step begins.
+TEST_F(Lessons, AFloorToTapIsBroughtWithinReachFromWhereverItLies) {
+    struct Place {
+        const char* name;
+        // Where the floor's top lies on the screen, from the screen's height.
+        double (*top)(double height);
+        bool glides;
+    };
+    const Place PLACES[] = {
+        {"far above", [](double) { return -3000.0; }, true},
+        {"far below", [](double height) { return height + 3000; }, true},
+        {"under the talk window", [](double) { return 100.0; }, true},
+        {"under the controls", [](double height) { return height - 200; }, true},
+        {"in view", [](double height) { return height / 2 - 100; }, false},
+    };
+    struct FloorStep {
+        int step;
+        // 0 for the newest.
+        int floor;
+    };
+    const std::vector<std::pair<const Lesson*, std::vector<FloorStep>>> lessons = {
+        {&FRIENDS, {{7, WORK}, {13, WORK}, {15, THIRD}}},
+        {&TUNNEL, {{2, THIRD}}},
+        {&EXPERT, {{2, THIRD}}},
+        {&CONSTRUCTION, {{2, 0}}},
+    };
+    for (const Place& place : PLACES) {
+        for (const auto& [lesson, bound] : lessons) {
+            const std::vector<FloorStep>& steps = bound;
+            SCOPED_TRACE(concat(lesson->name, ", ", place.name));
+            startWith(*lesson);
+            const double height = context().bounds().height;
+            std::set<int> placed;
+            std::set<int> reached;
+            followTutorial(*this, Temper::CALM, [&](int step) {
+                for (const FloorStep& asks : steps) {
+                    Floor& floor = asks.floor ? this->floor(asks.floor) : *level().floors()->back();
+                    if (step == asks.step - 1 && placed.insert(asks.step).second) {
+                        // Once what glides has come to rest, and the floor's window, which gives the view back as it
+                        // closes, has gone.
+                        wait(SECOND);
+                        windows().removeWindowByType(SkelWindows::RESIDENTIAL_FLOOR_WINDOW);
+                        level().setVelocity(0);
+                        level().setY(level().y() + place.top(height) - floor.globalY());
+                    } else if (step == asks.step && placed.contains(step) && reached.insert(step).second) {
+                        const double top = floor.globalY();
+                        EXPECT_GE(top, screenBoxOf(*windows().getWindowAtTop()).bottom()) << "step " << step;
+                        EXPECT_LE(top + IContext::TILE_SIZE, GUI::top(context())) << "step " << step;
+                        EXPECT_EQ(top != place.top(height), place.glides) << "step " << step;
+                    }
+                }
+            });
+            EXPECT_EQ(count(reached), count(steps));
+            EXPECT_TRUE(lesson->learnt(*this));
+            quit();
+        }
     }
 }
 

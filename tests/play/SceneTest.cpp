@@ -94,6 +94,32 @@ TEST_F(SceneTest, AFloorsWindowHoldsTheViewAndGivesItBack) {
     EXPECT_EQ(level().y(), -900);
 }
 
+// A glide to a floor ends there, though a fling was under way or the floor's window was opened on the way; the window
+// holds the view where it wants it for as long as it is open.
+TEST_F(SceneTest, AGlideEndsAtItsFloorThoughAFlingOrAWindowCameOnTheWay) {
+    startDeep();
+    Floor& work = floor(2);
+    const double atFloor = context().bounds().height / 2 - work.y();
+    lookAt(-2600);
+    level().setVelocity(-40);
+    level().gotoFloor(work);
+    EXPECT_EQ(comeToRest(), atFloor);
+
+    lookAt(-1500);
+    level().gotoFloor(work);
+    wait(300);
+    ASSERT_GT(level().y(), -1500);
+    ASSERT_LT(level().y(), atFloor - 100) << "on the way";
+    tapAt({context().offset() + 420, level().y() + work.y() + 70});
+    window(SkelWindows::PRODUCTION_WINDOW);
+    const double held = level().y();
+    wait(SECOND);
+    EXPECT_EQ(level().y(), held);
+    pressBack();
+    waitForNoWindow();
+    EXPECT_EQ(level().y(), atFloor);
+}
+
 TEST_F(SceneTest, TheSoundFollowsTheDepthAndGivesWayToAJingle) {
     startDeep();
     const RecordingAudio& audio = platform().recordingAudio();

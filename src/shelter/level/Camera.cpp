@@ -124,18 +124,21 @@ void Camera::followElevator() {
     if (gap != 0) _level.setY(_level.y() + gap / 2);
 }
 
-void Camera::gotoFloor(Floor& floor, bool raised) {
+void Camera::gotoFloor(Floor& floor, bool raised, bool opens) {
     constexpr double RAISE = IContext::TILE_SIZE / 2 + 3;
     _moveToFloor = true;
-    _context.engine()
-        .tween(&_level, 1, Transitions::EASE_OUT)
-        .y(_context.bounds().height / 2 - floor.y() - (raised ? RAISE : 0))
-        .onComplete(this, &Camera::onFloorReached, Ref<Floor>(&floor));
+    // A fling would carry the view on past the floor once the glide is over.
+    _velocity = _dx = 0;
+    _glide = _context.engine()
+                 .tween(&_level, 1, Transitions::EASE_OUT)
+                 .y(_context.bounds().height / 2 - floor.y() - (raised ? RAISE : 0))
+                 .onComplete(this, &Camera::onFloorReached, Ref<Floor>(&floor), opens)
+                 .get();
 }
 
-void Camera::onFloorReached(Floor* floor) {
+void Camera::onFloorReached(Floor* floor, bool opens) {
     _moveToFloor = false;
-    if (!floor->isOpened()) floor->openGates();
+    if (opens && !floor->isOpened()) floor->openGates();
     floor->dispatch(SkelEvents::LEVEL_ON_POSITION);
 }
 
@@ -147,7 +150,10 @@ void Camera::onTopLimit(SetLevelYEvent& event) {
     _minY = event.newY();
 }
 
+// A window that opens while the view glides to a floor would be left with its floor moving away under it, and would
+// send the view back to where the glide happened to be. The glide ends first, and the view comes back to its end.
 void Camera::onNewLevelY(SetLevelYEvent& event) {
+    if (const Ref<Tween> glide = _glide.get()) glide->advanceTime(glide->totalTime());
     _oldLevelY = _level.y();
     _level.setY(event.newY());
     event.currentTarget->addEventListenerOnce(SkelEvents::RESTORE_LEVEL_Y, this, &Camera::onRestoreLevelY);

@@ -5,6 +5,7 @@
 namespace vantor {
 class Touch;
 class TouchEvent;
+class Tween;
 }  // namespace vantor
 
 namespace skv {
@@ -25,8 +26,8 @@ public:
     void setScrollSpeed(double factor) { _scrollSpeed = factor; }
     void setEnableMoving(bool enabled);
     bool cutsceneOn() const { return _cutsceneOn; }
-    // Sends LEVEL_ON_POSITION on the floor once it is there.
-    void gotoFloor(Floor& floor, bool raised);
+    // Sends LEVEL_ON_POSITION on the floor once it is there, having opened its gates if `opens` and they are shut.
+    void gotoFloor(Floor& floor, bool raised, bool opens = true);
 
     void onTouch(TouchEvent& event);
     void onTopLimit(SetLevelYEvent& event);
@@ -45,7 +46,7 @@ private:
     void freeMove();
     void spring(double next, double lowest);
     void followElevator();
-    void onFloorReached(Floor* floor);
+    void onFloorReached(Floor* floor, bool opens);
     void onToDoReached();
     void onRestoreLevelY();
 
@@ -59,6 +60,8 @@ private:
     // The fling speed gathered during the drag.
     double _distanceY = 0;
     double _oldLevelY = 0;
+    // The last glide to a floor, which may be over.
+    Weak<Tween> _glide;
     bool _isMoving = false;
     bool _enableMoving = true;
     bool _moveToFloor = false;

@@ -7,6 +7,7 @@
 #include "popups/floors/ChooseFloorWindow.h"
 #include "shelter/Level.h"
 #include "shelter/floors/Floor.h"
+#include "tutorial/Moves.h"
 #include "tutorial/basics/Steps.h"
 #include "ui/Layers.h"
 
@@ -84,12 +85,14 @@ void openGates(State& step, int number) {
         });
     }
     step.on(floor, SkelEvents::GATES_CLOSED, [&] {
-        SkelButton& open = *floor.getOpenButton();
-        step.light(open);
-        step.pointAt(open, {215, 45}, ArrowSide::RIGHT);
         step.talk();
         step.level().getElevator()->setVisible(true);
-        step.completeOn(open, SkelEvents::TOUCH_FAP);
+        moves::reach(step, floor, [&] {
+            SkelButton& open = *floor.getOpenButton();
+            step.light(open);
+            step.pointAt(open, {215, 45}, ArrowSide::RIGHT);
+            step.completeOn(open, SkelEvents::TOUCH_FAP);
+        });
     });
 }
 

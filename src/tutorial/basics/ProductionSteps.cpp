@@ -10,6 +10,7 @@
 #include "shelter/floors/Floor.h"
 #include "shelter/production/ProductionFloor.h"
 #include "shelter/production/ProductionInfo.h"
+#include "tutorial/Moves.h"
 #include "tutorial/basics/Steps.h"
 #include "vantor/Vantor.h"
 
@@ -26,11 +27,15 @@ void pointAtGood(State& step, ProductionWindow& window, int index) {
     step.pointAt(*window.getHireButton(index), {110, 0});
 }
 
-void pointAtMarker(State& step, Marker& marker) {
+// Then the action, once the floor is within reach.
+void pointAtMarker(State& step, Marker& marker, State::Action action) {
     step.talk();
-    step.light(foodFloor(step));
-    step.lightAll(marker);
-    step.pointAt(marker, {-50, 50}, ArrowSide::LEFT);
+    moves::reach(step, foodFloor(step), [&step, &marker, action = std::move(action)] {
+        step.light(foodFloor(step));
+        step.lightAll(marker);
+        step.pointAt(marker, {-50, 50}, ArrowSide::LEFT);
+        action();
+    });
 }
 
 }  // namespace
@@ -66,12 +71,13 @@ void awaitFirstGood(State& step) {
 
 void sellFirstGood(State& step) {
     ProductionFloor& floor = foodFloor(step);
-    pointAtMarker(step, *floor.getGoodsMarker());
     step.light(step.tutor());
-    step.on(floor, SkelEvents::FLOOR_CLICKED, [&] {
-        step.complete();
-        floor.markerManager->enableFreeMarker = false;
-        floor.markerManager->removeFreeMarker();
+    pointAtMarker(step, *floor.getGoodsMarker(), [&] {
+        step.on(floor, SkelEvents::FLOOR_CLICKED, [&] {
+            step.complete();
+            floor.markerManager->enableFreeMarker = false;
+            floor.markerManager->removeFreeMarker();
+        });
     });
 }
 
@@ -99,19 +105,20 @@ void produceSecondGood(State& step) {
 void collectGold(State& step) {
     ProductionFloor& floor = foodFloor(step);
     step.when(!floor.isInstantProduce(), floor, SkelEvents::FX_FINISHED, [&] {
-        pointAtMarker(step, *floor.getGoldMarker());
         step.light(step.tutor());
         step.light(step.keepling(SECOND_RESIDENT));
-        step.on(floor, SkelEvents::FLOOR_CLICKED, [&] {
-            // The floor stays lit while the coins fly, and a second tap must not open its window.
-            floor.disableTouch();
-            floor.getGoldMarker()->greyOutAll();
-            step.closeTalkWindows();
-            step.windows().removeWindowByType(SkelWindows::PRODUCTION_WINDOW);
-            step.hideArrow();
-            step.on(step.topPanel(), SkelEvents::ANIMATION_COMPLETE, [&] {
-                floor.enableTouch();
-                step.complete();
+        pointAtMarker(step, *floor.getGoldMarker(), [&] {
+            step.on(floor, SkelEvents::FLOOR_CLICKED, [&] {
+                // The floor stays lit while the coins fly, and a second tap must not open its window.
+                floor.disableTouch();
+                floor.getGoldMarker()->greyOutAll();
+                step.closeTalkWindows();
+                step.windows().removeWindowByType(SkelWindows::PRODUCTION_WINDOW);
+                step.hideArrow();
+                step.on(step.topPanel(), SkelEvents::ANIMATION_COMPLETE, [&] {
+                    floor.enableTouch();
+                    step.complete();
+                });
             });
         });
     });

@@ -100,13 +100,15 @@ void openFoodFloor(State& step, int resident) {
         markers.enableHireMarker = true;
         markers.addHireMarker();
     }
-    step.light(floor);
-    step.pointAtSpot(floor, {step.context().bounds().width / 2, floor.globalY() + 50});
-    step.on(step.windows(), SkelEvents::WINDOW_ADDED, [&, resident] {
-        step.complete();
-        if (resident == SECOND_RESIDENT) return floorAt(step, HOME_FLOOR).enableTouch();
-        markers.enableHireMarker = false;
-        markers.removeHireMarker();
+    moves::reach(step, floor, [&, resident] {
+        step.light(floor);
+        step.pointAtSpot(floor, {step.context().bounds().width / 2, floor.globalY() + 50});
+        step.on(step.windows(), SkelEvents::WINDOW_ADDED, [&, resident] {
+            step.complete();
+            if (resident == SECOND_RESIDENT) return floorAt(step, HOME_FLOOR).enableTouch();
+            markers.enableHireMarker = false;
+            markers.removeHireMarker();
+        });
     });
 }
 

@@ -38,10 +38,12 @@ void showExpert(State& step) {
 }
 
 void callExpert(State& step) {
-    pointAtFloor(step, expertFloor(step));
     expertFloor(step).celebrity()->setSpeed(BRISK_WALK);
     step.talk();
-    step.completeOn(trainings(step), SkelEvents::START_TRAINING_MODE);
+    reach(step, expertFloor(step), [&step] {
+        pointAtFloor(step, expertFloor(step));
+        step.completeOn(trainings(step), SkelEvents::START_TRAINING_MODE);
+    });
 }
 
 // The elevator stays lit until the training begins. The step is over once the window has been closed and somebody has
@@ -68,12 +70,13 @@ void sendExpertOff(State& step) {
 
 void chooseFloor(State& step) {
     Floor& floor = *step.level().floors()->at(trainings(step).floor() - 1);
-    step.light(floor);
-    step.level().gotoFloor(floor);
-    step.pointAtSpot(floor, {floor.x() + 500, floor.y() + 100}, ArrowSide::LEFT, LayerId::ULTIMATE_TOP);
     step.talk();
-    step.onEach(step.windows(), SkelEvents::WINDOW_ADDED, [&step](Event&) {
-        if (step.windows().find<ChooseKeeplingToTrainWindow>()) step.complete();
+    reach(step, floor, [&] {
+        step.light(floor);
+        step.pointAtSpot(floor, {floor.x() + 500, floor.y() + 100}, ArrowSide::LEFT, LayerId::ULTIMATE_TOP);
+        step.onEach(step.windows(), SkelEvents::WINDOW_ADDED, [&step](Event&) {
+            if (step.windows().find<ChooseKeeplingToTrainWindow>()) step.complete();
+        });
     });
 }
 

@@ -89,10 +89,11 @@ void pickFriend(State& step, ResidentialFloor& home, ProductionFloor& workplace)
 }
 
 void openFloor(State& step, Floor& floor) {
-    step.level().gotoFloor(floor);
-    pointAtFloor(step, floor);
     step.talk();
-    step.completeOn(step.windows(), SkelEvents::WINDOW_ADDED);
+    reach(step, floor, [&] {
+        pointAtFloor(step, floor);
+        step.completeOn(step.windows(), SkelEvents::WINDOW_ADDED);
+    });
 }
 
 void openWorkplace(State& step, ProductionFloor& workplace) {
@@ -150,9 +151,11 @@ void watchProduction(State& step, ProductionFloor& workplace) {
 
 void takeGoods(State& step, ProductionFloor& workplace) {
     step.talk();
-    step.light(workplace);
-    step.pointAt(*workplace.getGoodsMarker(), {-50, 50}, ArrowSide::LEFT);
-    step.completeOn(workplace, SkelEvents::FLOOR_CLICKED);
+    reach(step, workplace, [&] {
+        step.light(workplace);
+        step.pointAt(*workplace.getGoodsMarker(), {-50, 50}, ArrowSide::LEFT);
+        step.completeOn(workplace, SkelEvents::FLOOR_CLICKED);
+    });
 }
 
 void askForSecondFriend(State& step) {

@@ -37,9 +37,12 @@ void showTunnelFloor(State& step) {
 }
 
 void enterTunnel(State& step) {
-    pointAtFloor(step, *step.level().getFirstOpenedTunnel());
+    Floor& floor = *step.level().getFirstOpenedTunnel();
     step.talk();
-    step.completeOn(step.level(), SkelEvents::SWITCH_TO_TUNNEL);
+    reach(step, floor, [&] {
+        pointAtFloor(step, floor);
+        step.completeOn(step.level(), SkelEvents::SWITCH_TO_TUNNEL);
+    });
 }
 
 void walkThrough(State& step) {

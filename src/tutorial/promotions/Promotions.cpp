@@ -58,16 +58,6 @@ void confirmWorkaholic(State& step) {
     });
 }
 
-// The player may have scrolled elsewhere, or opened another floor's window, while a treasure was found: the view jumps
-// back to the floor, or the arrow would point off the screen at a button that nobody can reach.
-void bringIntoView(State& step, const Floor& floor) {
-    const double screenHeight = step.context().bounds().height;
-    if (floor.globalY() >= 0 && floor.globalY() + IContext::TILE_SIZE <= screenHeight) return;
-    Level& level = step.level();
-    level.setVelocity(0);
-    level.setY(screenHeight / 2 - floor.y());
-}
-
 }  // namespace
 
 // Construction
@@ -87,19 +77,21 @@ void PromotionConstruction::pointerStep(State& step) {
     if (!_floor) return step.complete();
     Floor& floor = *_floor;
     step.completeOn(floor, SkelEvents::FLOOR_BUILT);
+    // The player may have scrolled elsewhere, or opened another floor's window, while a treasure was found.
     explain(step, text::GuidedConstruction, 0, [&] {
-        SkelButton* button = floor.getSpeedUpButton();
-        if (!button) return step.complete();
-        button->setVisible(true);
-        bringIntoView(step, floor);
-        step.light(floor);
-        step.lightAll(*button);
-        if (floor.globalY() - 100 < PromotionSecondWindow::TOP + PromotionSecondWindow::HEIGHT) {
-            step.pointAt(*button, {100, 30}, ArrowSide::BELOW);
-        } else {
-            step.pointAt(*button, {100, 0});
-        }
-        step.completeOn(*button, SkelEvents::TOUCH_FAP);
+        reach(step, floor, [&] {
+            SkelButton* button = floor.getSpeedUpButton();
+            if (!button) return step.complete();
+            button->setVisible(true);
+            step.light(floor);
+            step.lightAll(*button);
+            if (floor.globalY() - 100 < PromotionSecondWindow::TOP + PromotionSecondWindow::HEIGHT) {
+                step.pointAt(*button, {100, 30}, ArrowSide::BELOW);
+            } else {
+                step.pointAt(*button, {100, 0});
+            }
+            step.completeOn(*button, SkelEvents::TOUCH_FAP);
+        });
     });
 }
 
