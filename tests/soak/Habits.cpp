@@ -1,6 +1,7 @@
 #include "soak/Habits.h"
 
 #include "elevators/Elevator.h"
+#include "enums/ElevatorState.h"
 #include "enums/GameMode.h"
 #include "hud/GUI.h"
 #include "play/Friends.h"
@@ -88,6 +89,10 @@ std::string describeGame(const Player& player) {
         "mode ", static_cast<int>(player.context().gameMode), game.cutscene->isOn() ? ", cut-scene" : "",
         game.tunnel->visible() ? concat(", tunnel state ", static_cast<int>(game.tunnel->state())) : "",
         passenger ? concat(", passenger from ", passenger->startingFloor(), " to ", passenger->desiredFloor()) : "",
+        concat(", car ", toString(player.level().getElevator()->state()), " at ",
+               player.level().getElevator()->currentFloor(),
+               player.level().getElevator()->keeplingInside() ? " with him inside" : "", " booked for ",
+               player.level().getElevator()->calledFloor()),
         player.level().getCelebrityFloorManager()->isTraining() ? ", lesson" : "",
         player.context().tutorial ? ", tutorial" : "",
         tutorial ? concat(' ', static_cast<int>(tutorial->type()), " step ", tutorial->currentState() + 1) : "",
