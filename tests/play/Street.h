@@ -51,7 +51,13 @@ inline void lookAtStreet(Player& player) {
 
 inline void tapQueue(Player& player) {
     lookAtStreet(player);
-    player.tapAt({300, player.level().y() + 990});
+    player.tapAt({player.level().x() + 300, player.level().y() + 990});
+}
+
+// The car standing at the first floor.
+inline void tapCar(Player& player) {
+    lookAtStreet(player);
+    player.tapAt({player.level().x() + 60, player.level().y() + elevator(player).y() + 150});
 }
 
 inline void tapSign(Player& player) {

@@ -1,4 +1,5 @@
 #include "platform/desktop/LocalServer.h"
+#include "play/Street.h"
 #include "play/Tunnel.h"
 
 #include <nlohmann/json.hpp>
@@ -142,6 +143,45 @@ TEST_F(TunnelTest, AHurriedWayOutStillEndsInTheShelter) {
     enter(*this);
     EXPECT_EQ(collect(*this, 0), 1);
     leave(*this);
+}
+
+// The street stays within reach while the bars close in and while the shelter slides back, but a ride started then
+// could not be steered in the tunnel, and would be left waiting in the car under the shelter's controls.
+TEST_F(TunnelTest, NoStreetRideSetsOffOnTheWayToOrFromTheTunnel) {
+    struct Case {
+        const char* what;
+        bool comingBack;
+        void (*tapStreet)(Player&);
+    };
+    for (const Case& row :
+         {Case{"the car, going in", false, street::tapCar}, Case{"the queue, going in", false, street::tapQueue},
+          Case{"the car, coming back", true, street::tapCar}}) {
+        SCOPED_TRACE(row.what);
+        SavedShelter saved = shelter();
+        saved->keeplingQueue->timerWhenNextPremiumKeeplingInQueue = VirtualClock::START + 100 * DAY;
+        street::addArrival(saved, 1);
+        start(saved);
+        const int residents = count(*level().keeplings());
+        if (row.comingBack) {
+            enter(*this);
+            pressBack();
+            waitUntil([&] { return level().visible() && level().x() > -200; }, "the shelter to slide back");
+        } else {
+            tapFloor(FLOOR);
+        }
+        ASSERT_EQ(context().gameMode, GameMode::TUNNEL_MODE);
+        row.tapStreet(*this);
+        EXPECT_EQ(elevator().calledFloor(), Elevator::NOT_CALLED);
+        if (!row.comingBack) {
+            waitForShafts(*this);
+            pressBack();
+        }
+        waitUntilHome(*this);
+
+        street::carryDown(*this);
+        EXPECT_EQ(count(*level().keeplings()), residents + 1);
+        EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
+    }
 }
 
 TEST_F(TunnelTest, OpensWithTheBuiltInFriendsWhateverIsWrongWithTheServer) {

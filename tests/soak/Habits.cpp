@@ -1,6 +1,7 @@
 #include "soak/Habits.h"
 
 #include "elevators/Elevator.h"
+#include "enums/ElevatorState.h"
 #include "enums/GameMode.h"
 #include "hud/GUI.h"
 #include "play/Friends.h"
@@ -83,11 +84,14 @@ void stepTowardsRest(Player& player, int look) {
 std::string describeGame(const Player& player) {
     const Game& game = player.game();
     const Tutorial* tutorial = game.tutorialManager->running();
-    const Keepling* passenger = player.level().getElevator()->keepling();
+    const Elevator& car = *player.level().getElevator();
+    const Keepling* passenger = car.keepling();
     return concat(
         "mode ", static_cast<int>(player.context().gameMode), game.cutscene->isOn() ? ", cut-scene" : "",
         game.tunnel->visible() ? concat(", tunnel state ", static_cast<int>(game.tunnel->state())) : "",
         passenger ? concat(", passenger from ", passenger->startingFloor(), " to ", passenger->desiredFloor()) : "",
+        concat(", car ", toString(car.state()), " at ", car.currentFloor(),
+               car.keeplingInside() ? " with him inside" : "", " booked for ", car.calledFloor()),
         player.level().getCelebrityFloorManager()->isTraining() ? ", lesson" : "",
         player.context().tutorial ? ", tutorial" : "",
         tutorial ? concat(' ', static_cast<int>(tutorial->type()), " step ", tutorial->currentState() + 1) : "",

@@ -52,8 +52,11 @@ bool StreetTrip::underWay() const {
     return car.calledFloor() == STREET || contains(_shelter.queue->waitingKeeplings(), car.keepling());
 }
 
+// On the way to and from the tunnel the street is still on the screen, but the ride could not be steered, and the
+// shelter's controls would come back over a passenger waiting in the car.
 void StreetTrip::onQueueCall() {
-    if (_level.queueEmpty() || underWay() || _context.gameMode == GameMode::TRAINING_MODE ||
+    const GameMode mode = _context.gameMode;
+    if (_level.queueEmpty() || underWay() || mode == GameMode::TRAINING_MODE || mode == GameMode::TUNNEL_MODE ||
         _context.windowManager().isWindowUpByType(SkelWindows::AVATAR_WINDOW)) {
         return;
     }
