@@ -90,7 +90,8 @@ void TutorialTriggers::onKeeplingInElevator() {
         Calendar::localDay(clock, state.tutorialCouriersLastShowDate) != Calendar::localDay(clock, _context.now());
     const Elevator& elevator = *_game.level->getElevator();
     if (!due || _context.tutorial || !elevator.keeplingInside() || !as<Courier>(elevator.keepling())) return;
-    // A window that came up under the courier's would slide in unseen, and stay without its back key.
+    // Nor over a window: one that the player has just opened would slide in under the courier's, and come to rest
+    // without its back key.
     if (fingerDown() || _context.windowManager().getWindowAtTop()) {
         _context.engine().delay(RETRY_SECONDS, this, &TutorialTriggers::onKeeplingInElevator);
     } else {

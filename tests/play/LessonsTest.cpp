@@ -3,7 +3,6 @@
 #include "elevators/Elevator.h"
 #include "enums/SkelAchievements.h"
 #include "hud/ElevatorPanel.h"
-#include "hud/TopPanel.h"
 #include "platform/desktop/LocalServer.h"
 #include "play/Digging.h"
 #include "play/Experts.h"
@@ -17,6 +16,7 @@
 #include "popups/experts/CelebrityReadyToTrainWindow.h"
 #include "popups/experts/ChooseKeeplingToTrainWindow.h"
 #include "popups/meta/AchievementUnlockedPopup.h"
+#include "popups/meta/TreasureWindow.h"
 #include "popups/shop/NotEnoughFundsWindow.h"
 #include "popups/tutorial/PromotionFirstWindow.h"
 #include "presentation/Cutscene.h"
@@ -418,6 +418,28 @@ TEST_F(Lessons, TheTunnelWaitsForTheFingerOnTheMenuButton) {
     EXPECT_TRUE(windows().isWindowUpByType(SkelWindows::MENU_WINDOW));
     followTutorial(*this, Temper::CALM);
     EXPECT_TRUE(TUNNEL.learnt(*this));
+}
+
+// The rewards of the treasure that the new floor turned up are still in the air when the player walks into the tunnel.
+// The promotion would point at the floor's button behind the tunnel, so it waits for a floor bought in the shelter.
+TEST_F(Lessons, TheConstructionPromotionIsNotBegunInTheTunnel) {
+    SavedShelter shelter = tunnel::shelter();
+    while (count(shelter->floors) < 6) shelter.addFloor(FloorType::SHELTER);
+    shelter->currencies->gold = 1'000'000;
+    shelter->tutorialState->constructionPromotionCompleted = false;
+    start(shelter);
+    tap(openFloorChoice(*this).buttonOf(FloorType::FOOD));
+    window<TreasureWindow>();
+    tapText(text::Ok);
+    tunnel::enter(*this);
+    wait(2 * SECOND);
+    EXPECT_FALSE(running(*this));
+
+    tunnel::leave(*this);
+    wait(2 * SECOND);
+    EXPECT_FALSE(running(*this));
+    EXPECT_FALSE(context().tutorial);
+    EXPECT_FALSE(windows().getWindowAtTop());
 }
 
 // One lesson at a time: a request that comes in the middle of one is left for later, not lost.
