@@ -23,6 +23,9 @@ namespace {
 
 using Events = SkelEvents;
 
+// How soon a lesson that has to wait looks again.
+constexpr double RETRY_SECONDS = 0.5;
+
 }  // namespace
 
 void TutorialTriggers::connect() {
@@ -72,8 +75,7 @@ void TutorialTriggers::onStartRequest(Event& request) {
 // A tunnel's gates open by themselves, whatever the player is doing, but its floor takes no taps while the player
 // steers the elevator, trains an expert or visits friends.
 void TutorialTriggers::startTunnelTutorial() {
-    constexpr double RETRY_SECONDS = 0.5;
-    if (_context.tutorial || !_game.cutscene || _context.gameMode != GameMode::STANDARD_MODE) {
+    if (_context.tutorial || !_game.cutscene || _context.gameMode != GameMode::STANDARD_MODE || fingerDown()) {
         _context.engine().delay(RETRY_SECONDS, this, &TutorialTriggers::startTunnelTutorial);
     } else {
         _game.tutorialManager->startTunnelTutorial(*_game.level, *_game.gui, *_game.tunnel);
@@ -87,9 +89,20 @@ void TutorialTriggers::onKeeplingInElevator() {
         state.tutorialCouriersShowCount < TutorialCouriers::TUTORIAL_SHOW_COUNT &&
         Calendar::localDay(clock, state.tutorialCouriersLastShowDate) != Calendar::localDay(clock, _context.now());
     const Elevator& elevator = *_game.level->getElevator();
-    if (due && !_context.tutorial && elevator.keeplingInside() && as<Courier>(elevator.keepling())) {
+    if (!due || _context.tutorial || !elevator.keeplingInside() || !as<Courier>(elevator.keepling())) return;
+    // Nor over a window: one that the player has just opened would slide in under the courier's, and come to rest
+    // without its back key.
+    if (fingerDown() || _context.windowManager().getWindowAtTop()) {
+        _context.engine().delay(RETRY_SECONDS, this, &TutorialTriggers::onKeeplingInElevator);
+    } else {
         _game.tutorialManager->startTutorialCouriers(*_game.level, *_game.gui);
     }
+}
+
+// A lesson that begins by itself waits for the player's finger to leave the screen: what it pressed before the lesson
+// would take the release as a tap, and open its window over the lesson's, where nothing can be tapped.
+bool TutorialTriggers::fingerDown() const {
+    return _context.engine().touching();
 }
 
 void TutorialTriggers::onTutorialComplete(TutorialCompletedEvent& event) {

@@ -206,6 +206,10 @@ void Vantor::setStandardMode() {
     switchMode(false);
 }
 
+bool Vantor::touching() const {
+    return _touchProcessor->pressed();
+}
+
 void Vantor::switchMode(bool tutorial) {
     _touchProcessor->setTutorialMode(tutorial);
     for (Layer* layer : *_layers) tutorial ? layer->setTutorialMode() : layer->setStandardMode();

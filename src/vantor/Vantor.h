@@ -97,6 +97,8 @@ public:
     // In tutorial mode everything is drawn with its tint, and only what is highlighted can be touched.
     void setTutorialMode();
     void setStandardMode();
+    // Whether a finger is on the screen: what it pressed will take its release as a tap, whatever mode comes between.
+    bool touching() const;
 
     bool profiler() const { return _profiler; }
     void setProfiler(bool on);

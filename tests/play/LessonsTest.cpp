@@ -1,6 +1,8 @@
 #include "app/UpdateNotice.h"
 #include "data/records/TutorialState.h"
 #include "elevators/Elevator.h"
+#include "enums/SkelAchievements.h"
+#include "hud/ElevatorPanel.h"
 #include "hud/GUI.h"
 #include "platform/desktop/LocalServer.h"
 #include "play/Digging.h"
@@ -11,8 +13,12 @@
 #include "play/Street.h"
 #include "play/Tunnel.h"
 #include "play/gallery/Gallery.h"
+#include "popups/elevator/BuyElevatorWindow.h"
 #include "popups/experts/CelebrityReadyToTrainWindow.h"
 #include "popups/experts/ChooseKeeplingToTrainWindow.h"
+#include "popups/meta/AchievementUnlockedPopup.h"
+#include "popups/meta/TreasureWindow.h"
+#include "popups/shop/NotEnoughFundsWindow.h"
 #include "popups/tutorial/PromotionFirstWindow.h"
 #include "presentation/Cutscene.h"
 #include "shelter/production/ProductionFloor.h"
@@ -21,6 +27,7 @@
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialArrow.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/Layers.h"
 #include "ui/Layout.h"
 
 using namespace skv;
@@ -316,6 +323,125 @@ TEST_F(Lessons, TheCourierSpeaksOnThreeDays) {
         }
         quit();
     }
+}
+
+DisplayObject* elevatorShopButton(Player& player) {
+    const auto panels = findAll<ElevatorPanel>(*player.game().gui);
+    return panels.empty() ? nullptr : panels.front()->buyButton();
+}
+
+// The courier gets into the car while the player's finger is on something that opens a window. His words wait for the
+// finger and for the windows: opened over them, a window would take no taps, and hide the OK under it.
+TEST_F(Lessons, TheCourierWaitsForWhatThePlayerWasOpening) {
+    struct Press {
+        const char* what;
+        // Null while it is not there.
+        DisplayObject* (*button)(Player&);
+        WindowName opens;
+    };
+    const Press presses[] = {
+        {"the elevator shop", elevatorShopButton, SkelWindows::BUY_ELEVATOR_WINDOW},
+        {"the cash shop, short of supplies for an elevator",
+         [](Player& player) -> DisplayObject* {
+             if (auto* shortfall = player.windows().find<NotEnoughFundsWindow>())
+                 return findAll<SkelButton>(*shortfall).at(0);
+             if (!player.windows().getWindowAtTop() && elevatorShopButton(player)) {
+                 player.tap(elevatorShopButton(player));
+                 player.tap(findAll<SkelIconizedButton>(player.window<BuyElevatorWindow>()).at(0));
+             }
+             return nullptr;
+         },
+         SkelWindows::CASH_SHOP_WINDOW},
+        {"an achievement's banner",
+         [](Player& player) -> DisplayObject* {
+             const auto banners = findAll<AchievementUnlockedPopup>(player.context().layers().layer(LayerId::TEXT));
+             if (banners.empty()) completeAchievement(player, SkelAchievements::ACHI1);
+             return banners.empty() ? nullptr : banners.front();
+         },
+         SkelWindows::ACHIEVEMENTS_WINDOW},
+    };
+    for (const Press& press : presses) {
+        SCOPED_TRACE(press.what);
+        start(COURIER.shelter());
+        street::tapQueue(*this);
+        std::optional<Point> spot;
+        waitUntil([&] { return press.button(*this) && (spot = reach(*press.button(*this))); }, press.what);
+        this->press(*spot);
+        street::waitUntilBoarded(*this);
+        release(*spot);
+        window(press.opens);
+        wait(SECOND);
+        EXPECT_FALSE(running(*this));
+
+        // The back key closes them one by one.
+        for (int open = 0; open < 3 && !running(*this); ++open) {
+            pressBack();
+            wait(SECOND);
+        }
+        waitUntil([&] { return running(*this); }, "the courier's words");
+        followTutorial(*this, Temper::CALM);
+        EXPECT_TRUE(COURIER.learnt(*this));
+        quit();
+    }
+}
+
+// Nothing else that the player may do while the courier speaks keeps him from the OK; a restart forgets the words,
+// and the next courier's ride brings them again.
+TEST_F(Lessons, TheCourierIsAnsweredAfterTheBackKeyAnAbsenceOrARestart) {
+    const std::pair<const char*, void (*)(Player&)> moves[] = {
+        {"the back key", [](Player& player) { player.pressBack(); }},
+        {"a minute away", [](Player& player) { player.minimise(MINUTE); }},
+        {"a restart", [](Player& player) { player.restart(); }},
+    };
+    for (const auto& [what, move] : moves) {
+        SCOPED_TRACE(what);
+        startWith(COURIER);
+        move(*this);
+        if (!running(*this)) begin(*this, COURIER);
+        followTutorial(*this, Temper::CALM);
+        EXPECT_TRUE(COURIER.learnt(*this));
+        EXPECT_FALSE(windows().getWindowAtTop());
+        quit();
+    }
+}
+
+// The tunnel's gates open while the player holds the menu button: the lesson begins once he has let go, over the menu.
+TEST_F(Lessons, TheTunnelWaitsForTheFingerOnTheMenuButton) {
+    start(TUNNEL.shelter());
+    const Point spot = *reach(*game().gui->menuBtn());
+    press(spot);
+    TUNNEL.trigger(*this);
+    waitUntil([&] { return floor(THIRD).isOpened(); }, "the tunnel's gates");
+    wait(SECOND);
+    EXPECT_FALSE(running(*this));
+
+    release(spot);
+    waitUntil([&] { return running(*this); }, "the tunnel's lesson");
+    EXPECT_TRUE(windows().isWindowUpByType(SkelWindows::MENU_WINDOW));
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(TUNNEL.learnt(*this));
+}
+
+// The rewards of the treasure that the new floor turned up are still in the air when the player walks into the tunnel.
+// The promotion would point at the floor's button behind the tunnel, so it waits for a floor bought in the shelter.
+TEST_F(Lessons, TheConstructionPromotionIsNotBegunInTheTunnel) {
+    SavedShelter shelter = tunnel::shelter();
+    while (count(shelter->floors) < 6) shelter.addFloor(FloorType::SHELTER);
+    shelter->currencies->gold = 1'000'000;
+    shelter->tutorialState->constructionPromotionCompleted = false;
+    start(shelter);
+    tap(openFloorChoice(*this).buttonOf(FloorType::FOOD));
+    window<TreasureWindow>();
+    tapText(text::Ok);
+    tunnel::enter(*this);
+    wait(2 * SECOND);
+    EXPECT_FALSE(running(*this));
+
+    tunnel::leave(*this);
+    wait(2 * SECOND);
+    EXPECT_FALSE(running(*this));
+    EXPECT_FALSE(context().tutorial);
+    EXPECT_FALSE(windows().getWindowAtTop());
 }
 
 // One lesson at a time: a request that comes in the middle of one is left for later, not lost.

@@ -107,6 +107,22 @@ TEST_F(TouchTest, AFailingHandlerLosesNoOtherPointersEvent) {
     EXPECT_EQ(heard->last<TouchEvent>().cloneTouches().size(), 1U) << "the first pointer's touch has gone";
 }
 
+// A mouse that only hovers keeps a touch too, but presses nothing.
+TEST_F(TouchTest, APointerIsPressedFromItsPressToItsRelease) {
+    addQuad();
+    const std::tuple<const char*, std::vector<Step>, bool> cases[] = {
+        {"hovering", {{HOVER, 10}}, false},
+        {"pressed", {{BEGAN, 10}}, true},
+        {"dragged off", {{MOVED, 300}}, true},
+        {"released, with another finger down", {{BEGAN, 20, 1}, {ENDED, 10}}, true},
+        {"both released", {{ENDED, 20, 1}}, false},
+    };
+    for (const auto& [name, steps, pressed] : cases) {
+        play(steps);
+        EXPECT_EQ(touches->pressed(), pressed) << name;
+    }
+}
+
 TEST_F(TouchTest, PressesCloseInPlaceAndTimeCountUp) {
     const auto heard = test::recordEvents(*addQuad(), {TouchEvent::TOUCH});
     const std::tuple<double, double, int> presses[] = {{10, 16, 1}, {30, 200, 2}, {60, 16, 1}, {60, 400, 1}};

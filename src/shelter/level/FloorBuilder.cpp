@@ -1,6 +1,7 @@
 #include "shelter/level/FloorBuilder.h"
 
 #include "data/records/TutorialState.h"
+#include "enums/GameMode.h"
 #include "enums/SkelAchievements.h"
 #include "enums/StatisticSource.h"
 #include "enums/ZentraStatisticsEvents.h"
@@ -180,7 +181,10 @@ void FloorBuilder::onTreasureEventComplete() {
     const Floor& newest = *_shelter.floors->back();
     const bool canBeHurried = newest.type() != FloorType::TUNNEL && !newest.isPromotion() && newest.canBeSpeededUp() &&
                               newest.buildingState() == BuildingState::IN_PROGRESS;
-    if (canBeHurried && !assessing && !_context.tutorialState().constructionPromotionCompleted &&
+    // A treasure's rewards fly for a while, and the player may have walked into the tunnel meanwhile, where the floor's
+    // button cannot be seen. The promotion then waits for the next floor.
+    const bool inTunnel = _context.gameMode == GameMode::TUNNEL_MODE;
+    if (canBeHurried && !assessing && !inTunnel && !_context.tutorialState().constructionPromotionCompleted &&
         count(*_shelter.floors) >= _constructionPromotionCount) {
         _level.dispatch(SkelEvents::START_CONSTRUCTION_PROMOTION);
     }

@@ -74,6 +74,10 @@ DisplayObject* TouchProcessor::hitTest(double x, double y) const {
     return hit;
 }
 
+bool TouchProcessor::pressed() const {
+    return std::ranges::any_of(_currentTouches, [](const Touch& touch) { return touch.phase() != TouchPhase::HOVER; });
+}
+
 void TouchProcessor::findTarget(Touch& touch) const {
     touch.setTarget(hitTest(touch.globalX(), touch.globalY()));
 }

@@ -22,6 +22,8 @@ public:
     // Works off the queue, in passes that each take at most one record of each pointer.
     void tick(double elapsedMillis);
     DisplayObject* hitTest(double x, double y) const;
+    // A pointer is down: a touch has begun and not yet ended. A mouse that only hovers is not.
+    bool pressed() const;
 
 private:
     struct Record {
