@@ -19,8 +19,6 @@ namespace {
 
 // Darker than this is the balloon's outline; its face is white, and the shade along its foot a pale grey.
 constexpr double OUTLINE = 0.5;
-// Reaches past the glyphs' box to every pixel of their letters.
-constexpr double BORDER = 4;
 // The rows beside the balloon's tail lie no farther than this from a row that meets its side.
 constexpr double TAIL_REACH = 12;
 
@@ -91,22 +89,15 @@ void checkBalloonMargins(Player& player, const std::string& name, const std::vec
             ADD_FAILURE() << name << ": the " << kind << " talk window's words \"" << field->text() << "\" " << fault;
         };
 
-        const Rectangle box = field->textBounds();
-        const double left = (field->globalX() + box.x * field->scaleX() - BORDER) * scale;
-        const double top = (field->globalY() + box.y * field->scaleY() - BORDER) * scale;
-        const int fromX = std::max(0, roundDown(left));
-        const int toX = std::min(seen.width(), roundUp(left + (box.width * field->scaleX() + 2 * BORDER) * scale));
-        const int fromY = std::max(0, roundDown(top));
-        const int toY = std::min(seen.height(), roundUp(top + (box.height * field->scaleY() + 2 * BORDER) * scale));
-
+        const ScreenArea area = screenAreaOf(*field, seen, scale);
         // The narrowest face met on either side, over the rows that the letters reach.
         std::optional<int> leftGap;
         std::optional<int> rightGap;
         std::optional<int> open;
-        for (int y = fromY; y < toY && !open; ++y) {
+        for (int y = area.top; y < area.bottom && !open; ++y) {
             std::optional<int> first;
             int last = 0;
-            for (int x = fromX; x < toX; ++x) {
+            for (int x = area.left; x < area.right; ++x) {
                 if (!inked(seen.at(x, y), bare.at(x, y))) continue;
                 if (!first) first = x;
                 last = x;

@@ -74,6 +74,15 @@ double luma(platform::Pixel pixel) {
     return luma(pixel.r, pixel.g, pixel.b);
 }
 
+ScreenArea screenAreaOf(const TextField& field, const platform::Bitmap& screen, double scale) {
+    const vantor::Rectangle box = field.textBounds();
+    const double left = (field.globalX() + box.x * field.scaleX() - BORDER) * scale;
+    const double top = (field.globalY() + box.y * field.scaleY() - BORDER) * scale;
+    return {std::max(0, roundDown(left)), std::max(0, roundDown(top)),
+            std::min(screen.width(), roundUp(left + (box.width * field.scaleX() + 2 * BORDER) * scale)),
+            std::min(screen.height(), roundUp(top + (box.height * field.scaleY() + 2 * BORDER) * scale))};
+}
+
 bool inked(platform::Pixel seen, platform::Pixel bare) {
     return apart(seen, bare) > INKED;
 }
@@ -107,18 +116,10 @@ void checkGround(Player& player, const std::string& name, const std::vector<Text
     const double scale = seen.width() / player.context().bounds().width;
     // Where the words' boxes lie on the screen, in its pixels. The fields come from the bottom up, so where boxes
     // overlap, the pixels are the upper words'.
-    struct Area {
-        int left, top, right, bottom;
-    };
-    std::vector<Area> areas;
+    std::vector<ScreenArea> areas;
     std::vector<int> owners(static_cast<std::size_t>(seen.width()) * seen.height(), -1);
     for (const TextField* field : fields) {
-        const vantor::Rectangle box = field->textBounds();
-        const double left = (field->globalX() + box.x * field->scaleX() - BORDER) * scale;
-        const double top = (field->globalY() + box.y * field->scaleY() - BORDER) * scale;
-        const Area area{std::max(0, roundDown(left)), std::max(0, roundDown(top)),
-                        std::min(seen.width(), roundUp(left + (box.width * field->scaleX() + 2 * BORDER) * scale)),
-                        std::min(seen.height(), roundUp(top + (box.height * field->scaleY() + 2 * BORDER) * scale))};
+        const ScreenArea area = screenAreaOf(*field, seen, scale);
         for (int y = area.top; y < area.bottom; ++y) {
             for (int x = area.left; x < area.right; ++x) {
                 owners[static_cast<std::size_t>(y) * seen.width() + x] = static_cast<int>(areas.size());
@@ -138,7 +139,7 @@ void checkGround(Player& player, const std::string& name, const std::vector<Text
         const bool light = lettering >= LIGHT;
         if (!light && lettering > DARK) continue;
 
-        const Area& area = areas[at];
+        const ScreenArea& area = areas[at];
         std::vector<double> ground;
         std::vector<double> tone;
         std::vector<double> behind;

@@ -18,6 +18,12 @@ double luma(platform::Pixel pixel);
 // Whether a pixel of the screen belongs to the words: it differs this much between the two drawings.
 bool inked(platform::Pixel seen, platform::Pixel bare);
 
+// Where the words' glyphs lie on the screen, in its pixels, with room for their outline and for words turned a little.
+struct ScreenArea {
+    int left, top, right, bottom;
+};
+ScreenArea screenAreaOf(const vantor::TextField& field, const platform::Bitmap& screen, double scale);
+
 // The screen drawn on the real GPU, once as it is and once without its words; and while a tutorial's arrow is shown,
 // once more without the words and the arrow, which may lie over the words' ground.
 struct Drawings {
