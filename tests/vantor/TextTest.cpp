@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <numbers>
+#include <optional>
 
 #include "support/EngineTest.h"
 #include "support/EventRecorder.h"
@@ -228,6 +229,44 @@ TEST_F(FontTest, LettersAndTheirOutlinesReachTheScreenInEveryScript) {
         EXPECT_GT(inside[0xffffff], 40);
         EXPECT_GT(inside[0x2b1a12], 100);
         EXPECT_EQ(strays, 0);
+    }
+}
+
+// A glyph's picture carries its bearings and advance, which a full-width stop or bracket leaves mostly blank; the
+// drawn shapes are where the pixels are.
+TEST_F(FontTest, TheDrawnShapesOfATextLieWhereItsPixelsAre) {
+    loadStyles();
+    const auto label = makeRef<TextField>(fonts, 300, 60, "", "button");
+    label->setHAlign(HAlign::CENTER);
+    label->setVAlign(VAlign::CENTER);
+    addLayer()->addChild(label);
+
+    const std::tuple<const char*, const char*, double> samples[] = {
+        {"EN_EN", "Dig, dig!", 0}, {"KO_KO", "땅파기.", 0}, {"JA_JA", "「掘ります。」", 5}, {"ZH_ZH", "“挖掘。”", 5}};
+    for (const auto& [language, text, blank] : samples) {
+        SCOPED_TRACE(language);
+        speak(language);
+        label->setText(text);
+        platform.turn();
+
+        const platform::Bitmap screen = picture();
+        std::optional<int> first;
+        int last = 0;
+        for (int x = 0; x < 300; ++x) {
+            for (int y = 0; y < 60; ++y) {
+                if (screen.at(x, y) == screen.at(600, 900)) continue;
+                if (!first) first = x;
+                last = x;
+                break;
+            }
+        }
+        ASSERT_TRUE(first);
+        const Rectangle ink = label->inkBounds();
+        EXPECT_NEAR(ink.x, *first, 1);
+        EXPECT_NEAR(ink.right(), last + 1, 1);
+        const Rectangle glyphs = label->textBounds();
+        EXPECT_GE(ink.x - glyphs.x, blank);
+        EXPECT_GE(glyphs.right() - ink.right(), blank);
     }
 }
 

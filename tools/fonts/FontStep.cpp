@@ -78,6 +78,8 @@ struct Glyph {
     Image image;
     int xOffset = 0;
     int yOffset = 0;
+    // How much of the image, from its left edge, the glyph's shape takes; the rest only carries the advance.
+    int inkWidth = 0;
 };
 
 Glyph drawGlyph(const Typeface& face, const Style& style, char32_t code) {
@@ -111,8 +113,9 @@ Glyph drawGlyph(const Typeface& face, const Style& style, char32_t code) {
     const int overhang = static_cast<int>(std::ceil(style.outline)) - 1;
     const int tracking = static_cast<int>(style.outline * 0.5);
     Box box = body.mask.width() == 0 ? Box{margin, margin, 1, 1} : canvas.visibleBox();
+    const int ink = box.width;
     box.width = std::max(box.width - 1, margin + body.advance + overhang - box.x);
-    return {canvas.cropped(box), box.x - margin + tracking - overhang - 1, box.y - margin};
+    return {canvas.cropped(box), box.x - margin + tracking - overhang - 1, box.y - margin, std::min(ink, box.width)};
 }
 
 void writeFont(const Build& build, const Style& style) {
@@ -125,7 +128,8 @@ void writeFont(const Build& build, const Style& style) {
     for (const char32_t code : codes) {
         Glyph glyph = drawGlyph(face, style, code);
         images.push_back(std::move(glyph.image));
-        offsets.push_back(" xoffset=\"" + to_string(glyph.xOffset) + "\" yoffset=\"" + to_string(glyph.yOffset) + "\"");
+        offsets.push_back(" xoffset=\"" + to_string(glyph.xOffset) + "\" yoffset=\"" + to_string(glyph.yOffset) +
+                          "\" inkwidth=\"" + to_string(glyph.inkWidth) + "\"");
         frameNames.push_back("fonts_" + style.name + "_" + to_string(code));
     }
     const AtlasPage page = packSinglePage(images);

@@ -58,9 +58,10 @@ public:
     Ref<SkelSprite> getDailySlot(double factor) const;
     Ref<SkelSprite> getCodeSlot(double width) const;
     Ref<SkelSprite> getTalkBalloon(double width) const;
-    // Draws the words smaller about the middle of their field, which lies at `at` scaled by `scale`, until they keep
-    // clear of the face of the talk balloon in `balloon`: a field may reach past the face, and a text's last row past
-    // its field, since its last two characters never begin a row. The rows stay as they are.
+    // Lays the words out on the face of the talk balloon in `balloon`, from their field at `at` scaled by `scale`:
+    // their drawn shapes are centred across the face, and drawn smaller about the field's middle where they would not
+    // keep clear of its edges. A field may reach past the face, and a text's last row past its field, since its last
+    // two characters never begin a row. The rows stay as they are.
     static void fitInTalkBalloon(TextField& words, const Box& balloon, Point at, double scale = 1);
     // Empty for a type that is not one of production.
     Ref<SkelSprite> getBtnPremiumFloor(FloorType floorType) const;

@@ -4,12 +4,13 @@ namespace skv {
 namespace {
 
 constexpr Point X_ICON{18, 15};
-// The talk balloon's face, the white within its outline, is fully drawn from this far beyond the picture's left edge,
-// past the tail, to this far short of its right edge.
+// The talk balloon's face, the white within its outline, is drawn from this far beyond the picture's left edge, past
+// the tail, to this far short of its right edge.
 constexpr double BALLOON_FACE_LEFT = 10;
-constexpr double BALLOON_FACE_RIGHT = 3;
-// Kept clear between the face's edge and the words, so that they neither touch the outline nor crowd it.
-constexpr double BALLOON_AIR = 6;
+constexpr double BALLOON_FACE_RIGHT = 5;
+// Kept clear between the face's edge and the words' glyphs, so that the letters, which may reach a pixel past their
+// glyphs, keep well away from the outline.
+constexpr double BALLOON_AIR = 10;
 
 struct ProductionLook {
     FloorType type;
@@ -134,19 +135,18 @@ Ref<SkelSprite> WindowFactory::getTalkBalloon(double width) const {
 }
 
 void WindowFactory::fitInTalkBalloon(TextField& words, const Box& balloon, Point at, double scale) {
-    const double width = words.containerWidth() * scale;
     const double height = words.containerHeight() * scale;
-    const Point middle{at.x + width / 2, at.y + height / 2};
-    const Box drawn = words.textBounds();
-    const double left = at.x + drawn.x * scale;
-    const double right = at.x + drawn.right() * scale;
+    const double middleY = at.y + height / 2;
+    const Box drawn = words.inkBounds();
     const double faceLeft = balloon.x + BALLOON_FACE_LEFT + BALLOON_AIR;
     const double faceRight = balloon.right() - BALLOON_FACE_RIGHT - BALLOON_AIR;
-    double shrink = 1;
-    if (drawn.width > 0 && left < faceLeft) shrink = std::min(shrink, (middle.x - faceLeft) / (middle.x - left));
-    if (drawn.width > 0 && right > faceRight) shrink = std::min(shrink, (faceRight - middle.x) / (right - middle.x));
-    words.setScale(scale * shrink);
-    words.setPosition(middle.x - width * shrink / 2, middle.y - height * shrink / 2);
+    const double shrink =
+        drawn.width * scale > faceRight - faceLeft ? (faceRight - faceLeft) / (drawn.width * scale) : 1;
+    const double drawnScale = scale * shrink;
+    words.setScale(drawnScale);
+    // Whole pixels keep the letters sharp.
+    words.setPosition(std::round((faceLeft + faceRight) / 2 - (drawn.x + drawn.width / 2) * drawnScale),
+                      middleY - height * shrink / 2);
 }
 
 Ref<SkelButton> WindowFactory::getXBtn() const {

@@ -1,6 +1,7 @@
 #include "vantor/text/CustomFont.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,23 @@ namespace {
 constexpr int SHEET_SIZE = 512;
 // Left clear to the right of and below each glyph, so that sampling never picks up a neighbour.
 constexpr int GUTTER = 1;
+
+// The columns of the picture that its drawn shape takes.
+void inkOf(const platform::Bitmap& picture, CharDescr& record) {
+    std::optional<int> first;
+    int last = 0;
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            if (picture.at(x, y).a == 0) continue;
+            if (!first) first = x;
+            last = x;
+            break;
+        }
+    }
+    if (!first) return;
+    record.inkX = *first;
+    record.inkW = last + 1 - *first;
+}
 
 }  // namespace
 
@@ -45,6 +63,7 @@ CustomFont::Glyph& CustomFont::glyph(char16_t code) {
         found.shows = glyphs.canDraw(_style, code);
         found.record.srcW = found.picture.width();
         found.record.srcH = found.picture.height();
+        inkOf(found.picture, found.record);
         // Neighbours share their outline, unless layout overlaps them anyway; else words fall apart into letters.
         if (_style.outline && _style.tracking <= 0 && code > u' ') {
             found.record.xOff = -static_cast<int>(std::ceil(_style.outline->width));

@@ -30,9 +30,10 @@ int channelMask(int bits) {
 template <class Fields>
 void addGlyph(FontMetrics& metrics, const Fields& field) {
     const auto pixels = [&](const char* key) { return static_cast<double>(field(key)); };
-    const CharDescr glyph{pixels("x"),        pixels("y"),       pixels("width"),
-                          pixels("height"),   pixels("xoffset"), pixels("yoffset"),
-                          pixels("xadvance"), field("page"),     channelMask(field("chnl"))};
+    const CharDescr glyph{
+        pixels("x"),       pixels("y"),        pixels("width"), pixels("height"),           pixels("xoffset"),
+        pixels("yoffset"), pixels("xadvance"), field("page"),   channelMask(field("chnl")), 0,
+        pixels("inkwidth")};
     const int id = field("id");
     if (id == DEFAULT_CHAR_ID) metrics.defaultChar = glyph;
     if (id >= 0 && id <= std::numeric_limits<char16_t>::max()) metrics.chars[static_cast<char16_t>(id)] = glyph;

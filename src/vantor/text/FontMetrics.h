@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -20,9 +21,15 @@ struct CharDescr {
     double xAdv = 0;
     int page = 0;
     int chnl = 0;
+    // Where in the region the glyph's drawn shape begins, and how wide it is: the rest carries the glyph's bearings
+    // and advance. A width of 0 means the whole region.
+    double inkX = 0;
+    double inkW = 0;
 
     // The pen stops one pixel past the glyph's right edge.
     double step() const { return xOff + srcW + 1; }
+    double inkLeft() const { return inkW > 0 ? inkX : 0; }
+    double inkRight() const { return inkW > 0 ? std::min(inkX + inkW, srcW) : srcW; }
 };
 
 // What a font's metrics file says. Layout needs only the line height and the glyphs.

@@ -96,7 +96,7 @@ void TextField::createLetters() {
             sprite->setColor(_r, _g, _b);
             sprite->setIndex(index());
             addChild(sprite);
-            _rows.back().letters.push_back({sprite, code, place});
+            _rows.back().letters.push_back({sprite, code, place, glyph->inkLeft(), glyph->inkRight()});
             pen.x += glyph->step() - overlap;
         }
         if (code == u'\n' || contains(rowEnds, at)) {
@@ -140,7 +140,7 @@ void TextField::setRotation(double radians) {
     const double sin = std::sin(radians);
     const Point centre{_containerWidth / 2.0, _containerHeight / 2.0};
     for (const Row& row : _rows) {
-        for (const auto& [sprite, code, place] : row.letters) {
+        for (const auto& [sprite, code, place, inkLeft, inkRight] : row.letters) {
             const double dx = row.offset.x + place.x + place.width / 2 - centre.x;
             const double dy = row.offset.y + place.y + place.height / 2 - centre.y;
             sprite->setRotation(radians);
@@ -177,13 +177,21 @@ int TextField::fontSize() const {
 }
 
 Rectangle TextField::textBounds() const {
+    return bounds(false);
+}
+
+Rectangle TextField::inkBounds() const {
+    return bounds(true);
+}
+
+Rectangle TextField::bounds(bool ink) const {
     std::optional<Point> least;
     Point most;
     for (const Row& row : _rows) {
-        for (const auto& [sprite, code, place] : row.letters) {
+        for (const auto& [sprite, code, place, inkLeft, inkRight] : row.letters) {
             if (code <= u' ') continue;
-            const Point from{sprite->x(), sprite->y()};
-            const Point to{from.x + place.width, from.y + place.height};
+            const Point from{sprite->x() + (ink ? inkLeft : 0), sprite->y()};
+            const Point to{sprite->x() + (ink ? inkRight : place.width), from.y + place.height};
             most = least ? Point{std::max(most.x, to.x), std::max(most.y, to.y)} : to;
             least = least ? Point{std::min(least->x, from.x), std::min(least->y, from.y)} : from;
         }

@@ -47,6 +47,9 @@ public:
 
     // What the glyphs cover, spaces aside, in the field's own coordinates.
     Rectangle textBounds() const;
+    // What the glyphs' drawn shapes cover: narrower than textBounds where a row ends in a glyph, such as a full-width
+    // stop, whose shape leaves blank the end of its advance.
+    Rectangle inkBounds() const;
     // How many pixels wider and higher than its box the text is. A single row is never too high.
     Point overflow() const;
     bool overflows() const { return overflow().x > 0 || overflow().y > 0; }
@@ -66,11 +69,16 @@ protected:
     FontFormat format() const { return _format; }
 
 private:
+    Rectangle bounds(bool ink) const;
+
     struct Letter {
         Ref<Sprite> sprite;
         char16_t code;
         // As laid out, before alignment and rotation.
         Rectangle place;
+        // Where its drawn shape begins and ends, from the place's left edge.
+        double inkLeft;
+        double inkRight;
     };
     struct Row {
         std::vector<Letter> letters;

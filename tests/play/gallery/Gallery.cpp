@@ -176,7 +176,7 @@ Point pointing(ArrowSide side) {
 
 class GalleryTest : public testing::Test {
 public:
-    GalleryTest(void (*play)(Visitor&), const std::string& language) : _play(play) {
+    GalleryTest(void (*play)(Visitor&), const std::string& language) : _play(play), _language(language) {
         _visitor.device.language = language.substr(0, 2);
         _visitor.device.preferredLanguages = {language};
     }
@@ -184,10 +184,18 @@ public:
     void TestBody() override {
         _play(_visitor);
         std::cout << "Texts measured against their pictures: " << _visitor.fitted << '\n';
+        for (const auto& [kind, margins] : _visitor.balloons) {
+            std::cout << "Balloons of " << kind << " talk windows measured in " << _language << " ("
+                      << testing::UnitTest::GetInstance()->current_test_info()->name() << "): " << margins.windows
+                      << ", left " << margins.leastLeft << " to " << margins.mostLeft << " px, right "
+                      << margins.leastRight << " to " << margins.mostRight << " px, apart by at most "
+                      << margins.mostApart << " px\n";
+        }
     }
 
 private:
     void (*_play)(Visitor&);
+    std::string _language;
     Visitor _visitor;
 };
 
@@ -221,7 +229,10 @@ void Visitor::shot(const std::string& name) {
     fitted += checkPictureFit(*this, name, fields);
     checkArrow(name, fields);
     int sampled = 0;
-    const platform::Bitmap screen = checkGround(*this, name, fields, sampled);
+    const Drawings drawings = drawWithAndWithoutWords(*this, fields);
+    checkGround(*this, name, fields, drawings, sampled);
+    checkBalloonMargins(*this, name, fields, drawings, balloons);
+    const platform::Bitmap& screen = drawings.seen;
     std::cout << name << ": the ground of " << sampled << " of " << fields.size() << " labels judged\n";
     const char* gallery = std::getenv("SKELVANE_GALLERY");
     if (!gallery) return;

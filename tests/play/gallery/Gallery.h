@@ -1,6 +1,9 @@
 #pragma once
 
+#include <map>
+
 #include "play/Player.h"
+#include "play/gallery/BalloonCheck.h"
 
 namespace test {
 
@@ -8,14 +11,16 @@ namespace test {
 class Visitor : public Player {
 public:
     // Fails on a text that leaves its box, its button, the picture it lies on or the screen, runs into another or lacks
-    // a glyph, on a tutorial arrow that misses what it shows or hides its words, and on words on a ground of their own
-    // lightness.
+    // a glyph, on a tutorial arrow that misses what it shows or hides its words, on words on a ground of their own
+    // lightness, and on the tutor's words standing too near or lopsided in their balloon.
     // Where SKELVANE_GALLERY names a folder, the screen is also written there as <name>.png, below a folder of its
     // own for any language but English.
     void shot(const std::string& name);
 
     // How many texts have been measured against the picture that they lie on.
     int fitted = 0;
+    // The margins of the tutor's words in their balloons, by the kind of talk window.
+    std::map<std::string, BalloonMargins> balloons;
 
 private:
     void checkArrow(const std::string& name, const std::vector<vantor::TextField*>& fields);

@@ -7,6 +7,8 @@
 #include "play/Player.h"
 #include "support/TestPlatform.h"
 #include "support/TestStage.h"
+#include "tutorial/Tutorial.h"
+#include "tutorial/TutorialArrow.h"
 #include "tutorial/TutorialManager.h"
 #include "vantor/Numbers.h"
 #include "vantor/text/TextField.h"
@@ -27,10 +29,6 @@ double luma(std::uint32_t rgb) {
     return luma(rgb >> 16 & 0xff, rgb >> 8 & 0xff, rgb & 0xff);
 }
 
-double luma(platform::Pixel pixel) {
-    return luma(pixel.r, pixel.g, pixel.b);
-}
-
 // How far a colour is from grey, 0 to 1.
 double chroma(platform::Pixel pixel) {
     return (std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b})) / 255.0;
@@ -46,6 +44,10 @@ constexpr double DARK = 0.3;
 // How far apart the two drawings must be, over the three channels, for a pixel to count as the words'. Words seen
 // faintly through a pane stay below it, and so does a white face on paper; its outline does not.
 constexpr int INKED = 90;
+
+int apart(platform::Pixel a, platform::Pixel b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 // What dark letters on a dark ground still change.
 constexpr int FAINT = 6;
 // Fewer inked pixels than this, or a smaller share of the box, mean words that are covered or too faint to judge; what
@@ -68,34 +70,56 @@ platform::Bitmap draw(Player& player) {
 
 }  // namespace
 
-platform::Bitmap checkGround(Player& player, const std::string& name, const std::vector<TextField*>& fields,
-                             int& sampled) {
+double luma(platform::Pixel pixel) {
+    return luma(pixel.r, pixel.g, pixel.b);
+}
+
+ScreenArea screenAreaOf(const TextField& field, const platform::Bitmap& screen, double scale) {
+    const vantor::Rectangle box = field.textBounds();
+    const double left = (field.globalX() + box.x * field.scaleX() - BORDER) * scale;
+    const double top = (field.globalY() + box.y * field.scaleY() - BORDER) * scale;
+    return {std::max(0, roundDown(left)), std::max(0, roundDown(top)),
+            std::min(screen.width(), roundUp(left + (box.width * field.scaleX() + 2 * BORDER) * scale)),
+            std::min(screen.height(), roundUp(top + (box.height * field.scaleY() + 2 * BORDER) * scale))};
+}
+
+bool inked(platform::Pixel seen, platform::Pixel bare) {
+    return apart(seen, bare) > INKED;
+}
+
+Drawings drawWithAndWithoutWords(Player& player, const std::vector<TextField*>& fields) {
     TestStage& stage = player.platform().testStage();
     stage.useRealGpu();
     player.platform().frameAfter(0);
     player.platform().frameAfter(0);
-    const platform::Bitmap seen = draw(player);
+    Drawings drawings{draw(player), {}, {}};
     for (TextField* field : fields) field->setVisible(false);
-    const platform::Bitmap bare = draw(player);
+    drawings.bare = draw(player);
+    const Tutorial* tutorial = player.game().tutorialManager->running();
+    if (tutorial && tutorial->arrow().visible()) {
+        TutorialArrow& arrow = tutorial->arrow();
+        arrow.setVisible(false);
+        drawings.unpointed = draw(player);
+        arrow.setVisible(true);
+    }
     for (TextField* field : fields) field->setVisible(true);
     player.platform().frameAfter(0);
     stage.useNoGpu();
+    return drawings;
+}
+
+void checkGround(Player& player, const std::string& name, const std::vector<TextField*>& fields,
+                 const Drawings& drawings, int& sampled) {
+    const platform::Bitmap& seen = drawings.seen;
+    const platform::Bitmap& bare = drawings.bare;
 
     const double scale = seen.width() / player.context().bounds().width;
     // Where the words' boxes lie on the screen, in its pixels. The fields come from the bottom up, so where boxes
     // overlap, the pixels are the upper words'.
-    struct Area {
-        int left, top, right, bottom;
-    };
-    std::vector<Area> areas;
+    std::vector<ScreenArea> areas;
     std::vector<int> owners(static_cast<std::size_t>(seen.width()) * seen.height(), -1);
     for (const TextField* field : fields) {
-        const vantor::Rectangle box = field->textBounds();
-        const double left = (field->globalX() + box.x * field->scaleX() - BORDER) * scale;
-        const double top = (field->globalY() + box.y * field->scaleY() - BORDER) * scale;
-        const Area area{std::max(0, roundDown(left)), std::max(0, roundDown(top)),
-                        std::min(seen.width(), roundUp(left + (box.width * field->scaleX() + 2 * BORDER) * scale)),
-                        std::min(seen.height(), roundUp(top + (box.height * field->scaleY() + 2 * BORDER) * scale))};
+        const ScreenArea area = screenAreaOf(*field, seen, scale);
         for (int y = area.top; y < area.bottom; ++y) {
             for (int x = area.left; x < area.right; ++x) {
                 owners[static_cast<std::size_t>(y) * seen.width() + x] = static_cast<int>(areas.size());
@@ -115,7 +139,7 @@ platform::Bitmap checkGround(Player& player, const std::string& name, const std:
         const bool light = lettering >= LIGHT;
         if (!light && lettering > DARK) continue;
 
-        const Area& area = areas[at];
+        const ScreenArea& area = areas[at];
         std::vector<double> ground;
         std::vector<double> tone;
         std::vector<double> behind;
@@ -127,12 +151,11 @@ platform::Bitmap checkGround(Player& player, const std::string& name, const std:
                 ++own;
                 const platform::Pixel a = seen.at(x, y);
                 const platform::Pixel b = bare.at(x, y);
-                const int apart = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-                if (apart > FAINT) {
+                if (apart(a, b) > FAINT) {
                     behind.push_back(luma(b));
                     behindTone.push_back(chroma(b));
                 }
-                if (apart > INKED) {
+                if (inked(a, b)) {
                     ground.push_back(luma(b));
                     tone.push_back(chroma(b));
                 }
@@ -155,7 +178,6 @@ platform::Bitmap checkGround(Player& player, const std::string& name, const std:
                           << *middle << " and chroma " << *toneMiddle;
         }
     }
-    return seen;
 }
 
 }  // namespace test
