@@ -70,7 +70,10 @@ void stepTowardsRest(Player& player, int look) {
         if (const auto spot = promptedSpot(player)) player.tapAt(*spot);
     } else if (window) {
         if (!player.windows().areAnyOfWindowsUp({player.windows().getWindowAtTopType()})) return;
-        look < POLITE_LOOKS || look % 4 != 0 ? dismissWindow(player) : tapSomeButton(player, look);
+        // A question that is asked again comes back in a rhythm of a few looks, which a rhythm of answers would
+        // always meet in the same state, and so give it the same answer for ever: the turns to vary are drawn.
+        const bool varies = look >= POLITE_LOOKS && platform::Random(look).below(4) == 0;
+        varies ? tapSomeButton(player, look) : dismissWindow(player);
     } else if (player.context().gameMode == GameMode::ELEVATOR_MODE) {
         tapIfWithinReach(player, shownArrow(player));
         // A ride to the depths takes long, and is not given up.
@@ -84,12 +87,14 @@ std::string describeGame(const Player& player) {
     const Game& game = player.game();
     const Tutorial* tutorial = game.tutorialManager->running();
     const Keepling* passenger = player.level().getElevator()->keepling();
+    const WindowManager& windows = player.windows();
+    const bool leaving = windows.getWindowAtTop() && !windows.areAnyOfWindowsUp({windows.getWindowAtTopType()});
     return concat(
         "mode ", static_cast<int>(player.context().gameMode), game.cutscene->isOn() ? ", cut-scene" : "",
         game.tunnel->visible() ? concat(", tunnel state ", static_cast<int>(game.tunnel->state())) : "",
         passenger ? concat(", passenger from ", passenger->startingFloor(), " to ", passenger->desiredFloor()) : "",
         player.level().getCelebrityFloorManager()->isTraining() ? ", lesson" : "",
-        player.context().tutorial ? ", tutorial" : "",
+        player.context().tutorial ? ", tutorial" : "", leaving ? ", the top window sliding out" : "",
         tutorial ? concat(' ', static_cast<int>(tutorial->type()), " step ", tutorial->currentState() + 1) : "",
         tutorial && promptedSpot(player)
             ? concat(", asked to tap ", promptedSpot(player)->x, " ", promptedSpot(player)->y)
