@@ -53,10 +53,11 @@ DisplayObject* shownArrow(const Player& player) {
     return down;
 }
 
-// `look` varies the answer, so that a question which comes back is answered the other way in the end.
-void tapSomeButton(Player& player, int look) {
+// The dice, drawn afresh at each look, vary the answer, so that a question which comes back is answered the other way
+// in the end.
+void tapSomeButton(Player& player, platform::Random dice) {
     const auto spots = buttonSpots(player);
-    if (!spots.empty()) player.tapAt(spots.at(platform::Random(look).below(count(spots))));
+    if (!spots.empty()) player.tapAt(spots.at(dice.below(count(spots))));
 }
 
 void stepTowardsRest(Player& player, int look) {
@@ -71,15 +72,17 @@ void stepTowardsRest(Player& player, int look) {
     } else if (window) {
         if (!player.windows().areAnyOfWindowsUp({player.windows().getWindowAtTopType()})) return;
         // A question that is asked again comes back in a rhythm of a few looks, which a rhythm of answers would
-        // always meet in the same state, and so give it the same answer for ever: the turns to vary are drawn.
-        const bool varies = look >= POLITE_LOOKS && platform::Random(look).below(4) == 0;
-        varies ? tapSomeButton(player, look) : dismissWindow(player);
+        // always meet in the same state, and so give it the same answer for ever: the turns to vary are drawn, and
+        // the button then is the next draw of the same dice.
+        platform::Random dice(look);
+        const bool varies = look >= POLITE_LOOKS && dice.below(4) == 0;
+        varies ? tapSomeButton(player, dice) : dismissWindow(player);
     } else if (player.context().gameMode == GameMode::ELEVATOR_MODE) {
         tapIfWithinReach(player, shownArrow(player));
         // A ride to the depths takes long, and is not given up.
         if (look % 100 == 99 && player.level().getElevator()->isReadyToStart()) player.pressBack();
     } else if (player.context().gameMode != GameMode::STANDARD_MODE) {
-        tapSomeButton(player, look);
+        tapSomeButton(player, platform::Random(look));
     }
 }
 
