@@ -1,4 +1,5 @@
 #include "data/content/Rows.h"
+#include "elevators/Elevator.h"
 #include "enums/GameMode.h"
 #include "enums/SkelSounds.h"
 #include "events/KeeplingEvent.h"
@@ -8,6 +9,7 @@
 #include "popups/experts/CelebrityFloorWindow.h"
 #include "popups/experts/ExpertAssessmentScoreWindow.h"
 #include "popups/experts/ExpertAssessmentTimeAndRewardWindow.h"
+#include "presentation/Cutscene.h"
 #include "residents/Courier.h"
 #include "residents/KeeplingFactory.h"
 #include "residents/arrivals/KeeplingQueueManager.h"
@@ -132,6 +134,151 @@ TEST_F(ExpertsTest, ALessonThatIsCalledOffCanBeGivenLater) {
     enterTrainingMode(*this);
     chooseTrainee(*this);
     waitUntil([&] { return workersSkill() == 6; }, "the lesson");
+}
+
+// The training bar's cross, while the bar is shown.
+SkelButton* barCross(Player& player) {
+    const auto crosses = findAll<SkelButton>(*player.game().gui);
+    const auto shown =
+        std::ranges::find_if(crosses, [&](SkelButton* cross) { return player.reach(*cross).has_value(); });
+    return player.sees(text::TrainingBarTitle) && shown != crosses.end() ? *shown : nullptr;
+}
+
+// Answers what comes up, and calls the lesson off, until the shelter is back at rest. Each window on top has to come
+// into view and take the answer.
+void settle(ExpertsTest& test) {
+    for (int round = 0; round < 12; ++round) {
+        test.waitUntil(
+            [&] {
+                const WindowManager& windows = test.windows();
+                return !windows.getWindowAtTop() || windows.areAnyOfWindowsUp({windows.getWindowAtTopType()});
+            },
+            "the window that slides out to go");
+        if (test.windows().getWindowAtTop()) {
+            const WindowName name = test.windows().getWindowAtTopType();
+            Window& top = test.window(name);
+            EXPECT_TRUE(test.reach(top)) << name << " is out of sight";
+            if (name == SkelWindows::CELEBRITY_CONFIRMATION_WINDOW) {
+                test.tapText(text::Ok);
+            } else if (name == SkelWindows::MENU_WINDOW) {
+                test.tap(closeButtonOf(top));
+            } else {
+                test.pressBack();
+            }
+        } else if (SkelButton* cross = barCross(test)) {
+            test.tap(*cross);
+        } else if (test.context().gameMode == GameMode::STANDARD_MODE) {
+            break;
+        } else {
+            test.wait(SECOND);
+        }
+    }
+    test.waitUntil(
+        [&] {
+            return test.context().gameMode == GameMode::STANDARD_MODE && !test.windows().getWindowAtTop() &&
+                   !test.level().getElevator()->keepling() && study(test).keeplingIsBackAtFloor();
+        },
+        "the shelter at rest");
+    EXPECT_FALSE(test.level().getCelebrityFloorManager()->isTraining());
+}
+
+// The question whether to call the lesson off, answered with the back key, is a no; asked again, it comes into view
+// again and takes a yes.
+TEST_F(ExpertsTest, TheQuestionToCallALessonOffCanBeAskedAgainAfterTheBackKey) {
+    start(shelter);
+    enterTrainingMode(*this);
+    for (int round = 0; round < 3; ++round) {
+        tap(barCross(*this));
+        EXPECT_TRUE(reach(window(SkelWindows::CELEBRITY_CONFIRMATION_WINDOW)));
+        pressBack();
+        waitForNoWindow();
+        EXPECT_EQ(context().gameMode, GameMode::TRAINING_MODE);
+    }
+    tap(barCross(*this));
+    window(SkelWindows::CELEBRITY_CONFIRMATION_WINDOW);
+    tapText(text::Ok);
+    waitUntilHome();
+    EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
+    EXPECT_FALSE(level().getElevator()->keepling());
+}
+
+// The back key or a cancel in each phase of a lesson, and then whatever it takes to call the lesson off: the shelter
+// comes back to rest every time.
+TEST_F(ExpertsTest, ALessonCanBeLeftInEachOfItsPhases) {
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) platform().frame();
+    };
+    // Sliding in, or else sliding out.
+    const auto sliding = [&](WindowName name, bool in) {
+        if (windows().getWindowAtTopType() != name) return false;
+        return in ? windows().areAnyOfWindowsUp({name}) && windows().getWindowAtTop()->y() > 300
+                  : !windows().areAnyOfWindowsUp({name});
+    };
+    const auto tapOk = [&] { tap(window<CelebrityReadyToTrainWindow>().getOkButton()); };
+    const auto car = [&] { return level().getElevator(); };
+    const auto ask = [&] { tap(barCross(*this)); };
+    const auto back = [&] { pressBack(); };
+    struct Phase {
+        const char* name;
+        std::function<void()> reach;
+        std::function<bool()> reached;
+        std::function<void()> act;
+    };
+    const Phase phases[] = {
+        {"the ready window slides in", [&] { tapFloor(STUDY); },
+         [&] { return sliding(SkelWindows::CELEBRITY_READY_TO_TRAIN_WINDOW, true); }, back},
+        {"the ready window is up", [&] { tapFloor(STUDY), window<CelebrityReadyToTrainWindow>(); },
+         [&] { return windows().areAnyOfWindowsUp({SkelWindows::CELEBRITY_READY_TO_TRAIN_WINDOW}); }, back},
+        {"the ready window slides out", [&] { tapFloor(STUDY), tapOk(), frames(2); },
+         [&] { return sliding(SkelWindows::CELEBRITY_READY_TO_TRAIN_WINDOW, false) && barCross(*this); }, ask},
+        {"the car is on its way", [&] { tapFloor(STUDY), tapOk(), waitForNoWindow(); },
+         [&] { return car()->calledFloor() == STUDY && car()->currentFloor() != STUDY; }, ask},
+        {"the expert walks into the car",
+         [&] { enterTrainingMode(*this), waitUntil([&] { return car()->keepling(); }); },
+         [&] { return car()->keepling() && !car()->keeplingInside(); }, ask},
+        {"the expert waits in the car", [&] { enterTrainingMode(*this), wait(2 * SECOND); },
+         [&] { return car()->keeplingInside(); }, ask},
+        {"the choice is open", [&] { enterTrainingMode(*this), tapFloor(WORK), window<ChooseKeeplingToTrainWindow>(); },
+         [&] { return windows().areAnyOfWindowsUp({SkelWindows::CHOOSE_KEEPLING_TO_TRAIN_WINDOW}); }, back},
+        {"the can't-train notice is open",
+         [&] {
+             enterTrainingMode(*this), tapFloor(HOME);
+             window(SkelWindows::YOU_CANT_TRAIN_ON_SHELTER_FLOOR_WINDOW);
+         },
+         [&] { return windows().areAnyOfWindowsUp({SkelWindows::YOU_CANT_TRAIN_ON_SHELTER_FLOOR_WINDOW}); }, back},
+        {"the question slides in", [&] { enterTrainingMode(*this), ask(), frames(2); },
+         [&] { return sliding(SkelWindows::CELEBRITY_CONFIRMATION_WINDOW, true); }, back},
+        {"the question is up",
+         [&] { enterTrainingMode(*this), ask(), window(SkelWindows::CELEBRITY_CONFIRMATION_WINDOW); },
+         [&] { return windows().areAnyOfWindowsUp({SkelWindows::CELEBRITY_CONFIRMATION_WINDOW}); }, back},
+        {"the question slides out after its OK",
+         [&] {
+             enterTrainingMode(*this), ask(), window(SkelWindows::CELEBRITY_CONFIRMATION_WINDOW), tapText(text::Ok);
+         },
+         [&] { return sliding(SkelWindows::CELEBRITY_CONFIRMATION_WINDOW, false); }, back},
+        {"the question slides out after its Cancel",
+         [&] {
+             enterTrainingMode(*this), ask(), window(SkelWindows::CELEBRITY_CONFIRMATION_WINDOW);
+             tapText(text::Cancel), frames(2);
+         },
+         [&] { return sliding(SkelWindows::CELEBRITY_CONFIRMATION_WINDOW, false); }, back},
+        {"the expert rides to the trainee", [&] { enterTrainingMode(*this), chooseTrainee(*this), frames(2); },
+         [&] { return car()->keeplingInside() && game().cutscene->isOn(); }, back},
+        {"the lesson is given",
+         [&] {
+             enterTrainingMode(*this), chooseTrainee(*this);
+             waitUntil([&] { return !car()->keepling(); }, "the expert out of the car");
+         },
+         [&] { return game().cutscene->isOn(); }, back},
+    };
+    for (const Phase& phase : phases) {
+        SCOPED_TRACE(phase.name);
+        start(shelter);
+        phase.reach();
+        ASSERT_TRUE(phase.reached()) << describeScreen();
+        phase.act();
+        settle(*this);
+    }
 }
 
 TEST_F(ExpertsTest, NobodyIsTrainedPastTheTopSkill) {

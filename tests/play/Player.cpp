@@ -291,6 +291,11 @@ void Player::giveUp(std::string_view why) const {
     throw std::runtime_error(concat(why, " (", describeScreen(), ')'));
 }
 
+SkelButton& closeButtonOf(Window& window) {
+    const auto buttons = findAll<SkelButton>(window);
+    return **std::ranges::max_element(buttons, {}, [](SkelButton* b) { return b->globalX() - b->globalY(); });
+}
+
 platform::Device iPhone() {
     return {.operatingSystem = "iPhone OS 6.1 iPhone5,2",
             .manufacturer = "Maker iOS",

@@ -126,6 +126,9 @@ private:
     std::unique_ptr<skv::Main> _main;
 };
 
+// The window's topmost button on the right.
+skv::SkelButton& closeButtonOf(skv::Window& window);
+
 // A fixture in which the player's verbs can be used bare.
 class PlayTest : public testing::Test, public Player {};
 

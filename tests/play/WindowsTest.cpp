@@ -24,11 +24,6 @@ struct WindowsTest : PlayTest {
                                      [](const auto* view) { return dynamic_cast<const StageText*>(view); });
     }
 
-    // The close button is the window's topmost button on the right.
-    static SkelButton& closeButtonOf(Window& window) {
-        const auto buttons = findAll<SkelButton>(window);
-        return **std::ranges::max_element(buttons, {}, [](SkelButton* b) { return b->globalX() - b->globalY(); });
-    }
     // The window and everything in it.
     static std::vector<Weak<DisplayObject>> partsOf(Window& window) {
         const auto parts = findAll<DisplayObject>(window);

@@ -54,10 +54,11 @@ DisplayObject* shownArrow(const Player& player) {
     return down;
 }
 
-// `look` varies the answer, so that a question which comes back is answered the other way in the end.
-void tapSomeButton(Player& player, int look) {
+// The dice, drawn afresh at each look, vary the answer, so that a question which comes back is answered the other way
+// in the end.
+void tapSomeButton(Player& player, platform::Random dice) {
     const auto spots = buttonSpots(player);
-    if (!spots.empty()) player.tapAt(spots.at(platform::Random(look).below(count(spots))));
+    if (!spots.empty()) player.tapAt(spots.at(dice.below(count(spots))));
 }
 
 void stepTowardsRest(Player& player, int look) {
@@ -71,13 +72,18 @@ void stepTowardsRest(Player& player, int look) {
         if (const auto spot = promptedSpot(player)) player.tapAt(*spot);
     } else if (window) {
         if (!player.windows().areAnyOfWindowsUp({player.windows().getWindowAtTopType()})) return;
-        look < POLITE_LOOKS || look % 4 != 0 ? dismissWindow(player) : tapSomeButton(player, look);
+        // A question that is asked again comes back in a rhythm of a few looks, which a rhythm of answers would
+        // always meet in the same state, and so give it the same answer for ever: the turns to vary are drawn, and
+        // the button then is the next draw of the same dice.
+        platform::Random dice(look);
+        const bool varies = look >= POLITE_LOOKS && dice.below(4) == 0;
+        varies ? tapSomeButton(player, dice) : dismissWindow(player);
     } else if (player.context().gameMode == GameMode::ELEVATOR_MODE) {
         tapIfWithinReach(player, shownArrow(player));
         // A ride to the depths takes long, and is not given up.
         if (look % 100 == 99 && player.level().getElevator()->isReadyToStart()) player.pressBack();
     } else if (player.context().gameMode != GameMode::STANDARD_MODE) {
-        tapSomeButton(player, look);
+        tapSomeButton(player, platform::Random(look));
     }
 }
 
@@ -86,6 +92,8 @@ std::string describeGame(const Player& player) {
     const Tutorial* tutorial = game.tutorialManager->running();
     const Elevator& car = *player.level().getElevator();
     const Keepling* passenger = car.keepling();
+    const WindowManager& windows = player.windows();
+    const bool leaving = windows.getWindowAtTop() && !windows.areAnyOfWindowsUp({windows.getWindowAtTopType()});
     return concat(
         "mode ", static_cast<int>(player.context().gameMode), game.cutscene->isOn() ? ", cut-scene" : "",
         game.tunnel->visible() ? concat(", tunnel state ", static_cast<int>(game.tunnel->state())) : "",
@@ -93,7 +101,7 @@ std::string describeGame(const Player& player) {
         concat(", car ", toString(car.state()), " at ", car.currentFloor(),
                car.keeplingInside() ? " with him inside" : "", " booked for ", car.calledFloor()),
         player.level().getCelebrityFloorManager()->isTraining() ? ", lesson" : "",
-        player.context().tutorial ? ", tutorial" : "",
+        player.context().tutorial ? ", tutorial" : "", leaving ? ", the top window sliding out" : "",
         tutorial ? concat(' ', static_cast<int>(tutorial->type()), " step ", tutorial->currentState() + 1) : "",
         tutorial && promptedSpot(player)
             ? concat(", asked to tap ", promptedSpot(player)->x, " ", promptedSpot(player)->y)
