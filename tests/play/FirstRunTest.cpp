@@ -226,6 +226,69 @@ TEST(FirstLesson, SendsEachArrowToItsStepsPlace) {
                            });
 }
 
+// The lesson's two floors are dug in a moment and then opened at the player's tap. Whatever he does while one is on its
+// way, the lesson goes on to its end with the floor open.
+struct Interruption {
+    const char* name;
+    int floor;
+    std::function<void(Player&, Floor&)> make;
+};
+
+void PrintTo(const Interruption& interruption, std::ostream* out) {
+    *out << interruption.name;
+}
+
+struct LessonFloor : testing::TestWithParam<Interruption> {};
+
+// The lit button takes taps as soon as the gates meet, a moment before the floor tells that they are shut.
+void tapOpenAsTheGatesMeet(Player& player, Floor& floor) {
+    player.waitUntil([&] { return floor.getOpenButton() && player.reach(*floor.getOpenButton()); }, "the gates");
+    const auto shut = recordEvents(floor, {SkelEvents::GATES_CLOSED});
+    player.tapAt(*player.reach(*floor.getOpenButton()));
+    ASSERT_TRUE(floor.isOpened());
+    ASSERT_TRUE(shut->types.empty());
+}
+
+void setClockBack(Player& player, Floor& /*floor*/) {
+    player.platform().virtualClock().epoch -= HOUR;
+}
+
+void comeBackWithTheClockSetBack(Player& player, Floor& /*floor*/) {
+    player.minimise(-12 * HOUR);
+}
+
+TEST_P(LessonFloor, IsOpenedWhateverThePlayerDidWhileItCame) {
+    // The steps that ask for the kind of each floor.
+    const int choiceStep = GetParam().floor == 1 ? 7 : 15;
+    Player player;
+    player.start();
+    skipIntro(player);
+    struct Interrupted {};
+    EXPECT_THROW(followTutorial(player, Temper::CALM,
+                                [&](int step) {
+                                    if (step != choiceStep) return;
+                                    player.tapAt(*promptedSpot(player));
+                                    Floor& floor = player.floor(GetParam().floor);
+                                    ASSERT_EQ(floor.buildingState(), BuildingState::IN_PROGRESS);
+                                    GetParam().make(player, floor);
+                                    throw Interrupted{};
+                                }),
+                 Interrupted);
+    followTutorial(player, Temper::CALM);
+    EXPECT_FALSE(player.context().tutorial);
+    EXPECT_TRUE(player.floor(GetParam().floor).isOpened());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Interruptions, LessonFloor,
+    testing::Values(Interruption{"HomeOpenedAsItsGatesMeet", 1, tapOpenAsTheGatesMeet},
+                    Interruption{"FoodOpenedAsItsGatesMeet", 2, tapOpenAsTheGatesMeet},
+                    Interruption{"HomeDugWhileTheClockIsSetBack", 1, setClockBack},
+                    Interruption{"FoodDugWhileTheClockIsSetBack", 2, setClockBack},
+                    Interruption{"HomeDugWhileAwayAndTheClockSetBack", 1, comeBackWithTheClockSetBack},
+                    Interruption{"FoodDugWhileAwayAndTheClockSetBack", 2, comeBackWithTheClockSetBack}),
+    [](const auto& info) { return info.param.name; });
+
 INSTANTIATE_TEST_SUITE_P(Newcomers, FirstRun,
                          testing::Values(Newcomer{"Calm", Temper::CALM, true}, Newcomer{"Hasty", Temper::HASTY, true},
                                          Newcomer{"HastyOffline", Temper::HASTY, false},

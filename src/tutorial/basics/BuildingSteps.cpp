@@ -84,11 +84,14 @@ void openGates(State& step, int number) {
         });
     }
     step.on(floor, SkelEvents::GATES_CLOSED, [&] {
+        step.level().getElevator()->setVisible(true);
+        // The lit button takes taps from the moment the gates meet, a little before they are told to be shut; a player
+        // that quick has done what the step asks.
+        if (floor.isOpened()) return step.complete();
         SkelButton& open = *floor.getOpenButton();
         step.light(open);
         step.pointAt(open, {215, 45}, ArrowSide::RIGHT);
         step.talk();
-        step.level().getElevator()->setVisible(true);
         step.completeOn(open, SkelEvents::TOUCH_FAP);
     });
 }
