@@ -5,6 +5,7 @@
 #include "popups/production/ProductionWindow.h"
 #include "presentation/IntroManager.h"
 #include "shelter/floors/Floor.h"
+#include "shelter/production/ProductionInfo.h"
 #include "support/EventRecorder.h"
 #include "support/LogCapture.h"
 #include "support/TestServer.h"
@@ -225,6 +226,98 @@ TEST(FirstLesson, SendsEachArrowToItsStepsPlace) {
                                {33, {-50, 50}, LEFT},      // collect
                            });
 }
+
+// The lesson's floors are dug and its first good is made in a moment, and the floors are then opened at the player's
+// tap. Whatever he does while one of them is on its way, the lesson goes on to its end.
+using Disturbance = std::function<void(Player&)>;
+
+struct Interruption {
+    const char* name;
+    // The step whose answer starts it.
+    int step;
+    Disturbance make;
+};
+
+void PrintTo(const Interruption& interruption, std::ostream* out) {
+    *out << interruption.name;
+}
+
+struct Lesson : testing::TestWithParam<Interruption> {};
+
+constexpr int FOOD_FLOOR = 2;
+
+// The lit button takes taps as soon as the gates meet, a moment before the floor tells that they are shut.
+Disturbance tapOpenAsTheGatesMeet(int number) {
+    return [=](Player& player) {
+        Floor& floor = player.floor(number);
+        player.waitUntil([&] { return floor.getOpenButton() && player.reach(*floor.getOpenButton()); }, "the gates");
+        const auto shut = recordEvents(floor, {SkelEvents::GATES_CLOSED});
+        player.tapAt(*player.reach(*floor.getOpenButton()));
+        ASSERT_TRUE(floor.isOpened());
+        ASSERT_TRUE(shut->types.empty());
+    };
+}
+
+Disturbance whileDug(int number, const Disturbance& disturb) {
+    return [=](Player& player) {
+        ASSERT_EQ(player.floor(number).buildingState(), BuildingState::IN_PROGRESS);
+        disturb(player);
+    };
+}
+
+Disturbance whileTheFirstGoodIsMade(const Disturbance& disturb) {
+    return [=](Player& player) {
+        const ProductionInfo& good = *player.floor(FOOD_FLOOR).productions().at(0);
+        player.waitUntil([&] { return good.state() != ProductionStateType::FREE; }, "the good");
+        ASSERT_EQ(good.state(), ProductionStateType::PRODUCTION);
+        disturb(player);
+    };
+}
+
+void setClockBack(Player& player) {
+    player.platform().virtualClock().epoch -= HOUR;
+}
+
+void comeBackWithTheClockSetBack(Player& player) {
+    player.minimise(-12 * HOUR);
+}
+
+TEST_P(Lesson, GoesOnWhateverThePlayerDidWhileAThingWasOnItsWay) {
+    Player player;
+    player.start();
+    skipIntro(player);
+    struct Interrupted {};
+    EXPECT_THROW(followTutorial(player, Temper::CALM,
+                                [&](int step) {
+                                    if (step != GetParam().step) return;
+                                    player.tapAt(*promptedSpot(player));
+                                    GetParam().make(player);
+                                    throw Interrupted{};
+                                }),
+                 Interrupted);
+    followTutorial(player, Temper::CALM);
+    EXPECT_FALSE(player.context().tutorial);
+}
+
+// The steps that ask for the kind of each floor, and for the first good.
+constexpr int HOME_CHOICE = 7;
+constexpr int FOOD_CHOICE = 15;
+constexpr int FIRST_GOOD = 23;
+
+INSTANTIATE_TEST_SUITE_P(
+    Interruptions, Lesson,
+    testing::Values(
+        Interruption{"HomeOpenedAsItsGatesMeet", HOME_CHOICE, tapOpenAsTheGatesMeet(1)},
+        Interruption{"FoodOpenedAsItsGatesMeet", FOOD_CHOICE, tapOpenAsTheGatesMeet(FOOD_FLOOR)},
+        Interruption{"HomeDugWhileTheClockIsSetBack", HOME_CHOICE, whileDug(1, setClockBack)},
+        Interruption{"FoodDugWhileTheClockIsSetBack", FOOD_CHOICE, whileDug(FOOD_FLOOR, setClockBack)},
+        Interruption{"HomeDugWhileAwayAndTheClockSetBack", HOME_CHOICE, whileDug(1, comeBackWithTheClockSetBack)},
+        Interruption{"FoodDugWhileAwayAndTheClockSetBack", FOOD_CHOICE,
+                     whileDug(FOOD_FLOOR, comeBackWithTheClockSetBack)},
+        Interruption{"FirstGoodMadeWhileTheClockIsSetBack", FIRST_GOOD, whileTheFirstGoodIsMade(setClockBack)},
+        Interruption{"FirstGoodMadeWhileAwayAndTheClockSetBack", FIRST_GOOD,
+                     whileTheFirstGoodIsMade(comeBackWithTheClockSetBack)}),
+    [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Newcomers, FirstRun,
                          testing::Values(Newcomer{"Calm", Temper::CALM, true}, Newcomer{"Hasty", Temper::HASTY, true},

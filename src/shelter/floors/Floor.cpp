@@ -60,7 +60,8 @@ void Floor::onMarkerStateChanged(MarkerStateChangeEvent& event) {
 }
 
 void Floor::startBuild(double hours, bool canFinishNow, int finishNowPrice) {
-    _state->buildingFinishTime = roundNearest<Millis>(static_cast<double>(_context.now()) + hours * MILLIS_PER_HOUR);
+    _buildMillis = roundNearest<Millis>(hours * MILLIS_PER_HOUR);
+    _state->buildingFinishTime = _context.now() + *_buildMillis;
     _state->floorCanFinishNow = canFinishNow;
     _state->floorFinishNowPrice = finishNowPrice;
 }
@@ -68,6 +69,11 @@ void Floor::startBuild(double hours, bool canFinishNow, int finishNowPrice) {
 void Floor::tick(double /*elapsedMillis*/) {
     if (buildingState() != BuildingState::IN_PROGRESS) return;
     const Millis now = _context.now();
+    // Nothing of a tutorial is kept, and its player can only wait for the building it shows: a clock set back meanwhile
+    // must not make it take longer than it was given.
+    if (_context.tutorial && _buildMillis && _state->buildingFinishTime > now + *_buildMillis) {
+        _state->buildingFinishTime = now + *_buildMillis;
+    }
     const int seconds = roundNearest(static_cast<double>(_state->buildingFinishTime.value_or(now) - now) / 1000);
     if (seconds <= 0) {
         finishBuild();

@@ -212,6 +212,8 @@ private:
     int _name = NO_NAME;
     bool _inited = false;
     bool _lastSecondsSounded = false;
+    // How long the building was given when it was started in this run of the game.
+    std::optional<Millis> _buildMillis;
     TapTracker _tap;
     Ref<BuildingFloor> _buildingFloor;
     Ref<FloorGates> _gates;

@@ -56,15 +56,20 @@ ProductionManager::ProductionManager(IContext& context, const Ref<KeeplingList>&
 
 void ProductionManager::tick(double /*elapsedMillis*/) {
     const Millis now = _context.now();
-    // The first lesson ends its sale itself, at the step that teaches collecting.
-    const bool salesWait = _context.tutorial && !_context.tutorialState().tutorialBasicCompleted;
+    // The first lesson ends its sale itself, at the step that teaches collecting. Its player can do nothing but wait
+    // for its good, which must not take longer than it was given when the clock is set back meanwhile.
+    const bool firstLesson = _context.tutorial && !_context.tutorialState().tutorialBasicCompleted;
     // By index, since a tutorial step that hears of a slot may add a floor.
     for (int i = 0; i < count(*_floors); ++i) {
         Floor* floor = (*_floors)[i];
         for (const auto& slot : floor->productions()) {
+            const Millis longest = now + Millis{1000} * slot->productionTime();
+            if (firstLesson && slot->state() == State::PRODUCTION && slot->productionFinishTime() > longest) {
+                slot->setProductionFinishTime(longest);
+            }
             if (slot->state() == State::PRODUCTION && now >= slot->productionFinishTime()) {
                 floor->readyToSell(slot);
-            } else if (slot->state() == State::SELL && now >= slot->sellingFinishTime() && !salesWait) {
+            } else if (slot->state() == State::SELL && now >= slot->sellingFinishTime() && !firstLesson) {
                 floor->sell(slot);
             }
         }

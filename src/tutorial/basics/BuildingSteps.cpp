@@ -85,9 +85,13 @@ void openGates(State& step, int number) {
         });
     }
     step.on(floor, SkelEvents::GATES_CLOSED, [&] {
-        step.talk();
         step.level().getElevator()->setVisible(true);
+        // The lit button takes taps from the moment the gates meet, a little before they are told to be shut, and
+        // while the view glides to the floor; a player that quick has done what the step asks.
+        if (floor.isOpened()) return step.complete();
+        step.talk();
         moves::reach(step, floor, [&] {
+            if (floor.isOpened()) return step.complete();
             SkelButton& open = *floor.getOpenButton();
             step.light(open);
             step.pointAt(open, {215, 45}, ArrowSide::RIGHT);
