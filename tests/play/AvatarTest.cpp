@@ -1,5 +1,7 @@
 #include "play/Avatar.h"
 
+#include <functional>
+
 #include "elevators/Elevator.h"
 #include "hud/Hud.h"
 #include "platform/desktop/Sqlite.h"
@@ -94,18 +96,26 @@ TEST_F(AvatarTest, TheBackKeyPutsEverythingBack) {
     avatar::open(*this);
 }
 
-// The back key while the finger is on the confirm button: the window is answered once, by the key.
-TEST_F(AvatarTest, AConfirmPressedAsTheWindowLeavesIsNoAnswer) {
+// The back key while the finger is on the confirm button or a flag's arrow: the window is answered once, by the key,
+// and the street hears nothing more from it.
+TEST_F(AvatarTest, AControlPressedAsTheWindowLeavesIsNoAnswer) {
     start(SavedShelter::small());
     const Ref<Keepling> figure = level().getPlayerKeepling();
-    AvatarWindow& window = avatar::open(*this);
-    tap(window.getRandomButton());
-    const Point confirm = *reach(*window.getConfirmButton());
-    press(confirm);
-    pressBack();
-    release(confirm);
-    waitForNoWindow();
-    EXPECT_EQ(level().getPlayerKeepling(), figure);
+    const std::pair<const char*, std::function<Point(AvatarWindow&)>> controls[] = {
+        {"confirm", [this](AvatarWindow& window) { return *reach(*window.getConfirmButton()); }},
+        {"next flag", [](AvatarWindow&) { return avatar::NEXT_FLAG; }},
+    };
+    for (const auto& [name, spot] : controls) {
+        AvatarWindow& window = avatar::open(*this);
+        tap(window.getRandomButton());
+        const Point finger = spot(window);
+        press(finger);
+        pressBack();
+        release(finger);
+        waitForNoWindow();
+        EXPECT_EQ(level().getPlayerKeepling(), figure) << name;
+        EXPECT_EQ(level().getFlagType(), 0) << name;
+    }
     avatar::open(*this);
 }
 

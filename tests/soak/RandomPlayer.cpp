@@ -7,6 +7,7 @@
 #include "platform/Overlay.h"
 #include "platform/social/WebView.h"
 #include "play/Pupil.h"
+#include "play/SteadyShelter.h"
 #include "presentation/Cutscene.h"
 #include "residents/Keepling.h"
 #include "shelter/floors/Floor.h"
@@ -373,8 +374,11 @@ void RandomPlayer::checkLiveObjects() {
     }
 }
 
-// Those that the size of the shelter does not account for.
-int RandomPlayer::spareObjects() const {
+// Those that the size of the shelter does not account for. A figure keeps the clip of each move it has made, up to six,
+// which in a shelter of seventy is more than all the pictures: so he counts them as a long session has them, every
+// figure with all its clips.
+int RandomPlayer::spareObjects() {
+    showEveryMove(level());
     constexpr int PER_FLOOR = 120;
     constexpr int PER_RESIDENT = 110;
     return static_cast<int>(RefCounted::liveObjects()) - PER_FLOOR * count(*level().floors()) -

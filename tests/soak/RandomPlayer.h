@@ -64,7 +64,7 @@ private:
     void checkControls();
     std::optional<vantor::Point> partOfLevelAt(double x) const;
     void checkLiveObjects();
-    int spareObjects() const;
+    int spareObjects();
 
     platform::Random _dice;
     // Each move as often as he likes it.

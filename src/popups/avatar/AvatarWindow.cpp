@@ -192,12 +192,14 @@ void AvatarWindow::askForNewLook() {
     dispatch<NewPlayerAnimationEvent>(_sex);
 }
 
+// An arrow's tap is a finger coming up that went down on it, maybe before the window began to leave: by then the
+// window has been answered, and the street has let go of the choice that the flag belongs to.
 void AvatarWindow::onNextFlag() {
-    dispatch<FlagEvent>(SkelEvents::NEXT_FLAG, _flag);
+    if (touchable()) dispatch<FlagEvent>(SkelEvents::NEXT_FLAG, _flag);
 }
 
 void AvatarWindow::onPreviousFlag() {
-    dispatch<FlagEvent>(SkelEvents::PREVIOUS_FLAG, _flag);
+    if (touchable()) dispatch<FlagEvent>(SkelEvents::PREVIOUS_FLAG, _flag);
 }
 
 void AvatarWindow::onConfirm() {
