@@ -366,9 +366,8 @@ std::optional<vantor::Point> RandomPlayer::partOfLevelAt(double x) const {
 
 void RandomPlayer::checkLiveObjects() {
     // Pictures and clips are kept once they have been used. They level off below this however long he plays: the most
-    // seen is about 3,700, by a player who went through the shop time and again (seed 7119, which stays near 3,600
-    // for thousands of frames after).
-    constexpr int CACHES = 4000;
+    // seen is about 2,850, by a player who went through the whole shop.
+    constexpr int CACHES = 3500;
     if (const int growth = spareObjects() - _spareObjectsAtStart; growth > CACHES) {
         throw std::runtime_error(concat(growth, " more objects are alive than at the start"));
     }
