@@ -422,26 +422,54 @@ TEST_F(Lessons, TheTunnelWaitsForTheFingerOnTheMenuButton) {
     EXPECT_TRUE(TUNNEL.learnt(*this));
 }
 
-// The rewards of the treasure that the new floor turned up are still in the air when the player walks into the tunnel.
-// The promotion would point at the floor's button behind the tunnel, so it waits for a floor bought in the shelter.
+// The rewards of the treasure that the new floor turned up are still in the air when the player goes into the tunnel.
+// The promotion would point at the floor's button behind the tunnel, so it waits for a floor bought in the shelter. A
+// finger that is on the tunnel floor as they land is let go of into the tunnel too: the promotion must not have begun
+// under it.
 TEST_F(Lessons, TheConstructionPromotionIsNotBegunInTheTunnel) {
-    SavedShelter shelter = tunnel::shelter();
-    while (count(shelter->floors) < 6) shelter.addFloor(FloorType::SHELTER);
-    shelter->currencies->gold = 1'000'000;
-    shelter->tutorialState->constructionPromotionCompleted = false;
-    start(shelter);
-    tap(openFloorChoice(*this).buttonOf(FloorType::FOOD));
-    window<TreasureWindow>();
-    tapText(text::Ok);
-    tunnel::enter(*this);
-    wait(2 * SECOND);
-    EXPECT_FALSE(running(*this));
+    const std::pair<const char*, void (*)(Player&)> ways[] = {
+        {"walking in while the rewards fly", [](Player& player) { tunnel::enter(player); }},
+        {"holding the tunnel floor as they land",
+         [](Player& player) {
+             player.scrollToFloor(tunnel::FLOOR);
+             struct Witness : RefCounted {
+                 void onLanded() { landed = true; }
+                 bool landed = false;
+             };
+             const auto witness = makeRef<Witness>();
+             player.level().addEventListener(SkelEvents::START_BUILDING_FLOOR, witness.get(), &Witness::onLanded);
+             const Point spot{player.context().offset() + 420,
+                              player.level().y() + player.floor(tunnel::FLOOR).y() + 70};
+             player.press(spot);
+             ASSERT_FALSE(witness->landed);
+             player.waitUntil([&] { return witness->landed; }, "the treasure's rewards");
+             player.level().removeListenersOf(witness.get());
+             EXPECT_FALSE(running(player));
+             player.release(spot);
+             tunnel::waitForShafts(player);
+         }},
+    };
+    for (const auto& [what, goIn] : ways) {
+        SCOPED_TRACE(what);
+        SavedShelter shelter = tunnel::shelter();
+        while (count(shelter->floors) < 6) shelter.addFloor(FloorType::SHELTER);
+        shelter->currencies->gold = 1'000'000;
+        shelter->tutorialState->constructionPromotionCompleted = false;
+        start(shelter);
+        tap(openFloorChoice(*this).buttonOf(FloorType::FOOD));
+        window<TreasureWindow>();
+        tapText(text::Ok);
+        goIn(*this);
+        wait(2 * SECOND);
+        EXPECT_FALSE(running(*this));
 
-    tunnel::leave(*this);
-    wait(2 * SECOND);
-    EXPECT_FALSE(running(*this));
-    EXPECT_FALSE(context().tutorial);
-    EXPECT_FALSE(windows().getWindowAtTop());
+        tunnel::leave(*this);
+        wait(2 * SECOND);
+        EXPECT_FALSE(running(*this));
+        EXPECT_FALSE(context().tutorial);
+        EXPECT_FALSE(windows().getWindowAtTop());
+        quit();
+    }
 }
 
 // One lesson at a time: a request that comes in the middle of one is left for later, not lost.

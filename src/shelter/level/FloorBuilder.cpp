@@ -28,9 +28,16 @@
 #include "shop/PromotionManager.h"
 #include "social/tunnel/TunnelManager.h"
 #include "usage_stats/statistics/MobileStatisticsManager.h"
+#include "vantor/Vantor.h"
 #include "xpromo/ZentraIntegrationManager.h"
 
 namespace skv {
+namespace {
+
+// How soon the construction promotion looks again for a finger to have left the screen.
+constexpr double FINGER_RETRY_SECONDS = 0.5;
+
+}  // namespace
 
 using Id = SkelAchievements;
 
@@ -177,17 +184,27 @@ void FloorBuilder::onTreasureEventComplete() {
     forward(*_shelter.assessmentManager, {SkelEvents::SAVE_GAME, SkelEvents::PREMIUM_CURRENCY});
     const bool assessing = _shelter.assessmentManager->onFloorBuilt();
     _level.dispatch(SkelEvents::START_BUILDING_FLOOR);
+    if (!assessing) offerConstructionPromotion();
+}
 
+void FloorBuilder::offerConstructionPromotion() {
     const Floor& newest = *_shelter.floors->back();
     const bool canBeHurried = newest.type() != FloorType::TUNNEL && !newest.isPromotion() && newest.canBeSpeededUp() &&
                               newest.buildingState() == BuildingState::IN_PROGRESS;
     // A treasure's rewards fly for a while, and the player may have walked into the tunnel meanwhile, where the floor's
     // button cannot be seen. The promotion then waits for the next floor.
     const bool inTunnel = _context.gameMode == GameMode::TUNNEL_MODE;
-    if (canBeHurried && !assessing && !inTunnel && !_context.tutorialState().constructionPromotionCompleted &&
-        count(*_shelter.floors) >= _constructionPromotionCount) {
-        _level.dispatch(SkelEvents::START_CONSTRUCTION_PROMOTION);
+    if (!canBeHurried || inTunnel || _context.tutorialState().constructionPromotionCompleted ||
+        count(*_shelter.floors) < _constructionPromotionCount) {
+        return;
     }
+    // The rewards land whatever the player is doing. A finger already down would be released on what it pressed as a
+    // tap, through the lesson: on a tunnel floor, that takes him into the tunnel, away from the floor's button. So the
+    // promotion waits for the finger, and looks again at the floor, which may have been finished meanwhile.
+    if (_context.engine().touching()) {
+        return _context.engine().delay(FINGER_RETRY_SECONDS, this, &FloorBuilder::offerConstructionPromotion);
+    }
+    _level.dispatch(SkelEvents::START_CONSTRUCTION_PROMOTION);
 }
 
 }  // namespace skv

@@ -36,6 +36,7 @@ private:
     void onFloorBuilt(FloorBuildFinishedEvent& event);
     void onFloorOpened(Event& event);
     void onTreasureEventComplete();
+    void offerConstructionPromotion();
 
     int _constructionPromotionCount = 0;
 };
