@@ -1,3 +1,4 @@
+#include "enums/GameMode.h"
 #include "enums/SkelSounds.h"
 #include "play/Street.h"
 #include "popups/elevator/BuyElevatorWindow.h"
@@ -110,6 +111,21 @@ TEST_F(ElevatorTest, ACallMadeAfterARefusedCancelOutlivesTheDelivery) {
     EXPECT_FALSE(platform().recordingAudio().volumeOf(SkelSounds::ELEVATOR_ENGINE_2));
     EXPECT_EQ(level().keeplings()->size(), 4U);
     EXPECT_EQ(car().calledFloor(), 2);
+}
+
+TEST_F(ElevatorTest, NewSpeedsAfterARefusedCancelStillDeliverThePassenger) {
+    addArrival(shelter, 1);
+    start(shelter);
+    tapQueue(*this);
+    sendDown(*this);
+    waitUntil([&] { return car().y() > 1000; });
+    pressBack();
+    // The last stretch is planned afresh, and its first part takes the car back up out of reach of the floor.
+    level().temporaryImproveElevator(6, 60);
+    waitUntilOut(*this);
+    EXPECT_EQ(car().currentFloor(), 1);
+    EXPECT_EQ(level().keeplings()->size(), 4U);
+    EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
 }
 
 }  // namespace

@@ -107,6 +107,10 @@ void ElevatorService::elevatorModeOff() {
     const bool turnedBack = car.elevatorModeOff();
     const auto pickUp = std::exchange(_pickUp, std::nullopt);
     if (pickUp && pickUp->onCancelled) pickUp->onCancelled();
+    // Too close to the floor to turn back: the ride is delivered. Without the button held, new speeds arriving now
+    // would plan the last stretch afresh, the car would swing back up out of reach of the floor and head home with
+    // nobody left to steer it.
+    if (!turnedBack && car.state() == ElevatorState::MANUAL_STEERING) commit();
     if (!turnedBack) {
         if (count(_shelter.queue->waitingKeeplings()) > 1) checkIfThereIsKeeplingInQueue();
         return;
