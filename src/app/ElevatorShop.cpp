@@ -49,10 +49,12 @@ int ElevatorShop::ownedKind() const {
 }
 
 void ElevatorShop::onBuyElevatorButtonClicked() {
+    _opening = true;
     _context.content().getElevators()->then(this, &ElevatorShop::onElevatorsData);
 }
 
 void ElevatorShop::onElevatorsData(const std::vector<ElevatorRow>& rows) {
+    _opening = false;
     const auto window = _context.windowManager().open<BuyElevatorWindow>();
     window->addEventListener(SkelEvents::WINDOW_DISPOSED, this, &ElevatorShop::onBuyElevatorWindowDisposed);
     const int owned = ownedKind();

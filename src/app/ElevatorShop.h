@@ -20,6 +20,8 @@ public:
     void connectLevel();
     void connectControls();
     void onBuyElevatorButtonClicked();
+    // The shop has been asked for and opens once its data is in.
+    bool opening() const { return _opening; }
 
 private:
     struct Sale {
@@ -47,6 +49,7 @@ private:
     // The lengths of the two loans, in seconds.
     int _elevatorUpgradeTime = 0;
     int _premiumElevatorUpgradeTime = 0;
+    bool _opening = false;
 };
 
 }  // namespace skv

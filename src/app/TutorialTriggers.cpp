@@ -1,5 +1,6 @@
 #include "app/TutorialTriggers.h"
 
+#include "app/ElevatorShop.h"
 #include "app/GameSaver.h"
 #include "data/records/TutorialState.h"
 #include "elevators/Elevator.h"
@@ -91,8 +92,9 @@ void TutorialTriggers::onKeeplingInElevator() {
     const Elevator& elevator = *_game.level->getElevator();
     if (!due || _context.tutorial || !elevator.keeplingInside() || !as<Courier>(elevator.keepling())) return;
     // Nor over a window: one that the player has just opened would slide in under the courier's, and come to rest
-    // without its back key.
-    if (fingerDown() || _context.windowManager().getWindowAtTop()) {
+    // without its back key. The elevator shop opens a turn after its tap, once its data is in, and would then come
+    // over the courier's words with neither its back key nor a touch that reaches it.
+    if (fingerDown() || _context.windowManager().getWindowAtTop() || _game.elevatorShop->opening()) {
         _context.engine().delay(RETRY_SECONDS, this, &TutorialTriggers::onKeeplingInElevator);
     } else {
         _game.tutorialManager->startTutorialCouriers(*_game.level, *_game.gui);

@@ -338,9 +338,12 @@ TEST_F(Lessons, TheCourierWaitsForWhatThePlayerWasOpening) {
         // Null while it is not there.
         DisplayObject* (*button)(Player&);
         WindowName opens;
+        // He boards once more in the very turn of the tap, before what it opens has come.
+        bool boardsOnTheTap = false;
     };
     const Press presses[] = {
         {"the elevator shop", elevatorShopButton, SkelWindows::BUY_ELEVATOR_WINDOW},
+        {"the elevator shop, as he boards", elevatorShopButton, SkelWindows::BUY_ELEVATOR_WINDOW, true},
         {"the cash shop, short of supplies for an elevator",
          [](Player& player) -> DisplayObject* {
              if (auto* shortfall = player.windows().find<NotEnoughFundsWindow>())
@@ -369,6 +372,10 @@ TEST_F(Lessons, TheCourierWaitsForWhatThePlayerWasOpening) {
         this->press(*spot);
         street::waitUntilBoarded(*this);
         release(*spot);
+        if (press.boardsOnTheTap) {
+            ASSERT_FALSE(windows().getWindowAtTop());
+            level().getElevator()->dispatch(SkelEvents::KEEPLING_IN_ELEVATOR);
+        }
         window(press.opens);
         wait(SECOND);
         EXPECT_FALSE(running(*this));
