@@ -168,6 +168,7 @@ void GUI::setShowElevatorActionMarker(bool show) {
 }
 
 void GUI::tunnelMode() {
+    _backToShelterOffered = true;
     if (windowIsUp()) return;
     _context.engine()
         .tween(_menuBtnBackground, TUNNEL_SLIDE, Transitions::EASE_OUT)
@@ -184,6 +185,7 @@ void GUI::raiseTunnelButton() {
 }
 
 void GUI::leaveTunel() {
+    _backToShelterOffered = false;
     dispatch(SkelEvents::LEAVE_TUNNEL);
     _context.engine()
         .tween(_tunnelButton, TUNNEL_SLIDE, Transitions::EASE_IN)
@@ -237,7 +239,10 @@ void GUI::onWindowModeOff() {
         case GameMode::ELEVATOR_MODE: raiseElevatorPanel(); break;
         case GameMode::STANDARD_MODE: standardMode(); break;
         case GameMode::TRAINING_MODE: startTrainingMode(); break;
-        case GameMode::TUNNEL_MODE: raiseTunnelButton(); break;
+        // The tunnel mode also covers the walk in and the way back, when there is nothing to leave.
+        case GameMode::TUNNEL_MODE:
+            if (_backToShelterOffered) raiseTunnelButton();
+            break;
     }
     setShowElevatorActionMarker(_showElevatorActionMarker);
 }

@@ -75,6 +75,8 @@ private:
     bool _showElevatorActionMarker = false;
     bool _keeplingToTrainChosen = false;
     bool _paidRide = false;
+    // From the friends' arrival until the way back is taken.
+    bool _backToShelterOffered = false;
 };
 
 }  // namespace skv

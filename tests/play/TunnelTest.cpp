@@ -20,6 +20,7 @@
 #include "support/EventRecorder.h"
 #include "support/TestServer.h"
 #include "ui/Layers.h"
+#include "ui/windows/WarningPopup.h"
 
 namespace test {
 namespace {
@@ -143,6 +144,30 @@ TEST_F(TunnelTest, AHurriedWayOutStillEndsInTheShelter) {
     enter(*this);
     EXPECT_EQ(collect(*this, 0), 1);
     leave(*this);
+}
+
+// The tunnel mode lasts until the shelter is back, but the back button belongs to the visit alone: a window that closes
+// on the way back must not raise it again, as a tap on it in the shelter would close the bars over a tunnel that is no
+// longer there, for good.
+TEST_F(TunnelTest, AWindowClosedOnTheWayBackRaisesNoBackButton) {
+    start(shelter());
+    enter(*this);
+    const auto buttons = findAll<SkelButton>(*game().gui);
+    const auto shown = std::ranges::find_if(buttons, [&](SkelButton* button) { return reach(*button).has_value(); });
+    ASSERT_NE(shown, buttons.end()) << "the back button during the visit";
+    SkelButton& back = **shown;
+
+    pressBack();
+    waitUntil([&] { return level().visible(); }, "the shelter to slide back");
+    windows().open<WarningPopup>();
+    windows().getWindowAtTop()->closeWindow();
+    waitUntilHome(*this);
+    wait(SECOND);
+    EXPECT_FALSE(reach(back));
+    if (const auto spot = reach(back)) tapAt(*spot);
+    wait(3 * SECOND);
+    EXPECT_FALSE(game().cutscene->isOn());
+    EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
 }
 
 // The street stays within reach while the bars close in and while the shelter slides back, but a ride started then
