@@ -1,6 +1,7 @@
 #include "app/UpdateNotice.h"
 #include "data/records/TutorialState.h"
 #include "elevators/Elevator.h"
+#include "enums/GameMode.h"
 #include "enums/SkelAchievements.h"
 #include "hud/ElevatorPanel.h"
 #include "hud/GUI.h"
@@ -470,6 +471,30 @@ TEST_F(Lessons, TheConstructionPromotionIsNotBegunInTheTunnel) {
         EXPECT_FALSE(windows().getWindowAtTop());
         quit();
     }
+}
+
+// The rewards land while the player brings a new resident down in the car, whose ride takes the floors' taps away.
+// The promotion waits for the ride to end, and then points at a button he can tap.
+TEST_F(Lessons, TheConstructionPromotionWaitsForARideToEnd) {
+    SavedShelter shelter = tunnel::shelter();
+    while (count(shelter->floors) < 6) shelter.addFloor(FloorType::SHELTER);
+    street::addArrival(shelter, 1);
+    shelter->currencies->gold = 1'000'000;
+    shelter->tutorialState->constructionPromotionCompleted = false;
+    start(shelter);
+    tap(openFloorChoice(*this).buttonOf(FloorType::FOOD));
+    window<TreasureWindow>();
+    tapText(text::Ok);
+    street::tapQueue(*this);
+    ASSERT_EQ(context().gameMode, GameMode::ELEVATOR_MODE);
+    wait(2 * SECOND);
+    EXPECT_FALSE(running(*this));
+
+    street::sendDown(*this);
+    street::waitUntilOut(*this);
+    waitUntil([&] { return running(*this); }, "the promotion");
+    EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
+    quit();
 }
 
 // One lesson at a time: a request that comes in the middle of one is left for later, not lost.
