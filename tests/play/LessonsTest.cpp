@@ -1,6 +1,7 @@
 #include "app/UpdateNotice.h"
 #include "data/records/TutorialState.h"
 #include "elevators/Elevator.h"
+#include "enums/GameMode.h"
 #include "enums/SkelAchievements.h"
 #include "hud/ElevatorPanel.h"
 #include "hud/GUI.h"
@@ -429,6 +430,22 @@ TEST_F(Lessons, TheTunnelWaitsForTheFingerOnTheMenuButton) {
     EXPECT_TRUE(TUNNEL.learnt(*this));
 }
 
+// Six floors, the gold for a seventh, and the construction promotion still to come.
+SavedShelter promotionShelter() {
+    SavedShelter shelter = tunnel::shelter();
+    while (count(shelter->floors) < 6) shelter.addFloor(FloorType::SHELTER);
+    shelter->currencies->gold = 1'000'000;
+    shelter->tutorialState->constructionPromotionCompleted = false;
+    return shelter;
+}
+
+// Buys a floor and takes the treasure it turns up, whose rewards then fly before the promotion may begin.
+void buyFloorWithTreasure(Player& player) {
+    player.tap(openFloorChoice(player).buttonOf(FloorType::FOOD));
+    player.window<TreasureWindow>();
+    player.tapText(text::Ok);
+}
+
 // The rewards of the treasure that the new floor turned up are still in the air when the player goes into the tunnel.
 // The promotion would point at the floor's button behind the tunnel, so it waits for a floor bought in the shelter. A
 // finger that is on the tunnel floor as they land is let go of into the tunnel too: the promotion must not have begun
@@ -458,14 +475,9 @@ TEST_F(Lessons, TheConstructionPromotionIsNotBegunInTheTunnel) {
     };
     for (const auto& [what, goIn] : ways) {
         SCOPED_TRACE(what);
-        SavedShelter shelter = tunnel::shelter();
-        while (count(shelter->floors) < 6) shelter.addFloor(FloorType::SHELTER);
-        shelter->currencies->gold = 1'000'000;
-        shelter->tutorialState->constructionPromotionCompleted = false;
+        SavedShelter shelter = promotionShelter();
         start(shelter);
-        tap(openFloorChoice(*this).buttonOf(FloorType::FOOD));
-        window<TreasureWindow>();
-        tapText(text::Ok);
+        buyFloorWithTreasure(*this);
         goIn(*this);
         wait(2 * SECOND);
         EXPECT_FALSE(running(*this));
@@ -477,6 +489,25 @@ TEST_F(Lessons, TheConstructionPromotionIsNotBegunInTheTunnel) {
         EXPECT_FALSE(windows().getWindowAtTop());
         quit();
     }
+}
+
+// The rewards land while the player brings a new resident down in the car, whose ride takes the floors' taps away.
+// The promotion waits for the ride to end, and then points at a button he can tap.
+TEST_F(Lessons, TheConstructionPromotionWaitsForARideToEnd) {
+    SavedShelter shelter = promotionShelter();
+    street::addArrival(shelter, 1);
+    start(shelter);
+    buyFloorWithTreasure(*this);
+    street::tapQueue(*this);
+    ASSERT_EQ(context().gameMode, GameMode::ELEVATOR_MODE);
+    wait(2 * SECOND);
+    EXPECT_FALSE(running(*this));
+
+    street::sendDown(*this);
+    street::waitUntilOut(*this);
+    waitUntil([&] { return running(*this); }, "the promotion");
+    EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
+    quit();
 }
 
 // One lesson at a time: a request that comes in the middle of one is left for later, not lost.

@@ -200,8 +200,10 @@ void FloorBuilder::offerConstructionPromotion() {
     }
     // The rewards land whatever the player is doing. A finger already down would be released on what it pressed as a
     // tap, through the lesson: on a tunnel floor, that takes him into the tunnel, away from the floor's button. So the
-    // promotion waits for the finger, and looks again at the floor, which may have been finished meanwhile.
-    if (_context.engine().touching()) {
+    // promotion waits for the finger, and looks again at the floor, which may have been finished meanwhile. It waits
+    // the same way for a ride or a training to end: the floors take no taps while the player steers the car, and the
+    // buttons that hurry them are put away while an expert trains.
+    if (_context.engine().touching() || _context.gameMode != GameMode::STANDARD_MODE) {
         return _context.engine().delay(FINGER_RETRY_SECONDS, this, &FloorBuilder::offerConstructionPromotion);
     }
     _level.dispatch(SkelEvents::START_CONSTRUCTION_PROMOTION);
