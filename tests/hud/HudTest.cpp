@@ -88,6 +88,8 @@ TEST_F(Controls, AWindowClearsThemAndTheModeOfTheMomentComesBack) {
     for (const auto& [mode, event] : modes) {
         windows.open<WarningPopup>();
         context.gameMode = mode;
+        // The way back is offered once the friends' tunnel is reached, not on the walk there.
+        if (mode == GameMode::TUNNEL_MODE) gui->tunnelMode();
         windows.removeAll();
         settle();
         sent();
