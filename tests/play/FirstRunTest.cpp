@@ -2,6 +2,7 @@
 #include "platform/Stores.h"
 #include "play/Pupil.h"
 #include "play/gallery/Gallery.h"
+#include "popups/production/ProductionSlot.h"
 #include "popups/production/ProductionWindow.h"
 #include "presentation/IntroManager.h"
 #include "shelter/floors/Floor.h"
@@ -299,10 +300,23 @@ TEST_P(Lesson, GoesOnWhateverThePlayerDidWhileAThingWasOnItsWay) {
     EXPECT_FALSE(player.context().tutorial);
 }
 
-// The steps that ask for the kind of each floor, and for the first good.
+// The steps that ask for the kind of each floor, for the tutor's hire and for the first good.
 constexpr int HOME_CHOICE = 7;
 constexpr int FOOD_CHOICE = 15;
+constexpr int TUTOR_HIRED = 21;
 constexpr int FIRST_GOOD = 23;
+
+// A stalled frame lets the lesson's pauses run out at once while the tutor's portrait is still on its way to his tab.
+// The player taps on at once, and taps the goods' button as soon as it comes into view if it still offers the hire.
+void hurryOnAsTheTutorFliesIn(Player& player) {
+    const ProductionWindow& window = *player.windows().find<ProductionWindow>();
+    const auto offersHire = [&] { return window.getProductionSlot(0)->getType() == SlotType::HIRE; };
+    player.platform().frameAfter(MINUTE);
+    player.waitUntil([&] { return promptedSpot(player).has_value(); }, "something to tap");
+    player.tapAt(*promptedSpot(player));
+    player.waitUntil([&] { return !offersHire() || player.reach(*window.getHireButton(0)); }, "the goods");
+    if (offersHire()) player.tapAt(*player.reach(*window.getHireButton(0)));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Interruptions, Lesson,
@@ -316,7 +330,8 @@ INSTANTIATE_TEST_SUITE_P(
                      whileDug(FOOD_FLOOR, comeBackWithTheClockSetBack)},
         Interruption{"FirstGoodMadeWhileTheClockIsSetBack", FIRST_GOOD, whileTheFirstGoodIsMade(setClockBack)},
         Interruption{"FirstGoodMadeWhileAwayAndTheClockSetBack", FIRST_GOOD,
-                     whileTheFirstGoodIsMade(comeBackWithTheClockSetBack)}),
+                     whileTheFirstGoodIsMade(comeBackWithTheClockSetBack)},
+        Interruption{"TutorHiredInAStalledFrame", TUTOR_HIRED, hurryOnAsTheTutorFliesIn}),
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(Newcomers, FirstRun,

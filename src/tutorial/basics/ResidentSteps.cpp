@@ -134,8 +134,12 @@ void pickWorker(State& step, int resident) {
         HireTabSlot& row = *window->getHireSlot(resident + 1);
         step.lightAll(row);
         step.pointAt(row, {250, 0});
-        // The tutor is taken on by a tap on his row; the second resident once the window has hired him.
-        const auto hired = [&step] { step.after(0.7, [&step] { step.complete(); }); };
+        // The tutor is taken on by a tap on his row; the second resident once the window has hired him. Either is at
+        // work only once his portrait has reached his tab and the window is filled again: a pause from the tap alone
+        // runs out at once in a stalled frame, and the next steps would find the goods' row still offering the hire.
+        const auto hired = [&step, window] {
+            step.on(*window, SkelEvents::INIT, [&step] { step.after(0.7, [&step] { step.complete(); }); });
+        };
         if (resident == TUTOR) {
             step.on(row, SkelEvents::TOUCH_FAP, hired);
         } else {
