@@ -2,7 +2,9 @@
 #include "play/Friends.h"
 #include "popups/floors/FriendSlot.h"
 #include "popups/floors/MoveInKeeplingTab.h"
+#include "popups/floors/MoveOutKeeplingTab.h"
 #include "popups/floors/ResidentialFloorWindow.h"
+#include "popups/menu/MenuWindow.h"
 #include "popups/production/KeeplingEvictingPopupWindow.h"
 #include "popups/production/PremiumHireConfirmationWindow.h"
 #include "popups/shop/NotEnoughFundsWindow.h"
@@ -44,8 +46,8 @@ protected:
         return SECOND * contentNumber(concat("SELECT Place", place, "Sec FROM MoveInKeeplings WHERE Floor = ", row));
     }
     // Its first resident is in the middle of making something.
-    void startBusy(int diamonds, Millis left = HOUR) {
-        start(SavedShelter::small());
+    void startBusy(int diamonds, Millis left = HOUR, const SavedShelter& shelter = SavedShelter::small()) {
+        start(shelter);
         money().premium = diamonds;
         ProductionInfo& slot = *floor(2).productions().at(0);
         slot.setState(ProductionStateType::PRODUCTION);
@@ -313,6 +315,51 @@ TEST_F(Homes, AProductionThatEndsWhileItsPriceIsAskedCostsNothing) {
     waitForNoWindow();
     EXPECT_EQ(residents(), 2);
     EXPECT_EQ(money().premium, 35);
+}
+
+// The back key opens the menu over a floor's window that is still sliding in, and a finger that was already on a
+// move-out button then moves its resident out from under the menu, for free or for diamonds. The floor's window goes
+// with him, the menu stays, and the floor is as it was left: a friend moves into the place.
+TEST_F(Homes, AMoveOutFromUnderTheMenuClosesTheFloorsWindowAndLeavesTheMenu) {
+    for (const bool busy : {false, true}) {
+        SavedShelter shelter = SavedShelter::small();
+        shelter.addResident(1);
+        shelter.addResident(1);
+        if (busy) {
+            startBusy(0, HOUR, shelter);
+            money().premium = floor(2).productions()[0]->speedCost();
+        } else {
+            start(shelter);
+        }
+        // A full floor opens on its first resident's card.
+        tapFloor(1);
+        auto& home = dynamic_cast<ResidentialFloorWindow&>(*windows().getWindowAtTop());
+        SkelButton& moveOut = *findAll<SkelButton>(*findAll<MoveOutKeeplingTab>(home).at(0)).at(0);
+        waitUntil([&] { return reach(moveOut).has_value(); }, "the move-out button", SECOND / 2);
+        const Point finger = *reach(moveOut);
+        press(finger);
+        ASSERT_FALSE(home.backButton());
+        pressBack();
+        window<MenuWindow>();
+        release(finger);
+        window<KeeplingEvictingPopupWindow>();
+        confirm();
+        if (busy) tap(findAll<SkelIconizedButton>(window<PremiumHireConfirmationWindow>()).at(0));
+        window<MenuWindow>();
+        EXPECT_FALSE(windows().getWindowByType(ResidentialFloorWindow::NAME));
+        EXPECT_EQ(floor(1).numberOfKeeplings(), 4);
+        EXPECT_EQ(money().premium, busy ? 0 : 35);
+
+        window<MenuWindow>().closeWindow();
+        waitForNoWindow();
+        ResidentialFloorWindow& again = visit(1);
+        tap(again.getMoveInButton());
+        waitUntil([&] { return again.friendsLoaded(); });
+        tap(again.getFriend());
+        EXPECT_EQ(floor(1).numberOfKeeplings(), 5);
+        EXPECT_TRUE(floor<ResidentialFloor>(1).getLastKeepling()->isFriend());
+        EXPECT_EQ(count(findAll<MoveOutKeeplingTab>(again)), 5);
+    }
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void Eviction::onConfirmed() {
     const ProductionFloor* floor = busyFloor();
     if (!floor) {
         moveOut();
-        return closeTopWindows(1);
+        return _window->closeWindow();
     }
     _price = floor->finishNowCost();
     const auto confirmation = _context.windowManager().open<PremiumHireConfirmationWindow>();
@@ -59,7 +59,8 @@ void Eviction::onPaymentConfirmed() {
         }
     }
     moveOut();
-    closeTopWindows(2);
+    closeTopWindows(1);
+    _window->closeWindow();
 }
 
 void Eviction::moveOut() {
@@ -72,7 +73,9 @@ void Eviction::moveOut() {
     _window->dispatch<KeeplingEvent>(SkelEvents::MOVE_OUT_KEEPLING, _keepling);
 }
 
-// The manager closes one more as it hears of a move-out.
+// The manager closes the top window as it hears of a move-out, which is the last question asked. The floor's window is
+// closed itself rather than counted from the top, since the back key may have put the menu between it and the
+// questions.
 void Eviction::closeTopWindows(int windows) {
     for (int i = 0; i < windows; ++i) _context.windowManager().removeWindow();
 }
