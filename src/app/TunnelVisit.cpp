@@ -83,7 +83,9 @@ void TunnelVisit::onTunnelLoaded() {
 }
 
 void TunnelVisit::onEnterTunnelCutsceneOff() {
-    _game.tunnel->enableSlide();
+    // The row has taken the finger since the shafts came in. A lesson holds it while an arrow points into a shaft, and
+    // lets go itself: the lesson may already be holding it by now.
+    if (!_context.tutorial) _game.tunnel->enableSlide();
     _game.panel->showSocialCurrency();
 }
 

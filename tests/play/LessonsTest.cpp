@@ -613,6 +613,39 @@ TEST_F(Lessons, TheTunnelWaitsForARideToEnd) {
     EXPECT_TRUE(TUNNEL.learnt(*this));
 }
 
+// The player answers the neighbours' words as soon as they come, before the visit has given the row to his finger.
+// The next step holds the row while its arrow points at the shaft: a drag over the shaft does not take it away.
+TEST_F(Lessons, TheTunnelsShaftStaysUnderItsArrowWhenTheNeighboursAreAnsweredAtOnce) {
+    constexpr int NEIGHBOURS = 4;
+    startWith(TUNNEL);
+    const auto step = [&] { return running(*this)->currentState() + 1; };
+    while (step() <= NEIGHBOURS) {
+        std::optional<Point> spot;
+        const int asking = step();
+        waitUntil([&] { return step() != asking || (spot = promptedSpot(*this)); }, "something to tap");
+        if (step() != asking) continue;
+        // The shelter may still be gliding to the floor; the neighbours' words are answered at once.
+        if (asking < NEIGHBOURS) wait(SECOND / 2);
+        tapAt(*spot);
+        waitUntil([&] { return step() != asking; }, "the next step");
+    }
+    const TutorialArrow& arrow = running(*this)->arrow();
+    waitUntil([&] { return arrow.visible(); }, "the arrow at the shaft");
+    const FriendShaft& shaft = *tunnel::view(*this).getFriendShaft(0);
+    const double shaftX = shaft.screenX();
+    wait(SECOND);
+    const Point onShaft = *promptedSpot(*this);
+    drag(onShaft, onShaft + Point{-200, 0});
+    wait(SECOND);
+    EXPECT_EQ(shaft.screenX(), shaftX);
+
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(TUNNEL.learnt(*this));
+    tunnel::leave(*this);
+    EXPECT_FALSE(context().tutorial);
+    EXPECT_FALSE(windows().getWindowAtTop());
+}
+
 // Neither the menu nor the bars keep the player from what it asks.
 TEST_F(Lessons, TheTunnelBeginsUnderTheMenuOrTheBarsAndIsLearnt) {
     for (const bool bars : {false, true}) {
