@@ -6,6 +6,7 @@
 #include "elevators/Elevator.h"
 #include "enums/GameMode.h"
 #include "enums/SkelAchievements.h"
+#include "hud/GUI.h"
 #include "meta/AchievementManager.h"
 #include "platform/Platform.h"
 #include "presentation/Cutscene.h"
@@ -108,6 +109,7 @@ bool TutorialTriggers::fingerDown() const {
 }
 
 void TutorialTriggers::onTutorialComplete(TutorialCompletedEvent& event) {
+    _game.gui->onTutorialOver();
     TutorialState& state = _context.tutorialState();
     switch (event.finishedTutotirialType()) {
         case TutorialType::BASIC_TUTORIAL:
@@ -133,6 +135,7 @@ void TutorialTriggers::onTutorialComplete(TutorialCompletedEvent& event) {
 }
 
 void TutorialTriggers::onTutorialCanceled() {
+    _game.gui->onTutorialOver();
     _context.engine().setStandardMode();
     const TutorialState& state = _context.tutorialState();
     if (!state.productionPromotionCompleted) arm(Events::START_PRODUCTION_PROMOTION);

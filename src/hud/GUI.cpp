@@ -234,6 +234,10 @@ void GUI::onWindowModeOn() {
     removeChildren();
 }
 
+void GUI::onTutorialOver() {
+    if (windowIsUp()) onWindowModeOn();
+}
+
 void GUI::onWindowModeOff() {
     switch (_context.gameMode) {
         case GameMode::ELEVATOR_MODE: raiseElevatorPanel(); break;

@@ -36,6 +36,9 @@ public:
     void setShowElevatorActionMarker(bool show);
     void hideControls();
     void showControls();
+    // The controls stay through a lesson, over its windows too. A lesson that ends with a window still open takes
+    // them off, as that window's opening would have done outside it, and the last window's closing brings them back.
+    void onTutorialOver();
 
     SkelButton* menuBtn() const { return _menuBtn; }
     SkelButton* getElevatorActionButton() const { return _elevatorActionButton; }

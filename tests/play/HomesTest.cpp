@@ -1,5 +1,8 @@
 #include "enums/GameMode.h"
+#include "hud/GUI.h"
+#include "hud/ToDoManager.h"
 #include "play/Friends.h"
+#include "play/Pupil.h"
 #include "popups/floors/FriendSlot.h"
 #include "popups/floors/MoveInKeeplingTab.h"
 #include "popups/floors/MoveOutKeeplingTab.h"
@@ -360,6 +363,27 @@ TEST_F(Homes, AMoveOutFromUnderTheMenuClosesTheFloorsWindowAndLeavesTheMenu) {
         EXPECT_TRUE(floor<ResidentialFloor>(1).getLastKeepling()->isFriend());
         EXPECT_EQ(count(findAll<MoveOutKeeplingTab>(again)), 5);
     }
+}
+
+// The hire promotion begins as the home's window opens, and the bottom controls stay over it while it runs. They go
+// when it ends: the to-do button's second tap would put the working floor's window in the home's place, and leave the
+// question of a move-out that was asked over the home with nobody to hear its answer. The last window's closing brings
+// them back.
+TEST_F(Homes, AMoveOutAskedOverTheHirePromotionsWindowIsAnswered) {
+    SavedShelter shelter = SavedShelter::small();
+    shelter->tutorialState->hireSpecialistPromotionCompleted = false;
+    start(shelter);
+    const Point toDo = reach(*game().todoManager->getToDoMarker()).value();
+    tapFloor(1);
+    followTutorial(*this, Temper::CALM);
+    evict(1);
+    tapAt(toDo);
+    wait(SECOND);
+    tapAt(toDo);
+    tapText(text::Cancel);
+    window<ResidentialFloorWindow>().closeWindow();
+    waitForNoWindow();
+    waitUntil([&] { return reach(*game().gui->menuBtn()).has_value(); }, "the menu button");
 }
 
 }  // namespace
