@@ -24,6 +24,7 @@
 #include "presentation/Cutscene.h"
 #include "shelter/production/ProductionFloor.h"
 #include "social/FriendManager.h"
+#include "support/EventRecorder.h"
 #include "support/TestServer.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialArrow.h"
@@ -431,8 +432,7 @@ TEST_F(Lessons, TheTunnelWaitsForTheFingerOnTheMenuButton) {
 }
 
 // Six floors, the gold for a seventh, and the construction promotion still to come.
-SavedShelter promotionShelter() {
-    SavedShelter shelter = tunnel::shelter();
+SavedShelter promotionShelter(SavedShelter shelter = tunnel::shelter()) {
     while (count(shelter->floors) < 6) shelter.addFloor(FloorType::SHELTER);
     shelter->currencies->gold = 1'000'000;
     shelter->tutorialState->constructionPromotionCompleted = false;
@@ -491,23 +491,65 @@ TEST_F(Lessons, TheConstructionPromotionIsNotBegunInTheTunnel) {
     }
 }
 
-// The rewards land while the player brings a new resident down in the car, whose ride takes the floors' taps away.
-// The promotion waits for the ride to end, and then points at a button he can tap.
-TEST_F(Lessons, TheConstructionPromotionWaitsForARideToEnd) {
-    SavedShelter shelter = promotionShelter();
-    street::addArrival(shelter, 1);
-    start(shelter);
-    buyFloorWithTreasure(*this);
-    street::tapQueue(*this);
-    ASSERT_EQ(context().gameMode, GameMode::ELEVATOR_MODE);
-    wait(2 * SECOND);
-    EXPECT_FALSE(running(*this));
+// The rewards land while the car is taken. A new resident whom the player brings down in it takes the floors' taps
+// away. An expert who was sent for as the car carried somebody back waits for it, and his training then brings his
+// trainees' floor into view and puts the buttons that hurry floors away. The promotion waits for the ride or the
+// training to end, and then points at a button that the player can tap.
+TEST_F(Lessons, TheConstructionPromotionWaitsForARideOrATrainingToEnd) {
+    struct Way {
+        const char* name;
+        void (*take)(Player&);
+        void (*release)(Player&);
+    };
+    const Way ways[] = {
+        {"a ride",
+         [](Player& player) {
+             buyFloorWithTreasure(player);
+             street::tapQueue(player);
+             ASSERT_EQ(player.context().gameMode, GameMode::ELEVATOR_MODE);
+         },
+         [](Player& player) {
+             street::sendDown(player);
+             street::waitUntilOut(player);
+         }},
+        {"a training whose expert waits for the car",
+         [](Player& player) {
+             street::tapQueue(player);
+             street::sendDown(player);
+             player.waitUntil([&] { return street::elevator(player).y() > 1500; }, "the car to go down");
+             player.pressBack();
+             player.tapFloor(player.level().getCelebrityFloor(0)->number());
+             player.tap(player.window<CelebrityReadyToTrainWindow>().getOkButton());
+             buyFloorWithTreasure(player);
+             const auto landed = recordEvents(player.level(), {SkelEvents::START_BUILDING_FLOOR});
+             player.waitUntil([&] { return !landed->types.empty(); }, "the treasure's rewards");
+             player.level().removeListenersOf(landed.get());
+             ASSERT_TRUE(street::elevator(player).keepling()) << "the car is still on its way back";
+         },
+         [](Player& player) {
+             player.waitUntil([&] { return player.context().gameMode == GameMode::TRAINING_MODE; }, "the training");
+             experts::chooseTrainee(player);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        SavedShelter shelter = tunnel::shelter();
+        experts::addExpert(shelter, FloorType::FOOD);
+        shelter = promotionShelter(shelter);
+        street::addArrival(shelter, 6);
+        shelter->keeplingQueue->timerWhenNextPremiumKeeplingInQueue = VirtualClock::START + 100 * DAY;
+        start(shelter);
+        way.take(*this);
+        wait(2 * SECOND);
+        EXPECT_FALSE(running(*this));
 
-    street::sendDown(*this);
-    street::waitUntilOut(*this);
-    waitUntil([&] { return running(*this); }, "the promotion");
-    EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
-    quit();
+        way.release(*this);
+        waitUntil([&] { return running(*this); }, "the promotion");
+        EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
+        followTutorial(*this, Temper::CALM);
+        EXPECT_TRUE(CONSTRUCTION.learnt(*this));
+        quit();
+    }
 }
 
 // One lesson at a time: a request that comes in the middle of one is left for later, not lost.

@@ -202,8 +202,11 @@ void FloorBuilder::offerConstructionPromotion() {
     // tap, through the lesson: on a tunnel floor, that takes him into the tunnel, away from the floor's button. So the
     // promotion waits for the finger, and looks again at the floor, which may have been finished meanwhile. It waits
     // the same way for a ride or a training to end: the floors take no taps while the player steers the car, and the
-    // buttons that hurry them are put away while an expert trains.
-    if (_context.engine().touching() || _context.gameMode != GameMode::STANDARD_MODE) {
+    // buttons that hurry them are put away while an expert trains. A training is on from the moment its expert is
+    // sent for, though he may wait for the car to come free first: once it does, the training brings another floor
+    // into view, away from the button that the promotion's arrow would be pointing at.
+    const bool training = _shelter.celebrityManager->isTraining();
+    if (_context.engine().touching() || _context.gameMode != GameMode::STANDARD_MODE || training) {
         return _context.engine().delay(FINGER_RETRY_SECONDS, this, &FloorBuilder::offerConstructionPromotion);
     }
     _level.dispatch(SkelEvents::START_CONSTRUCTION_PROMOTION);
