@@ -20,6 +20,7 @@ struct SkelEvents {
     static constexpr std::string_view NEW_WINDOW = "MENU_WINDOW_BUTTON_CLICKED";
     static constexpr std::string_view WINDOW_ADDED = "WINDOW_ADDED";
     static constexpr std::string_view WINDOW_DISPOSED = "WINDOW_DISPOSED";
+    static constexpr std::string_view WINDOW_IN_PLACE = "WINDOW_IN_PLACE";
     static constexpr std::string_view WINDOW_MODE_ON = "WINDOW_MODE_ON";
     static constexpr std::string_view WINDOW_MODE_OFF = "WINDOW_MODE_OFF";
     static constexpr std::string_view SHOW_WINDOW = "SHOW_WINDOW";

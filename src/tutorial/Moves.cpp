@@ -57,6 +57,10 @@ void whenSettled(State& step, FloorWindow& window, State::Action action) {
     });
 }
 
+void whenInPlace(State& step, Window& window, State::Action action) {
+    step.when(!step.windows().slidingIn(window), window, SkelEvents::WINDOW_IN_PLACE, std::move(action));
+}
+
 void reach(State& step, Floor& floor, State::Action action) {
     const double top = floor.globalY();
     if (top >= step.talkBottom() && top + IContext::TILE_SIZE <= GUI::top(step.context())) return action();

@@ -23,6 +23,9 @@ void holdTabs(State& step, FloorWindow& window);
 void whenFilled(State& step, Window& window, State::Action action);
 // Whenever the window's tabs come to rest. That is also after each refill, which replaces all that was lit.
 void whenSettled(State& step, FloorWindow& window, State::Action action);
+// Once the window stands where it slid in to, at once if it does: a lesson may begin while a window that was opened
+// before it still slides, and an arrow sent to something on it would stay where that was passing.
+void whenInPlace(State& step, Window& window, State::Action action);
 // Once the floor lies clear of the step's talk window and of the controls at the bottom: at once if it does, else
 // when the view has glided there. Nothing that the action lights can be tapped before.
 void reach(State& step, Floor& floor, State::Action action);

@@ -807,6 +807,29 @@ TEST_F(Lessons, ATargetIsLiveOnlyOnceTheGiftHasLanded) {
     }
 }
 
+// These begin as their floor's window slides in. The gift is taken at once, and leaving the game lands it before the
+// window has come to rest: the arrow points where the target rests, not where it was passing.
+TEST_F(Lessons, AGiftThatLandsAsTheWindowSlidesInLeavesTheTargetUnderTheArrow) {
+    for (const Lesson* lesson : {&UNLOCK, &WORKAHOLIC, &PRODUCTION, &SELLING}) {
+        SCOPED_TRACE(lesson->name);
+        startWith(*lesson);
+        tapText(text::GiftTake);
+        platform().frame();
+        ASSERT_TRUE(windows().find<ProductionWindow>()->y() > context().bounds().height / 2);
+        minimise();
+        followTutorial(*this, Temper::CALM);
+        EXPECT_TRUE(lesson->learnt(*this));
+        // The unlock leaves the floor's window open: its cross is the top right button in view.
+        if (Window* open = windows().getWindowAtTop()) {
+            std::vector<SkelButton*> inView = findAll<SkelButton>(*open);
+            std::erase_if(inView, [&](SkelButton* button) { return !reach(*button); });
+            tap(std::ranges::max(inView, {}, [](SkelButton* button) { return button->globalX() - button->globalY(); }));
+        }
+        waitForNoWindow();
+        quit();
+    }
+}
+
 TEST_F(Lessons, TheBackKeyTakesTheGiftAndClosesTheTalkButNoMore) {
     start(WORKAHOLIC.shelter());
     context().tutorialState().tutorialWorkaholicCompleted = true;

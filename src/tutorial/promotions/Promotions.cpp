@@ -153,16 +153,19 @@ void PromotionWorkaholic::pointerStep(State& step) {
     ProductionWindow& window = workWindow(step);
     holdTabs(step, window);
     window.selectHireSlotWithWorkaholic();
+    // The lesson begins as the list unfolds, which may be while the window still slides in.
     explain(step, text::GuidedWorkaholic, 0, [&] {
-        HireTabSlot& row = *window.getHireSlotWithWorkaholic();
-        step.lightAll(row);
-        step.pointAt(row, {100, -40});
-        step.on(row, SkelEvents::TOUCH_FAP, [&] {
-            step.release();
-            // The stack shows it again when the confirmation has gone.
-            window.setVisible(false);
-            DeviceInfo::log("workaholic2 complete");
-            step.complete();
+        whenInPlace(step, window, [&] {
+            HireTabSlot& row = *window.getHireSlotWithWorkaholic();
+            step.lightAll(row);
+            step.pointAt(row, {100, -40});
+            step.on(row, SkelEvents::TOUCH_FAP, [&] {
+                step.release();
+                // The stack shows it again when the confirmation has gone.
+                window.setVisible(false);
+                DeviceInfo::log("workaholic2 complete");
+                step.complete();
+            });
         });
     });
 }

@@ -35,10 +35,17 @@ Window* WindowManager::addWindowAtTop(WindowName name) {
 void WindowManager::slideIn(Window* window) {
     const double restingY = window->y();
     window->setY(_context.viewportHeight());
+    entryOf(window)->slidingIn = true;
     _context.engine()
         .tween(window, SLIDE_IN_SECONDS, Transitions::EASE_IN_OUT_BACK)
         .y(restingY)
-        .onComplete(window, &Window::onAnimationCompleted);
+        .onComplete(this, &WindowManager::onSlidIn, window);
+}
+
+void WindowManager::onSlidIn(Window* window) {
+    if (Entry* entry = entryOf(window)) entry->slidingIn = false;
+    window->onAnimationCompleted();
+    window->dispatch(SkelEvents::WINDOW_IN_PLACE);
 }
 
 void WindowManager::onWindowDisposed(Event& event) {
@@ -127,6 +134,11 @@ Window* WindowManager::getWindowByType(WindowName name) const {
 bool WindowManager::areAnyOfWindowsUp(const std::vector<WindowName>& names) const {
     return std::ranges::any_of(_stack,
                                [&](const Entry& entry) { return !entry.slidingOut && contains(names, entry.name); });
+}
+
+bool WindowManager::slidingIn(const Window& window) const {
+    const auto found = std::ranges::find(_stack, &window, [](const Entry& entry) { return entry.window.get(); });
+    return found != _stack.end() && found->slidingIn;
 }
 
 void WindowManager::tick(double elapsedMillis) {

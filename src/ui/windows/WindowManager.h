@@ -37,6 +37,9 @@ public:
     }
     bool isWindowUpByType(WindowName name) const { return getWindowByType(name); }
     bool areAnyOfWindowsUp(const std::vector<WindowName>& names) const;
+    // Until it has slid in, when it sends WINDOW_IN_PLACE. Never in a tutorial, though a tutorial may begin during the
+    // slide of a window that was opened before it.
+    bool slidingIn(const Window& window) const;
     // Never true in a tutorial.
     bool windowIsUp() const { return !_stack.empty() && !_context.tutorial; }
 
@@ -59,12 +62,14 @@ private:
     struct Entry {
         Ref<Window> window;
         WindowName name;
+        bool slidingIn = false;
         bool slidingOut = false;
     };
 
     Entry* entryOf(const Window* window);
     void onWindowDisposed(Event& event);
     void slideIn(Window* window);
+    void onSlidIn(Window* window);
     void close(Window* window, Removal removal, bool immediate);
     void finishRemoval(Window* window, Removal removal);
     void show(Entry entry);
