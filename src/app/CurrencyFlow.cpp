@@ -135,11 +135,13 @@ bool CurrencyFlow::announce(ResourceEvent& event) {
     return canFly && event.amount() >= (gold ? 0 : 1);
 }
 
-// The icon drops, hovers while it spins, and darts to the panel.
+// The icon drops, hovers while it spins, and darts to the panel. It lets touches through, both on its way and when it
+// has faded out at the panel: it stays in its layer, which scrolls with the level and lies above the windows.
 SkelSprite* CurrencyFlow::launch(ResourceEvent& event, LayerId layer, Point from, Point to) {
     const Ref<SkelSprite> icon = _icons.at(static_cast<int>(currencyOf(event))).getObject();
     _context.layers().addToLayer(icon, layer);
     icon->setPosition(from);
+    icon->setTouchable(false);
     icon->setVisible(true);
     icon->setAlpha(1);
     icon->setRotation(0);

@@ -872,6 +872,31 @@ TEST_F(Lessons, AGiftThatLandsAsTheWindowSlidesInLeavesTheTargetUnderTheArrow) {
     }
 }
 
+// The gift's icon fades out at the panel but stays in its layer, which scrolls with the level and lies above the
+// windows. Where the view has since taken it onto the confirmation's button, the tap goes through it to the button.
+TEST_F(Lessons, ALandedGiftsIconLetsTheTapThroughToTheTarget) {
+    constexpr int CONFIRM = 3;
+    startWith(WORKAHOLIC);
+    bool covered = false;
+    followTutorial(*this, Temper::CALM, [&](int step) {
+        const auto spot = promptedSpot(*this);
+        if (step != CONFIRM || covered || !spot) return;
+        // The gift is the one plain picture there.
+        const SkelLayer& icons = context().layers().layer(LayerId::ULTIMATE_TOP);
+        const auto gift = std::ranges::find_if(icons.objects(), [](const Ref<DisplayObject>& icon) {
+            const DisplayObject& object = *icon;
+            return typeid(object) == typeid(SkelSprite);
+        });
+        ASSERT_NE(gift, icons.objects().end());
+        level().setVelocity(0);
+        level().setY(level().y() + spot->y - screenBoxOf(**gift).centre().y);
+        ASSERT_TRUE(screenBoxOf(**gift).contains(spot->x, spot->y));
+        covered = true;
+    });
+    EXPECT_TRUE(covered);
+    EXPECT_TRUE(WORKAHOLIC.learnt(*this));
+}
+
 TEST_F(Lessons, TheBackKeyTakesTheGiftAndClosesTheTalkButNoMore) {
     start(WORKAHOLIC.shelter());
     context().tutorialState().tutorialWorkaholicCompleted = true;
