@@ -155,6 +155,8 @@ private:
     asio::basic_socket_acceptor<Protocol> _acceptor{io};
     asio::steady_timer _retry{io};
     asio::steady_timer _watch{io};
+    // Set on the loop's thread as the server ends: a look at the place that was already due runs after it all the same.
+    bool _ending = false;
     asio::executor_work_guard<asio::io_context::executor_type> _working{io.get_executor()};
     int _port = 0;
     std::thread _loop;
@@ -558,6 +560,7 @@ Connections::Connections(const Router& router, Service service, ByteBudget& budg
 Connections::~Connections() {
     asio::post(io, [this] {
         beast::error_code ignored;
+        _ending = true;
         _acceptor.close(ignored);
         _retry.cancel();
         _watch.cancel();
@@ -597,7 +600,7 @@ void Connections::admit(Socket socket) {
 void Connections::watchPlace() {
     _watch.expires_after(SocketPlace::CHECK_INTERVAL);
     _watch.async_wait([this](const beast::error_code& stopped) {
-        if (stopped) return;
+        if (stopped || _ending) return;
         if (const int bound = _place->replaceIfGone(); bound >= 0) listenAgain(bound);
         watchPlace();
     });
