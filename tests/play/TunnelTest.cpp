@@ -506,6 +506,40 @@ TEST_F(TunnelTest, AVisitorWhoIsBroughtBackIsFirstInTheQueueAgain) {
     EXPECT_EQ(tunnelFloor().nrOfKeeplingsInQueue(), 1);
 }
 
+// A newcomer in the street while the friend's window is up brings the call button back once it closes, over the
+// controls of the visit. The car is booked for the visit, so a tap on the button is no call, and the controls stay.
+TEST_F(TunnelTest, TheStreetsCallButtonDuringAVisitLeavesTheVisitorTheControls) {
+    const std::pair<const char*, bool (*)(const Elevator&)> moments[] = {
+        {"on the way", [](const Elevator& car) { return !car.keepling(); }},
+        {"as he walks in", [](const Elevator& car) { return car.state() == ElevatorState::GET_IN; }}};
+    for (const auto& [what, moment] : moments) {
+        SCOPED_TRACE(what);
+        const auto reached = moment;
+        SavedShelter saved = shelter();
+        saved->keeplingQueue->timerWhenNextPremiumKeeplingInQueue = VirtualClock::START + 100 * DAY;
+        addVisitor(saved, FriendType::RICHMAN, 1, 500);
+        street::addArrival(saved, 1);
+        start(saved);
+        const int gold = money().gold;
+        tapFloor(FLOOR);
+        window<AddFriendWindow>();
+        level().dispatch(SkelEvents::KEEPLING_IN_QUEUE);
+        tapText(text::Ok);
+        waitForNoWindow();
+        waitUntil([&] { return reached(elevator()); }, "the moment");
+        tap(game().gui->getElevatorActionButton());
+        EXPECT_EQ(context().gameMode, GameMode::ELEVATOR_MODE);
+        waitUntil([&] { return elevator().keeplingInside(); }, "the visitor to board");
+        tapAt(ELEVATOR_ARROW);
+        waitUntil([&] { return money().gold == gold + 500; }, "the gift");
+
+        const int residents = count(*level().keeplings());
+        street::carryDown(*this);
+        EXPECT_EQ(count(*level().keeplings()), residents + 1);
+        EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
+    }
+}
+
 TEST_F(TunnelTest, AVisitorWhoHasDeliveredIsNotBackAfterARestart) {
     SavedShelter saved = shelter();
     addVisitor(saved, FriendType::RICHMAN, 1, 500);

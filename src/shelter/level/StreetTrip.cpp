@@ -60,10 +60,16 @@ void StreetTrip::onQueueCall() {
         _context.windowManager().isWindowUpByType(SkelWindows::AVATAR_WINDOW)) {
         return;
     }
+    // A car booked for another trip refuses the call, and bringing the controls up and away again for it would
+    // release that trip's button, or leave its passenger waiting in the car for a button that is gone.
+    const bool booked = _shelter.elevator->calledFloor() == Elevator::NOT_CALLED && book();
+    receive(*_shelter.queue->peekFirstKeeplingFromQueue(), booked);
+}
+
+bool StreetTrip::book() {
     _shelter.elevator->removeEventListener(SkelEvents::ELEVATOR_CLICKED, this, &StreetTrip::callElevatorOnGround);
     _level.dispatch(SkelEvents::ELEVATOR_MODE);
-    const bool booked = _shelter.elevatorService->call({.floor = STREET, .onArrived = [this] { onCarAtStreet(); }});
-    receive(*_shelter.queue->peekFirstKeeplingFromQueue(), booked);
+    return _shelter.elevatorService->call({.floor = STREET, .onArrived = [this] { onCarAtStreet(); }});
 }
 
 void StreetTrip::receive(Keepling& arrival, bool booked) {

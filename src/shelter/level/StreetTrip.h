@@ -20,6 +20,8 @@ public:
 
 private:
     bool underWay() const;
+    // Brings up the controls and calls the car down to the street.
+    bool book();
     void receive(Keepling& arrival, bool booked);
     void askForPayment(Keepling& arrival);
     void turnAway(Keepling& arrival);
