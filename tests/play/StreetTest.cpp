@@ -8,6 +8,8 @@
 #include "popups/arrivals/MoveInPremiumKeeplingFromQueueWindow.h"
 #include "popups/arrivals/NoRoomInShelterWindow.h"
 #include "popups/arrivals/SpeedUpMoveInKeeplingWindow.h"
+#include "popups/floors/MoveInKeeplingTab.h"
+#include "popups/floors/ResidentialFloorWindow.h"
 #include "presentation/Cutscene.h"
 #include "residents/Celebrity.h"
 #include "residents/Courier.h"
@@ -42,6 +44,11 @@ protected:
         waitUntil([&] { return !waiting().empty(); }, "the premium resident");
         tapQueue(*this);
         tap(findAll<SkelIconizedButton>(window<MoveInPremiumKeeplingFromQueueWindow>()).at(0));
+    }
+
+    ResidentialFloorWindow& visit(int number) {
+        tapFloor(number);
+        return window<ResidentialFloorWindow>();
     }
 
     SavedShelter shelter = quietShelter();
@@ -285,6 +292,52 @@ TEST_F(StreetTest, AVehicleThatSetsOffAtTheStartSoundsAtFullVolume) {
     const RecordingAudio& audio = platform().recordingAudio();
     waitUntil([&] { return audio.heard(SkelSounds::CAR_HONK); }, "the horn");
     EXPECT_EQ(audio.volumeOf(SkelSounds::CAR_HONK), 1);
+}
+
+// Paid for, he can no longer be sent away, so his home keeps his place: a window that was open over it since before
+// he was paid for takes nobody else into it, neither a friend nor a resident bought at once, but shows the place kept.
+TEST_F(StreetTest, APaidResidentsPlaceIsTakenByNobodyElse) {
+    struct Case {
+        const char* name;
+        bool friendChosen, boarded;
+    };
+    for (const Case row : {Case{"bought at once, as he rides", false, true},
+                           {"a friend, as he rides", true, true},
+                           {"bought at once, as the car comes for him", false, false}}) {
+        SCOPED_TRACE(row.name);
+        shelter = quietShelter();
+        shelter.addResident(1);
+        addArrival(shelter, 0).isPremium = true;
+        start(shelter);
+        const Weak<Keepling> paid = waiting().front();
+        ResidentialFloorWindow& home = visit(1);
+        home.setFirstFreeTab();
+        wait(SECOND / 2);
+        if (row.friendChosen) {
+            tap(home.getMoveInButton());
+            waitUntil([&] { return home.friendsLoaded(); }, "the friends");
+        }
+        level().callElevatorOnGround();
+        tap(findAll<SkelIconizedButton>(window<MoveInPremiumKeeplingFromQueueWindow>()).at(0));
+        if (row.boarded) waitUntilBoarded(*this);
+        ASSERT_EQ(elevator(*this).keepling() != nullptr, row.boarded);
+        const int diamonds = money().premium;
+
+        row.friendChosen ? tap(home.getFriend()) : tap(home.getMoveInInstantly());
+        EXPECT_EQ(money().premium, diamonds);
+        EXPECT_EQ(floor(1).numberOfKeeplings(), 4);
+        EXPECT_FALSE(home.getMoveInInstantly());
+        EXPECT_FALSE(home.getMoveInButton());
+        EXPECT_EQ(count(findAll<MoveInKeeplingTab>(home)), 1);
+
+        waitUntil([&] { return floor(1).numberOfKeeplings() == 5; }, "the paid resident");
+        waitUntilOut(*this);
+        int living = 0;
+        for (const auto& resident : *level().keeplings()) living += resident->homeFloor() == 1;
+        EXPECT_EQ(living, 5);
+        EXPECT_TRUE(paid && !paid->destroyed() && paid->homeFloor() == 1);
+        kill();
+    }
 }
 
 TEST_F(StreetTest, APremiumResidentIsNotPaidForAgainAfterARestart) {

@@ -28,16 +28,16 @@ Point buttonPlace(int row) {
 
 }  // namespace
 
-MoveInKeeplingTab::MoveInKeeplingTab(IContext& context, int place, const MoveInOffer& offer)
+MoveInKeeplingTab::MoveInKeeplingTab(IContext& context, int place, const MoveInOffer& offer, bool kept)
     : SkelSprite(context),
       _tabIndex(place),
       // A wait that is still being looked up has no countdown.
       _timeUntilKeepling(offer.millisUntilArrival > std::numeric_limits<int>::max() ? 0
                                                                                     : cut(offer.millisUntilArrival)),
-      _isNewKeeplingFirstInQueue(offer.firstInQueue) {
-    addFriendOffer();
+      _isNewKeeplingFirstInQueue(offer.firstInQueue && !kept) {
+    if (!kept) addFriendOffer();
     addNextOffer(offer.waitingAvatar);
-    addInstantOffer(offer.instantPrice);
+    if (!kept) addInstantOffer(offer.instantPrice);
 }
 
 MoveInKeeplingTab::Pieces MoveInKeeplingTab::addSlot(int row, int titleId, double titleWidth) {

@@ -10,13 +10,15 @@ class MoveInKeeplingTab : public SkelSprite {
 public:
     using Pieces = std::vector<Ref<DisplayObject>>;
 
-    MoveInKeeplingTab(IContext& context, int place, const MoveInOffer& offer);
+    // A place kept for someone on his way shows only him, as the next to come, and offers nothing.
+    MoveInKeeplingTab(IContext& context, int place, const MoveInOffer& offer, bool kept = false);
 
     int tabIndex() const { return _tabIndex; }
     // Runs the countdown to the next resident.
     void tick(double elapsedMillis);
 
-    // The buttons of the friend offer and the instant one, and all that each of these offers consists of.
+    // The buttons of the friend offer and the instant one, and all that each of these offers consists of; none on a
+    // kept place.
     SkelButton* getMoveInButton() const { return _friendButton; }
     SkelButton* getMoveInstantlyButton() const { return _instantButton; }
     const Pieces& getMoveInFriendSlot() const { return _friendPieces; }

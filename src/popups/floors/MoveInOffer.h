@@ -13,6 +13,9 @@ struct MoveInOffer {
     bool firstInQueue = false;
     // In diamonds.
     int instantPrice = 0;
+    // The last free places, kept for those who are on their way and can no longer be sent away: nobody else is offered
+    // them.
+    int keptPlaces = 0;
 };
 
 }  // namespace skv

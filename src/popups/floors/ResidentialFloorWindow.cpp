@@ -77,7 +77,8 @@ void ResidentialFloorWindow::initTabs() {
             card->addEventListener(SkelEvents::TOUCH_FAP, this, &ResidentialFloorWindow::onMoveOutWanted);
             tab = card;
         } else {
-            tab = makeRef<MoveInKeeplingTab>(_context, place, _offer);
+            const bool kept = place >= Floor::PLACES - _offer.keptPlaces;
+            tab = makeRef<MoveInKeeplingTab>(_context, place, _offer, kept);
             tab->addEventListener(SkelEvents::MOVE_IN_FRIEND_TAB, this, &ResidentialFloorWindow::onFriendGridWanted);
         }
         addTab(tab)->setY(TAB_TOP);

@@ -60,6 +60,9 @@ public:
     std::vector<Ref<Keepling>> allArrivals() const;
     bool hasKeeplingsWaitingToFloor(int floor) const;
     int numberOfKeeplingsWaitingToFloor(int floor) const;
+    // Those bound for the floor who can no longer be sent away, because they ride down to it or have been paid for:
+    // each keeps a place there that nobody else may take.
+    int placesKeptOn(int floor) const;
     void checkIfThereIsKeeplingInQueue();
     void moveToQueueEnd(Keepling* keepling);
 

@@ -41,6 +41,12 @@ int KeeplingQueueManager::numberOfKeeplingsWaitingToFloor(int floor) const {
         _waitingKeeplings, [floor](const auto& arrival) { return isMovingInto(*arrival, floor); }));
 }
 
+int KeeplingQueueManager::placesKeptOn(int floor) const {
+    return static_cast<int>(std::ranges::count_if(_waitingKeeplings, [&](const auto& arrival) {
+        return isMovingInto(*arrival, floor) && (isPassenger(*arrival) || arrival->isPremiumFree());
+    }));
+}
+
 void KeeplingQueueManager::checkIfThereIsKeeplingInQueue() {
     if (isThereKeeplingAwaitingInQueue()) dispatch(SkelEvents::KEEPLING_IN_QUEUE);
 }

@@ -64,6 +64,7 @@ private:
 
     // ResidentialFloorRequests.cpp
     void fillWindow();
+    int placesOffered(const Floor& floor) const;
     void restoreLevelY();
     void passOn(Event& event);
     void onMoveOut(KeeplingEvent& event);

@@ -10,6 +10,7 @@
 #include "events/SetLevelYEvent.h"
 #include "popups/floors/ResidentialFloorWindow.h"
 #include "residents/Courier.h"
+#include "residents/KeeplingFactory.h"
 #include "residents/arrivals/KeeplingQueueManager.h"
 #include "shelter/floors/ResidentialFloor.h"
 #include "shelter/floors/ResidentialFloorManager.h"
@@ -70,7 +71,8 @@ void ResidentialFloorManager::fillWindow() {
         if (keepling->homeFloor() == number) residents.emplace_back(keepling);
     }
 
-    MoveInOffer offer{.instantPrice = _floor->instantKeeplingPrice};
+    MoveInOffer offer{.instantPrice = _floor->instantKeeplingPrice,
+                      .keptPlaces = _keeplingQueueManager->placesKeptOn(number)};
     const auto& queue = _keeplingQueueManager->waitingKeeplings();
     const auto queued = std::ranges::find_if(
         queue, [number](Keepling* keepling) { return !as<Courier>(keepling) && keepling->desiredFloor() == number; });
@@ -82,6 +84,11 @@ void ResidentialFloorManager::fillWindow() {
         offer.millisUntilArrival = arrival->time - static_cast<double>(_context.now());
     }
     windows.find<ResidentialFloorWindow>()->initResidentialFloorWindow(residents, _floors, offer);
+}
+
+// Free places that nobody on his way keeps.
+int ResidentialFloorManager::placesOffered(const Floor& floor) const {
+    return floor.numberOfKeeplingsThatCanBeAdded() - _keeplingQueueManager->placesKeptOn(floor.number());
 }
 
 void ResidentialFloorManager::restoreLevelY() {
@@ -111,6 +118,7 @@ void ResidentialFloorManager::onCallElevator(Event& event) {
 
 void ResidentialFloorManager::onInstantMoveIn(Event& event) {
     event.stopImmediatePropagation();
+    if (placesOffered(*_floor) <= 0) return fillWindow();
     const auto report = [this](std::string_view step) {
         _context.zentraIntegrationManager().report(step, ZentraStatisticsTypes::BUY_KEEPLING, std::nullopt,
                                                    ZentraStatisticsTypes::FALSE);
@@ -134,6 +142,10 @@ void ResidentialFloorManager::onInstantMoveIn(Event& event) {
 }
 
 void ResidentialFloorManager::onFriendMoveIn(MoveInKeeplingEvent& event) {
+    if (placesOffered(*_floor) <= 0) {
+        _context.keeplingFactory().disposeKeepling(event.keepling);
+        return fillWindow();
+    }
     event.keepling->sendMovieInStats(StatisticSource::FRIEND, *_floor);
     moveIn(event.keepling);
     _context.friendManager().updateOwnedFriendState(event.keepling->friendState());

@@ -1,7 +1,6 @@
 #include "shelter/level/OfferDelivery.h"
 
 #include "data/content/Content.h"
-#include "elevators/Elevator.h"
 #include "enums/StatisticSource.h"
 #include "events/PromotionEvent.h"
 #include "platform/Random.h"
@@ -79,9 +78,7 @@ void OfferDelivery::fillResidentialFloors(const std::vector<Ref<Keepling>>& newc
     for (int number = count(*_shelter.floors); number > 0 && next != newcomers.end(); --number) {
         auto* floor = as<ResidentialFloor>(_shelter.floor(number));
         if (!floor || !floor->isOpened()) continue;
-        // Whoever is in the elevator for this floor can no longer be sent away, and keeps a place.
-        const Ref<Keepling>& rider = _shelter.elevator->keepling();
-        const int reserved = contains(_shelter.queue->waitingKeeplings(), rider) && rider->homeFloor() == number;
+        const int reserved = _shelter.queue->placesKeptOn(number);
         while (next != newcomers.end() && floor->numberOfKeeplingsThatCanBeAdded() > reserved) {
             _shelter.population->settle(**next++, *floor, StatisticSource::PROMOTION);
         }
