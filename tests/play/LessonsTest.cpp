@@ -14,6 +14,7 @@
 #include "play/Street.h"
 #include "play/Tunnel.h"
 #include "play/gallery/Gallery.h"
+#include "popups/arrivals/SpeedUpMoveInKeeplingWindow.h"
 #include "popups/elevator/BuyElevatorWindow.h"
 #include "popups/experts/CelebrityReadyToTrainWindow.h"
 #include "popups/experts/ChooseKeeplingToTrainWindow.h"
@@ -553,6 +554,19 @@ TEST_F(Lessons, TheConstructionPromotionWaitsForARideOrATrainingToEnd) {
          [](Player& player) {
              player.waitUntil([&] { return player.context().gameMode == GameMode::TRAINING_MODE; }, "the training");
              experts::chooseTrainee(player);
+         }},
+        {"a hurried arrival's drive, which ends with his call of the car",
+         [](Player& player) {
+             buyFloorWithTreasure(player);
+             street::tapSign(player);
+             player.window<SpeedUpMoveInKeeplingWindow>();
+             player.tapText(text::SpeedUpArrivalButton);
+             player.waitUntil([&] { return player.game().cutscene->isOn(); }, "the drive");
+         },
+         [](Player& player) {
+             player.waitUntil([&] { return !player.game().cutscene->isOn(); }, "him in the car");
+             street::sendDown(player);
+             street::waitUntilOut(player);
          }},
     };
     for (const Way& way : ways) {
