@@ -217,6 +217,10 @@ void Level::onCutsceneOff(Event* event) {
     event ? _shelter->camera->onCutsceneOff(*event) : _shelter->camera->endCutscene();
 }
 
+bool Level::cutsceneOn() const {
+    return _shelter->camera->cutsceneOn();
+}
+
 void Level::enableTouch() {
     setSceneTouchable(true);
 }

@@ -98,6 +98,8 @@ public:
     // These pass the event on.
     void onCutsceneOn(CutsceneEvent& event);
     void onCutsceneOff(Event* event);
+    // Whether a cut-scene holds the camera.
+    bool cutsceneOn() const;
 
     // Whether the scene's layers take touches.
     void enableTouch();

@@ -14,6 +14,7 @@
 #include "play/Street.h"
 #include "play/Tunnel.h"
 #include "play/gallery/Gallery.h"
+#include "popups/arrivals/SpeedUpMoveInKeeplingWindow.h"
 #include "popups/elevator/BuyElevatorWindow.h"
 #include "popups/experts/CelebrityReadyToTrainWindow.h"
 #include "popups/experts/ChooseKeeplingToTrainWindow.h"
@@ -431,6 +432,30 @@ TEST_F(Lessons, TheTunnelWaitsForTheFingerOnTheMenuButton) {
     EXPECT_TRUE(TUNNEL.learnt(*this));
 }
 
+// A resident whose move-in was paid to be hurried comes by car at the start, and calls the car to the street by
+// himself once he is there. The tunnel's gates open as he drives up: the lesson waits for him to have ridden down, as
+// it could not go on while the player steers the car.
+TEST_F(Lessons, TheTunnelWaitsForAHurriedArrivalsRide) {
+    SavedShelter shelter = TUNNEL.shelter();
+    KeeplingState& hurried = shelter.addResident(1);
+    hurried.desiredFloor = 1;
+    hurried.speededUpMovingIn = true;
+    shelter->residentialFloorKeeplingsTimes = {{&hurried, 0}};
+    shelter->keeplings.pop_back();
+    start(shelter);
+    waitUntil([&] { return context().gameMode == GameMode::ELEVATOR_MODE || running(*this); }, "his drive");
+    TUNNEL.trigger(*this);
+    waitUntil([&] { return floor(THIRD).isOpened(); }, "the tunnel's gates");
+    waitUntil([&] { return street::elevator(*this).keeplingInside() || running(*this); }, "him in the car");
+    EXPECT_FALSE(running(*this));
+
+    street::sendDown(*this);
+    waitUntil([&] { return running(*this); }, "the tunnel's lesson");
+    EXPECT_EQ(floor(1).numberOfKeeplings(), 4);
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(TUNNEL.learnt(*this));
+}
+
 // Six floors, the gold for a seventh, and the construction promotion still to come.
 SavedShelter promotionShelter(SavedShelter shelter = tunnel::shelter()) {
     while (count(shelter->floors) < 6) shelter.addFloor(FloorType::SHELTER);
@@ -529,6 +554,19 @@ TEST_F(Lessons, TheConstructionPromotionWaitsForARideOrATrainingToEnd) {
          [](Player& player) {
              player.waitUntil([&] { return player.context().gameMode == GameMode::TRAINING_MODE; }, "the training");
              experts::chooseTrainee(player);
+         }},
+        {"a hurried arrival's drive, which ends with his call of the car",
+         [](Player& player) {
+             buyFloorWithTreasure(player);
+             street::tapSign(player);
+             player.window<SpeedUpMoveInKeeplingWindow>();
+             player.tapText(text::SpeedUpArrivalButton);
+             player.waitUntil([&] { return player.game().cutscene->isOn(); }, "the drive");
+         },
+         [](Player& player) {
+             player.waitUntil([&] { return !player.game().cutscene->isOn(); }, "him in the car");
+             street::sendDown(player);
+             street::waitUntilOut(player);
          }},
     };
     for (const Way& way : ways) {

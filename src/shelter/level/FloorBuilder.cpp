@@ -21,6 +21,7 @@
 #include "shelter/floors/FloorFactory.h"
 #include "shelter/floors/ResidentialFloor.h"
 #include "shelter/floors/ResidentialFloorManager.h"
+#include "shelter/level/Camera.h"
 #include "shelter/level/FloorPurchase.h"
 #include "shelter/level/FloorTaps.h"
 #include "shelter/level/Population.h"
@@ -204,9 +205,12 @@ void FloorBuilder::offerConstructionPromotion() {
     // the same way for a ride or a training to end: the floors take no taps while the player steers the car, and the
     // buttons that hurry them are put away while an expert trains. A training is on from the moment its expert is
     // sent for, though he may wait for the car to come free first: once it does, the training brings another floor
-    // into view, away from the button that the promotion's arrow would be pointing at.
+    // into view, away from the button that the promotion's arrow would be pointing at. And it waits while a cut-scene
+    // holds the camera: a hurried arrival's drive ends with his own call of the car, which would take the floors' taps
+    // away under the arrow.
     const bool training = _shelter.celebrityManager->isTraining();
-    if (_context.engine().touching() || _context.gameMode != GameMode::STANDARD_MODE || training) {
+    if (_context.engine().touching() || _context.gameMode != GameMode::STANDARD_MODE || training ||
+        _shelter.camera->cutsceneOn()) {
         return _context.engine().delay(FINGER_RETRY_SECONDS, this, &FloorBuilder::offerConstructionPromotion);
     }
     _level.dispatch(SkelEvents::START_CONSTRUCTION_PROMOTION);
