@@ -35,6 +35,7 @@ bool ExpertAssessmentManager::onFloorBuilt() {
         dispatch(SkelEvents::SAVE_GAME);
         return false;
     }
+    _underWay = true;
     _context.windowManager().open<ExpertAssessmentWindow>()->addEventListenerOnce(SkelEvents::WINDOW_DISPOSED, this,
                                                                                   &ExpertAssessmentManager::showScores);
     return true;
@@ -63,6 +64,7 @@ void ExpertAssessmentManager::showVerdict(const AssessmentRow& verdict) {
 }
 
 void ExpertAssessmentManager::reward() {
+    _underWay = false;
     dispatch<ResourceEvent>(SkelEvents::PREMIUM_CURRENCY, 1,
                             Point{_context.offset() + 300, _context.bounds().height - 300},
                             StatisticSource::EXPERT_ASSESMENT_FINISH);

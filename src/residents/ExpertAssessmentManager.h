@@ -17,6 +17,8 @@ public:
     // Answers whether an assessment has started.
     bool onFloorBuilt();
     int getFloorsLeftToAssessment() const;
+    // From its banner until its verdict has been answered: its windows come one after another by themselves.
+    bool underWay() const { return _underWay; }
 
 private:
     void onFrequency(double floors);
@@ -29,6 +31,7 @@ private:
     int _expertAssessmentFrequency = 0;
     Ref<FloorList> _floors = makeRef<FloorList>();
     int _totalScore = 0;
+    bool _underWay = false;
 };
 
 }  // namespace skv

@@ -5,6 +5,7 @@
 #include "hud/ToDoManager.h"
 #include "meta/TreasureManager.h"
 #include "residents/CelebrityFloorManager.h"
+#include "residents/ExpertAssessmentManager.h"
 #include "residents/Keepling.h"
 #include "residents/arrivals/KeeplingQueueManager.h"
 #include "residents/arrivals/NextKeeplingSign.h"
@@ -219,6 +220,10 @@ void Level::onCutsceneOff(Event* event) {
 
 bool Level::cutsceneOn() const {
     return _shelter->camera->cutsceneOn();
+}
+
+bool Level::assessing() const {
+    return _shelter->assessmentManager->underWay();
 }
 
 void Level::enableTouch() {

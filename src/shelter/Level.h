@@ -100,6 +100,8 @@ public:
     void onCutsceneOff(Event* event);
     // Whether a cut-scene holds the camera.
     bool cutsceneOn() const;
+    // Whether the shelter is being assessed.
+    bool assessing() const;
 
     // Whether the scene's layers take touches.
     void enableTouch();

@@ -3,6 +3,7 @@
 #include "elevators/Elevator.h"
 #include "enums/GameMode.h"
 #include "enums/SkelAchievements.h"
+#include "enums/SkelSounds.h"
 #include "hud/ElevatorPanel.h"
 #include "hud/GUI.h"
 #include "platform/desktop/LocalServer.h"
@@ -18,6 +19,7 @@
 #include "popups/elevator/BuyElevatorWindow.h"
 #include "popups/experts/CelebrityReadyToTrainWindow.h"
 #include "popups/experts/ChooseKeeplingToTrainWindow.h"
+#include "popups/experts/ExpertAssessmentTimeAndRewardWindow.h"
 #include "popups/meta/AchievementUnlockedPopup.h"
 #include "popups/meta/TreasureWindow.h"
 #include "popups/shop/NotEnoughFundsWindow.h"
@@ -452,6 +454,25 @@ TEST_F(Lessons, TheTunnelWaitsForAHurriedArrivalsRide) {
     street::sendDown(*this);
     waitUntil([&] { return running(*this); }, "the tunnel's lesson");
     EXPECT_EQ(floor(1).numberOfKeeplings(), 4);
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(TUNNEL.learnt(*this));
+}
+
+// A new floor brings on an inspection, whose windows follow one another by themselves. The tunnel's gates open while
+// it goes on: the lesson waits for its last window to have been answered, as none of them could be while it runs.
+TEST_F(Lessons, TheTunnelWaitsForAnInspectionToEnd) {
+    experts::bringOnAssessment(*this, TUNNEL.shelter());
+    TUNNEL.trigger(*this);
+    waitUntil([&] { return floor(THIRD).isOpened(); }, "the tunnel's gates");
+    window(SkelWindows::EXPERT_ASSESSMENT_SCORE_WINDOW);
+    waitUntil([&] { return platform().recordingAudio().heard(SkelSounds::EXPERT_ASSESSMENT_5); }, "the total");
+    EXPECT_FALSE(running(*this));
+    tapText(text::Continue);
+    window<ExpertAssessmentTimeAndRewardWindow>();
+    EXPECT_FALSE(running(*this));
+    pressBack();
+
+    waitUntil([&] { return running(*this); }, "the tunnel's lesson");
     followTutorial(*this, Temper::CALM);
     EXPECT_TRUE(TUNNEL.learnt(*this));
 }
