@@ -1,3 +1,4 @@
+#include "app/ElevatorShop.h"
 #include "app/UpdateNotice.h"
 #include "data/records/TutorialState.h"
 #include "elevators/Elevator.h"
@@ -20,6 +21,7 @@
 #include "popups/experts/CelebrityReadyToTrainWindow.h"
 #include "popups/experts/ChooseKeeplingToTrainWindow.h"
 #include "popups/experts/ExpertAssessmentTimeAndRewardWindow.h"
+#include "popups/menu/MenuWindow.h"
 #include "popups/meta/AchievementUnlockedPopup.h"
 #include "popups/meta/TreasureWindow.h"
 #include "popups/shop/NotEnoughFundsWindow.h"
@@ -454,6 +456,23 @@ TEST_F(Lessons, TheTunnelWaitsForAHurriedArrivalsRide) {
     street::sendDown(*this);
     waitUntil([&] { return running(*this); }, "the tunnel's lesson");
     EXPECT_EQ(floor(1).numberOfKeeplings(), 4);
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(TUNNEL.learnt(*this));
+}
+
+// The elevator shop opens a turn after its button, once its data is in. The tunnel's gates open in that turn: the
+// lesson waits for the shop, which would otherwise come over its words with nothing in it that could be answered, and
+// begins over it, as over any window that the player has opened.
+TEST_F(Lessons, TheTunnelWaitsForTheElevatorShopOnItsWay) {
+    start(TUNNEL.shelter());
+    tap(game().gui->menuBtn());
+    tap(window<MenuWindow>().buttonFor(SkelWindows::BUY_ELEVATOR_WINDOW));
+    ASSERT_TRUE(game().elevatorShop->opening());
+    floor(THIRD).openGates();
+    EXPECT_FALSE(running(*this));
+
+    waitUntil([&] { return running(*this); }, "the tunnel's lesson");
+    EXPECT_TRUE(windows().isWindowUpByType(SkelWindows::BUY_ELEVATOR_WINDOW));
     followTutorial(*this, Temper::CALM);
     EXPECT_TRUE(TUNNEL.learnt(*this));
 }
