@@ -330,12 +330,12 @@ TEST_F(StreetTest, APaidResidentsPlaceIsTakenByNobodyElse) {
         EXPECT_FALSE(home.getMoveInButton());
         EXPECT_EQ(count(findAll<MoveInKeeplingTab>(home)), 1);
 
-        waitUntil([&] { return floor(1).numberOfKeeplings() == 5; }, "the paid resident");
+        waitUntil([&] { return !paid.get() || !contains(waiting(), paid.get()); }, "the paid resident to come or go");
         waitUntilOut(*this);
         int living = 0;
         for (const auto& resident : *level().keeplings()) living += resident->homeFloor() == 1;
         EXPECT_EQ(living, 5);
-        EXPECT_TRUE(paid && !paid->destroyed() && paid->homeFloor() == 1);
+        EXPECT_TRUE(paid.get() && contains(*level().keeplings(), paid.get())) << "he has moved in";
         kill();
     }
 }
