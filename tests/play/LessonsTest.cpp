@@ -647,6 +647,32 @@ TEST_F(Lessons, ARequestDuringALessonWaitsForTheNextOccasion) {
     EXPECT_EQ(running(*this)->type(), TutorialType::PROMOTION_HIRE_SPECIALIST);
 }
 
+// The lesson moves two friends in. A place kept for a paid resident on his way is not one that the window offers, so
+// with three living there and one coming the lesson waits for another floor; with two, it goes to its end.
+TEST_F(Lessons, FriendsComeOnlyWhereTwoPlacesAreOffered) {
+    for (const int living : {3, 2}) {
+        SCOPED_TRACE(living);
+        SavedShelter shelter = FRIENDS.shelter();
+        for (int i = 0; i < living; ++i) shelter.addResident(THIRD);
+        KeeplingState& paid = street::addArrival(shelter, THIRD);
+        paid.isPremium = paid.isPremiumFree = true;
+        start(shelter);
+        tapFloor(THIRD);
+        wait(SECOND);
+        if (living == 3) {
+            EXPECT_FALSE(context().tutorial);
+            EXPECT_TRUE(windows().isWindowUpByType(SkelWindows::RESIDENTIAL_FLOOR_WINDOW));
+        } else {
+            ASSERT_TRUE(running(*this));
+            followTutorial(*this, Temper::CALM);
+            EXPECT_TRUE(context().tutorialState().tutorialFriendsCompleted);
+            EXPECT_EQ(street::queue(*this).placesKeptOn(THIRD), 1);
+            EXPECT_LE(floor(THIRD).numberOfKeeplings(), 4) << "the place kept is still free";
+        }
+        quit();
+    }
+}
+
 TEST_F(Lessons, FriendsWaitForAFloorWithAHireRow) {
     SavedShelter shelter = FRIENDS.shelter();
     lockSecondGood(shelter->floors[WORK - 1]->productions);

@@ -37,8 +37,9 @@ void ResidentialFloorManager::onFloorClicked(Floor* floor) {
     ++_context.residentialWindowCounter;
 
     const TutorialState& done = _context.tutorialState();
+    // It moves two friends in, into places that the window offers: a place kept for someone on his way is not one.
     if (!done.tutorialFriendsCompleted && indexOf(_residentialFloors, home).value_or(0) >= 1 &&
-        home->numberOfKeeplings() <= MOST_RESIDENTS_FOR_FRIENDS_TUTORIAL) {
+        placesOffered(*home) >= Floor::PLACES - MOST_RESIDENTS_FOR_FRIENDS_TUTORIAL) {
         dispatch(SkelEvents::START_FRIENDS_TUTORIAL);
     }
     if (!done.hireSpecialistPromotionCompleted && done.tutorialFriendsCompleted &&
