@@ -77,12 +77,11 @@ void TutorialTriggers::onStartRequest(Event& request) {
 // A tunnel's gates open by themselves, whatever the player is doing, but its floor takes no taps while the player
 // steers the elevator, trains an expert or visits friends, nor while a cut-scene holds the camera: a hurried arrival's
 // drive is one, and it ends with his own call of the car to the street, which no lesson could let the player answer.
-// Nor could a lesson let him answer the windows of an assessment, which follow one another by themselves, or the
-// elevator shop, which opens a turn after its button, once its data is in.
+// Nor could a lesson let him answer the windows of an assessment, which follow one another by themselves.
 void TutorialTriggers::startTunnelTutorial() {
     const Level& level = *_game.level;
-    if (_context.tutorial || !_game.cutscene || _context.gameMode != GameMode::STANDARD_MODE || fingerDown() ||
-        level.cutsceneOn() || level.assessing() || _game.elevatorShop->opening()) {
+    if (_context.tutorial || !_game.cutscene || _context.gameMode != GameMode::STANDARD_MODE || tapUnderWay() ||
+        level.cutsceneOn() || level.assessing()) {
         _context.engine().delay(RETRY_SECONDS, this, &TutorialTriggers::startTunnelTutorial);
     } else {
         _game.tutorialManager->startTunnelTutorial(*_game.level, *_game.gui, *_game.tunnel);
@@ -98,9 +97,8 @@ void TutorialTriggers::onKeeplingInElevator() {
     const Elevator& elevator = *_game.level->getElevator();
     if (!due || _context.tutorial || !elevator.keeplingInside() || !as<Courier>(elevator.keepling())) return;
     // Nor over a window: one that the player has just opened would slide in under the courier's, and come to rest
-    // without its back key. The elevator shop opens a turn after its tap, once its data is in, and would then come
-    // over the courier's words with neither its back key nor a touch that reaches it.
-    if (fingerDown() || _context.windowManager().getWindowAtTop() || _game.elevatorShop->opening()) {
+    // without its back key.
+    if (tapUnderWay() || _context.windowManager().getWindowAtTop()) {
         _context.engine().delay(RETRY_SECONDS, this, &TutorialTriggers::onKeeplingInElevator);
     } else {
         _game.tutorialManager->startTutorialCouriers(*_game.level, *_game.gui);
@@ -108,9 +106,11 @@ void TutorialTriggers::onKeeplingInElevator() {
 }
 
 // A lesson that begins by itself waits for the player's finger to leave the screen: what it pressed before the lesson
-// would take the release as a tap, and open its window over the lesson's, where nothing can be tapped.
-bool TutorialTriggers::fingerDown() const {
-    return _context.engine().touching();
+// would take the release as a tap, and open its window over the lesson's, where nothing can be tapped. It waits as well
+// for the elevator shop that a tap has asked for: the shop opens a turn later, once its data is in, and would come over
+// the lesson's words with neither its back key nor a touch that reaches it.
+bool TutorialTriggers::tapUnderWay() const {
+    return _context.engine().touching() || _game.elevatorShop->opening();
 }
 
 void TutorialTriggers::onTutorialComplete(TutorialCompletedEvent& event) {

@@ -20,7 +20,7 @@ private:
     void onStartRequest(Event& request);
     void startTunnelTutorial();
     void onKeeplingInElevator();
-    bool fingerDown() const;
+    bool tapUnderWay() const;
     void onTutorialComplete(TutorialCompletedEvent& event);
     void onTutorialCanceled();
 };
