@@ -23,6 +23,7 @@
 #include "popups/experts/ExpertAssessmentTimeAndRewardWindow.h"
 #include "popups/menu/MenuWindow.h"
 #include "popups/meta/AchievementUnlockedPopup.h"
+#include "popups/meta/GiftCodeWindow.h"
 #include "popups/meta/TreasureWindow.h"
 #include "popups/shop/NotEnoughFundsWindow.h"
 #include "popups/tutorial/PromotionFirstWindow.h"
@@ -558,9 +559,10 @@ TEST_F(Lessons, TheConstructionPromotionIsNotBegunInTheTunnel) {
 
 // The rewards land while the car is taken. A new resident whom the player brings down in it takes the floors' taps
 // away. An expert who was sent for as the car carried somebody back waits for it, and his training then brings his
-// trainees' floor into view and puts the buttons that hurry floors away. The promotion waits for the ride or the
-// training to end, and then points at a button that the player can tap.
-TEST_F(Lessons, TheConstructionPromotionWaitsForARideOrATrainingToEnd) {
+// trainees' floor into view and puts the buttons that hurry floors away. A window that the player opens as they fly
+// covers the floors, and the gift code window's field takes the taps over it. The promotion waits for the ride, the
+// training or the window to end, and then points at a button that the player can tap.
+TEST_F(Lessons, TheConstructionPromotionWaitsForARideATrainingOrAWindowToEnd) {
     struct Way {
         const char* name;
         void (*take)(Player&);
@@ -607,6 +609,14 @@ TEST_F(Lessons, TheConstructionPromotionWaitsForARideOrATrainingToEnd) {
              player.waitUntil([&] { return !player.game().cutscene->isOn(); }, "him in the car");
              street::sendDown(player);
              street::waitUntilOut(player);
+         }},
+        {"the gift code window",
+         [](Player& player) {
+             buyFloorWithTreasure(player);
+             askForWindow(player, GiftCodeWindow::NAME);
+         },
+         [](Player& player) {
+             while (player.windows().getWindowAtTop()) player.pressBack();
          }},
     };
     for (const Way& way : ways) {

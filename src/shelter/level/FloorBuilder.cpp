@@ -28,6 +28,7 @@
 #include "shelter/production/ProductionFloor.h"
 #include "shop/PromotionManager.h"
 #include "social/tunnel/TunnelManager.h"
+#include "ui/windows/WindowManager.h"
 #include "usage_stats/statistics/MobileStatisticsManager.h"
 #include "vantor/Vantor.h"
 #include "xpromo/ZentraIntegrationManager.h"
@@ -207,10 +208,12 @@ void FloorBuilder::offerConstructionPromotion() {
     // sent for, though he may wait for the car to come free first: once it does, the training brings another floor
     // into view, away from the button that the promotion's arrow would be pointing at. And it waits while a cut-scene
     // holds the camera: a hurried arrival's drive ends with his own call of the car, which would take the floors' taps
-    // away under the arrow.
+    // away under the arrow. Nor does it begin over a window that the player has opened meanwhile: the floor's button
+    // lies under it, and the code field of the gift code window, drawn above every window, would take the taps meant
+    // for the promotion's own.
     const bool training = _shelter.celebrityManager->isTraining();
     if (_context.engine().touching() || _context.gameMode != GameMode::STANDARD_MODE || training ||
-        _shelter.camera->cutsceneOn()) {
+        _shelter.camera->cutsceneOn() || _context.windowManager().getWindowAtTop()) {
         return _context.engine().delay(FINGER_RETRY_SECONDS, this, &FloorBuilder::offerConstructionPromotion);
     }
     _level.dispatch(SkelEvents::START_CONSTRUCTION_PROMOTION);
