@@ -117,22 +117,12 @@ void SkelButton::followTouch(TouchEvent& event) {
     } else if (touch->isEnd()) {
         turnArt(false);
         if (_totalSwipeDistance < _context.platform().device->dotsPerInch / TAP_TRAVELS_PER_INCH &&
-            windowStillAnswers()) {
+            windowStillAnswers(*this)) {
             dispatch(SkelEvents::TOUCH_FAP);
             _context.dispatch(ANY_BUTTON_TAPPED);
         }
         click(SkelSounds::BUTTON_ENDED);
     }
-}
-
-// A finger that went down before the button's window began to leave is not a tap when it comes up: the window has
-// already been answered, and what the button does may need what the window let go of. Only windows are asked: the
-// shelter's pieces are drawn and hit on layers of their own, whatever their parents say.
-bool SkelButton::windowStillAnswers() const {
-    for (const DisplayObject* node = parent(); node; node = node->parent()) {
-        if (dynamic_cast<const Window*>(node) && !node->touchable()) return false;
-    }
-    return true;
 }
 
 // Half a turn in place makes the bevel look pushed in.

@@ -77,7 +77,6 @@ private:
     void centreLabel(std::string_view style);
     void followTouch(TouchEvent& event);
     void turnArt(bool down);
-    bool windowStillAnswers() const;
     void click(std::string_view sound);
 
     Ref<SkelSprite> _sprite;

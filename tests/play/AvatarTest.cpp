@@ -104,6 +104,12 @@ TEST_F(AvatarTest, AControlPressedAsTheWindowLeavesIsNoAnswer) {
     const std::pair<const char*, std::function<Point(AvatarWindow&)>> controls[] = {
         {"confirm", [this](AvatarWindow& window) { return *reach(*window.getConfirmButton()); }},
         {"next flag", [](AvatarWindow&) { return avatar::NEXT_FLAG; }},
+        {"the other sex",
+         [this](AvatarWindow& window) {
+             const SexType now = level().getPlayerKeepling()->sex();
+             const auto buttons = findAll<SexButton>(window);
+             return *reach(**std::ranges::find_if(buttons, [now](SexButton* b) { return b->sex() != now; }));
+         }},
     };
     for (const auto& [name, spot] : controls) {
         AvatarWindow& window = avatar::open(*this);

@@ -314,6 +314,24 @@ TEST_F(Floors, ThePremiumStripLeavesTheWindowFrameUncovered) {
     }
 }
 
+// The back key while the finger is on a premium design's card: the window goes, and the card's release buys nothing.
+TEST_F(Floors, APremiumCardPressedAsTheWindowLeavesBuysNothing) {
+    SavedShelter shelter = oneHome();
+    shelter->currencies->premium = 1000;
+    start(shelter);
+    const Point card = *reach(*findAll<PremiumFloorSlot>(openFloorChoice(*this)).at(0));
+    press(card);
+    pressBack();
+    release(card);
+    waitForNoWindow();
+    wait(SECOND);
+    EXPECT_EQ(floorCount(), 1);
+    EXPECT_EQ(money().premium, 1000);
+
+    tap(findAll<PremiumFloorSlot>(openFloorChoice(*this)).at(0));
+    EXPECT_EQ(floorCount(), 2);
+}
+
 TEST_F(Floors, WithoutTheMoneyTheWayLeadsToTheShopAndNothingIsBuilt) {
     SavedShelter shelter = oneHome();
     shelter->currencies->gold = shelter->currencies->premium = 1;

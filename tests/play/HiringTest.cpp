@@ -76,6 +76,26 @@ TEST_F(Hiring, ADoubleClickHiresOnceAndFiresOnceAndTheMarkersFollowTheJobless) {
     EXPECT_EQ(context().numberOfFreeKeeplings, 1);
 }
 
+// The back key while the finger is on a candidate's row: the window goes, and the row's release hires nobody. The
+// workaholic, offered only while the window is open, is let go of as it leaves.
+TEST_F(Hiring, ARowPressedAsTheWindowLeavesHiresNobody) {
+    start(shelter);
+    for (const Keepling* candidate : {&resident(2), static_cast<Keepling*>(nullptr)}) {
+        SCOPED_TRACE(candidate ? "a resident" : "the workaholic");
+        openProduction(*this, 3);
+        const Point row = *reach(findCandidate(*this, candidate));
+        press(row);
+        pressBack();
+        release(row);
+        waitForNoWindow();
+        wait(SECOND);
+        EXPECT_EQ(floor(3).numberOfKeeplings(), 0);
+        EXPECT_EQ(spent(), 0);
+    }
+    choose(3, &resident(2));
+    waitUntil([&] { return floor(3).numberOfKeeplings() == 1; }, "the hire");
+}
+
 // Each row's moves start after the game has loaded; every group must be heard, one sound of each.
 TEST_F(Hiring, EachMoveIsHeard) {
     using Heard = std::vector<std::vector<std::string_view>>;

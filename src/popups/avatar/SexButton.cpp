@@ -2,6 +2,7 @@
 
 #include "enums/SkelSounds.h"
 #include "events/SkelEvents.h"
+#include "ui/windows/Window.h"
 #include "vantor/events/TouchEvent.h"
 
 namespace skv {
@@ -39,7 +40,7 @@ void SexButton::onTouch(TouchEvent& event) {
         if (step > IContext::MOVE_OFFSET) _armed = false;
     } else if (touch->isEnd()) {
         playSound(SkelSounds::BUTTON_ENDED);
-        if (std::exchange(_armed, false)) dispatch(SkelEvents::TOUCH_FAP);
+        if (std::exchange(_armed, false) && windowStillAnswers(*this)) dispatch(SkelEvents::TOUCH_FAP);
     }
 }
 

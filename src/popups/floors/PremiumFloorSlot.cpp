@@ -3,6 +3,7 @@
 #include "assets/IImageManager.h"
 #include "data/content/Rows.h"
 #include "events/NewFloorEvent.h"
+#include "ui/windows/Window.h"
 #include "ui/windows/WindowFactory.h"
 #include "utils/Utils.h"
 #include "vantor/display/Quad.h"
@@ -22,7 +23,7 @@ PremiumFloorSlot::PremiumFloorSlot(IContext& context, std::shared_ptr<const Floo
 }
 
 void PremiumFloorSlot::onTouch(TouchEvent& event) {
-    if (_tap.follow(event.getTouch(event.currentTarget))) choose();
+    if (_tap.follow(event.getTouch(event.currentTarget)) && windowStillAnswers(*this)) choose();
 }
 
 void PremiumFloorSlot::choose() {

@@ -7,6 +7,7 @@
 #include "popups/production/HireTabSlot.h"
 #include "residents/Keepling.h"
 #include "ui/ScrollContainer.h"
+#include "ui/windows/Window.h"
 #include "ui/windows/WindowFactory.h"
 #include "ui/windows/WindowManager.h"
 #include "vantor/events/TouchEvent.h"
@@ -102,7 +103,8 @@ void HireTab::onRowTouch(TouchEvent& event) {
     if (!touch) return;
     if (touch->isBegan()) _touchPath = 0;
     if (touch->isMoved()) _touchPath += touch->touchDistance();
-    if (touch->isEnd() && _touchPath < _context.platform().device->dotsPerInch / TAP_TRAVELS_PER_INCH) {
+    if (touch->isEnd() && _touchPath < _context.platform().device->dotsPerInch / TAP_TRAVELS_PER_INCH &&
+        windowStillAnswers(*this)) {
         event.currentTarget->dispatch(SkelEvents::TOUCH_FAP);
     } else {
         _scroller->onTouch(event);

@@ -4,6 +4,7 @@
 #include "lang/Language.h"
 #include "popups/production/CardParts.h"
 #include "residents/Workaholic.h"
+#include "ui/windows/Window.h"
 #include "ui/windows/WindowFactory.h"
 #include "vantor/display/Quad.h"
 #include "vantor/events/TouchEvent.h"
@@ -76,7 +77,8 @@ void HireTabSlot::onTouch(TouchEvent& event) {
     if (!touch) return;
     if (touch->isBegan() || touch->isMoved()) {
         _theFingerIsOnTheButton = touch->isBegan();
-    } else if (touch->isEnd() && _theFingerIsOnTheButton && topInView() + touch->globalY() - globalY() > EDGE_MARGIN) {
+    } else if (touch->isEnd() && _theFingerIsOnTheButton && topInView() + touch->globalY() - globalY() > EDGE_MARGIN &&
+               windowStillAnswers(*this)) {
         _theFingerIsOnTheButton = false;
         dispatch(SkelEvents::TOUCH_FAP);
         event.stopImmediatePropagation();

@@ -120,4 +120,11 @@ void Window::playPopupSound() const {
     playSound(SkelSounds::POPUP);
 }
 
+bool windowStillAnswers(const DisplayObject& control) {
+    for (const DisplayObject* node = control.parent(); node; node = node->parent()) {
+        if (dynamic_cast<const Window*>(node) && !node->touchable()) return false;
+    }
+    return true;
+}
+
 }  // namespace skv

@@ -91,4 +91,9 @@ private:
     WindowType _buttons = WindowType::NO_BUTTON;
 };
 
+// False once a window that the control lies in has begun to leave. A finger that went down before is not a tap when it
+// comes up: the window has already been answered, and what the control does may need what the window let go of. Only
+// windows are asked: the shelter's pieces are drawn and hit on layers of their own, whatever their parents say.
+bool windowStillAnswers(const DisplayObject& control);
+
 }  // namespace skv
