@@ -77,11 +77,13 @@ void TutorialTriggers::onStartRequest(Event& request) {
 // A tunnel's gates open by themselves, whatever the player is doing, but its floor takes no taps while the player
 // steers the elevator, trains an expert or visits friends, nor while a cut-scene holds the camera: a hurried arrival's
 // drive is one, and it ends with his own call of the car to the street, which no lesson could let the player answer.
-// Nor could a lesson let him answer the windows of an assessment, which follow one another by themselves.
+// Nor could a lesson let him answer the windows of an assessment, which follow one another by themselves. And it waits
+// while a scene holds the screen: a workaholic's welcome takes the touch away as she is hired, and a timer's turn later
+// closes its bars, which clear every window.
 void TutorialTriggers::startTunnelTutorial() {
     const Level& level = *_game.level;
     if (_context.tutorial || !_game.cutscene || _context.gameMode != GameMode::STANDARD_MODE || tapUnderWay() ||
-        level.cutsceneOn() || level.assessing()) {
+        level.cutsceneOn() || level.assessing() || !_context.engine().touchEnabled()) {
         _context.engine().delay(RETRY_SECONDS, this, &TutorialTriggers::startTunnelTutorial);
     } else {
         _game.tutorialManager->startTunnelTutorial(*_game.level, *_game.gui, *_game.tunnel);

@@ -53,6 +53,8 @@ public:
     void disableTick();
     void enableTouch();
     void disableTouch();
+    // False from disableTouch to enableTouch, while a scene of the game's own holds the screen.
+    bool touchEnabled() const { return _pointerConnection != nullptr; }
     bool multitouchEnabled() const;
     // What a touch at this point of the virtual stage would land on.
     DisplayObject* hitTest(double x, double y) const;

@@ -25,9 +25,11 @@
 #include "popups/meta/AchievementUnlockedPopup.h"
 #include "popups/meta/GiftCodeWindow.h"
 #include "popups/meta/TreasureWindow.h"
+#include "popups/production/WorkaholicHireConfirmationWindow.h"
 #include "popups/shop/NotEnoughFundsWindow.h"
 #include "popups/tutorial/PromotionFirstWindow.h"
 #include "presentation/Cutscene.h"
+#include "residents/Workaholic.h"
 #include "shelter/production/ProductionFloor.h"
 #include "social/FriendManager.h"
 #include "support/EventRecorder.h"
@@ -476,6 +478,25 @@ TEST_F(Lessons, TheTunnelWaitsForTheElevatorShopOnItsWay) {
     EXPECT_TRUE(windows().isWindowUpByType(SkelWindows::BUY_ELEVATOR_WINDOW));
     followTutorial(*this, Temper::CALM);
     EXPECT_TRUE(TUNNEL.learnt(*this));
+}
+
+// A workaholic's welcome holds the screen: the touch goes as she is hired, and a turn later bars close over her floor
+// and every window goes, a lesson's too. The tunnel's gates open in that turn: the lesson waits for the welcome to end.
+TEST_F(Lessons, TheTunnelWaitsForAWorkaholicsWelcome) {
+    SavedShelter shelter = TUNNEL.shelter();
+    shelter->currencies->premium = 10;
+    start(shelter);
+    openProduction(*this, WORK);
+    tap(findCandidate(*this));
+    tap(window<WorkaholicHireConfirmationWindow>().getOkBtn());
+    floor(THIRD).openGates();
+    waitUntil([&] { return game().cutscene->isOn() || running(*this); }, "the bars");
+    EXPECT_FALSE(running(*this));
+
+    waitUntil([&] { return running(*this); }, "the tunnel's lesson");
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(TUNNEL.learnt(*this));
+    EXPECT_TRUE(as<Workaholic>(floor(WORK).keeplings().back()));
 }
 
 // A new floor brings on an inspection, whose windows follow one another by themselves. The tunnel's gates open while
