@@ -499,6 +499,26 @@ TEST_F(Lessons, TheTunnelWaitsForAWorkaholicsWelcome) {
     EXPECT_TRUE(as<Workaholic>(floor(WORK).keeplings().back()));
 }
 
+// A resident whose move-in was paid to be hurried comes by car once the car before him has gone, and his drive is a
+// scene that clears every window. The promotion begins as the car before him still drives: his drive waits for its end.
+TEST_F(Lessons, AHurriedArrivalsDriveWaitsForTheLessonToEnd) {
+    SavedShelter shelter = PRODUCTION.shelter();
+    shelter->keeplingQueue->timerWhenNextPremiumKeeplingInQueue = VirtualClock::START;
+    KeeplingState& hurried = shelter.addResident(HOME);
+    hurried.desiredFloor = HOME;
+    hurried.speededUpMovingIn = true;
+    shelter->residentialFloorKeeplingsTimes = {{&hurried, 0}};
+    shelter->keeplings.pop_back();
+    start(shelter);
+    ASSERT_FALSE(game().cutscene->isOn()) << "a car before his";
+    begin(*this, PRODUCTION);
+    wait(10 * SECOND);
+    EXPECT_FALSE(game().cutscene->isOn());
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(PRODUCTION.learnt(*this));
+    waitUntil([&] { return game().cutscene->isOn(); }, "his drive");
+}
+
 // A new floor brings on an inspection, whose windows follow one another by themselves. The tunnel's gates open while
 // it goes on: the lesson waits for its last window to have been answered, as none of them could be while it runs.
 TEST_F(Lessons, TheTunnelWaitsForAnInspectionToEnd) {

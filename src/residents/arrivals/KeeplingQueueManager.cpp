@@ -29,9 +29,13 @@ constexpr Millis TIME_BETWEEN_GUEST_LEAVING = 300'000;
 KeeplingQueueManager::KeeplingQueueManager(IContext& context, const Ref<KeeplingQueueState>& record)
     : _context(context),
       _keeplingQueueState(record),
-      // A cut-scene takes the controls away, so it must not begin in the middle of a trip.
-      _carDispatch(makeRef<CarDispatch>(
-          context, [this](const Keepling& next) { return !next.speededUpMovingIn() || isElevatorFree(); })),
+      // A hurried arrival's drive is a cut-scene, which takes the controls away and clears every window: it must not
+      // begin in the middle of a trip, nor of a lesson, whose steps lean on their windows.
+      _carDispatch(makeRef<CarDispatch>(context,
+                                        [this](const Keepling& next) {
+                                            return !next.speededUpMovingIn() ||
+                                                   (isElevatorFree() && !_context.tutorial);
+                                        })),
       _timers(makeRef<ArrivalTimers>(context)),
       _timerForGuestLeaving(makeRef<TimerWithReload>(context, record->leftTimeForGuestLeaving)),
       _touchableQuad(makeRef<Quad>(300, 200)) {
