@@ -36,7 +36,7 @@ Box FriendsCodeTab::inputArea(const IContext& context) {
 FriendsCodeTab::FriendsCodeTab(IContext& context, InputTextField& input)
     : FriendsTab(context, "icon_request_2", text::FriendCodeTitle), _codeInputField(&input) {
     onPaper(addLabel(text::FriendCodePrompt, FontStyle::WINDOW_TITLE_SMALL, {50, 30}));
-    add(context.windowFactory().getCodeSlot(303), {16, 80})
+    add(context.windowFactory().getTallCodeSlot(303), {16, 80})
         ->addEventListener(TouchEvent::TOUCH, this, &FriendsCodeTab::onSlotTouch);
     addButton("btn_blue", text::AddFriend, {320, 80})->onTap(this, &FriendsCodeTab::onAdd);
     if (rewardIsOpen()) {
