@@ -127,23 +127,66 @@ TEST_F(BuiltAssets, EveryPictureFrontAnimationCharacterAndSoundLoadsThroughTheRe
     EXPECT_EQ(platform.recordingAudio().played.size(), 59U + 4U);
 }
 
+struct Sheet {
+    fs::path description;
+    std::string text;
+    platform::Bitmap picture;
+};
+
+// Each description of the folder, with the sheet of its name.
+std::vector<Sheet> sheetsIn(const std::string& folder) {
+    std::vector<Sheet> sheets;
+    for (const auto& file : fs::directory_iterator(assetsFolder() + folder)) {
+        if (file.path().extension() != ".xml") continue;
+        fs::path sheetPath = file.path();
+        const auto picture = platform::Bitmap::decodePng(readFile(sheetPath.replace_extension(".png")));
+        if (!picture) throw std::runtime_error("no sheet " + sheetPath.string());
+        sheets.push_back({file.path(), readFile(file.path()), *picture});
+    }
+    return sheets;
+}
+
 // Animations and residents alike: the build keeps what it made in a cache from run to run, and a sheet from an earlier
 // way of packing must never meet a description of the new one.
 TEST(BuiltAnimations, EveryFrameLiesOnItsOwnSheet) {
     const std::regex box(R"re(<dimension x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)")re");
     int frames = 0;
-    for (const auto& file : fs::directory_iterator(assetsFolder() + "/images_mobile/anims")) {
-        if (file.path().extension() != ".xml") continue;
-        const std::string description = readFile(file.path());
-        fs::path sheetPath = file.path();
-        const auto sheet = platform::Bitmap::decodePng(readFile(sheetPath.replace_extension(".png")));
-        ASSERT_TRUE(sheet) << sheetPath;
+    for (const auto& [path, description, sheet] : sheetsIn("/images_mobile/anims")) {
         for (std::sregex_iterator it(description.begin(), description.end(), box), end; it != end; ++it, ++frames) {
-            EXPECT_LE(std::stoi((*it)[1]) + std::stoi((*it)[3]), sheet->width()) << file.path();
-            EXPECT_LE(std::stoi((*it)[2]) + std::stoi((*it)[4]), sheet->height()) << file.path();
+            EXPECT_LE(std::stoi((*it)[1]) + std::stoi((*it)[3]), sheet.width()) << path;
+            EXPECT_LE(std::stoi((*it)[2]) + std::stoi((*it)[4]), sheet.height()) << path;
         }
     }
     EXPECT_GT(frames, 100);
+}
+
+// Words drawn smaller, or at a fraction of a pixel, are sampled a hair outside their glyphs now and then, and the
+// texture repeats: past a sheet's edge that reads its far side. What lies one texel round a glyph, wrapped so, must be
+// the glyph's own edge, or a speck of another shows beside it.
+TEST(BuiltFonts, OneTexelRoundEveryGlyphRepeatsItsOwnEdge) {
+    const std::regex glyph(R"re(<char id="(\d+)" x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)")re");
+    int glyphs = 0;
+    for (const auto& [path, description, sheet] : sheetsIn("/images_mobile/fonts")) {
+        const int width = sheet.width();
+        const int height = sheet.height();
+        for (std::sregex_iterator it(description.begin(), description.end(), glyph), end; it != end; ++it, ++glyphs) {
+            const int left = std::stoi((*it)[2]);
+            const int top = std::stoi((*it)[3]);
+            const int right = left + std::stoi((*it)[4]);
+            const int bottom = top + std::stoi((*it)[5]);
+            int strays = 0;
+            for (int y = top - 1; y <= bottom; ++y) {
+                for (int x = left - 1; x <= right; ++x) {
+                    if (y >= top && y < bottom && x >= left && x < right) continue;
+                    const platform::Pixel own =
+                        sheet.at(std::clamp(x, left, right - 1), std::clamp(y, top, bottom - 1));
+                    strays += sheet.at((x + width) % width, (y + height) % height) != own;
+                }
+            }
+            EXPECT_EQ(strays, 0) << path.stem() << ", glyph " << (*it)[1];
+        }
+    }
+    EXPECT_GT(glyphs, 1000);
 }
 
 }  // namespace

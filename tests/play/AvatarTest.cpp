@@ -8,7 +8,10 @@
 #include "popups/avatar/SceneryCarousel.h"
 #include "popups/avatar/SexButton.h"
 #include "shelter/Paralax.h"
+#include "ui/Layout.h"
+#include "ui/ResolutionUtility.h"
 #include "ui/SkelButton.h"
+#include "ui/StageText.h"
 
 namespace {
 
@@ -174,6 +177,32 @@ TEST_F(AvatarTest, TheFirstNameReplacesTheDefaultAndIsNeverEmpty) {
     type("Jo");
     tap(first.getConfirmButton());
     EXPECT_EQ(state().nickname, "Jo");
+}
+
+// The name is written on the notepad's page, whatever the screen: the page lies where the field does.
+TEST(AvatarWindowLayout, TheNotepadLiesUnderTheNameField) {
+    for (const platform::Device& device : {Player().device, iPad()}) {
+        SCOPED_TRACE(device.screenWidth);
+        Player player;
+        player.device = device;
+        player.start(SavedShelter::small());
+        AvatarWindow& window = avatar::open(player);
+        player.wait(SECOND);
+        const std::vector<SkelSprite*> pictures = findAll<SkelSprite>(window);
+        const auto notepad = std::ranges::find_if(
+            pictures, [](const SkelSprite* picture) { return picture->asset() == "icon_notepad.png"; });
+        ASSERT_NE(notepad, pictures.end());
+        const auto& views = player.platform().overlay->views();
+        const auto input = std::ranges::find_if(views, [](auto* view) { return dynamic_cast<StageText*>(view); });
+        ASSERT_NE(input, views.end());
+        const Rectangle field = dynamic_cast<StageText*>(*input)->viewPort;
+        const double scale = ResolutionUtility::getInputTextfieldScale(player.context());
+        const Box page = screenBoxOf(**notepad);
+        EXPECT_NEAR(page.x * scale, field.x, 0.01);
+        EXPECT_NEAR(page.y * scale, field.y, 0.01);
+        EXPECT_NEAR(page.width * scale, field.width, 0.01);
+        EXPECT_NEAR(page.height * scale, field.height, 0.01);
+    }
 }
 
 }  // namespace

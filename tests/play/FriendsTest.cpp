@@ -15,7 +15,10 @@
 #include "support/LogCapture.h"
 #include "support/TestServer.h"
 #include "support/ThreadClock.h"
+#include "ui/Layout.h"
+#include "ui/ResolutionUtility.h"
 #include "ui/SkelButton.h"
+#include "ui/StageText.h"
 #include "ui/windows/WarningPopup.h"
 #include "utils/Base64.h"
 #include "vantor/text/TextField.h"
@@ -110,6 +113,47 @@ TEST_F(FriendsTest, TwoPlayersBecomeFriendsByCodeAndSeeTheRanking) {
     EXPECT_EQ(shown(*this, {"Ann", "Ben", "Sam"}), (Names{"Ben", "Ann"}));
     EXPECT_EQ(realFriends(*saved()), Names{"Ben"});
     EXPECT_EQ(realFriends(*ben.saved()), Names{"Ann"});
+}
+
+// The input is placed in stage pixels from the screen's foot, and lies on the code's slot. The iPad's screen is 1066
+// design pixels high, 80 wider on each side than the design, and drawn 1.92 times over; what lies below the design's
+// 960 is lifted back by 106 x 1.92 - 106.
+TEST_F(FriendsTest, TheCodeInputLiesOnTheStageWhereItsScreenPutsItAndOnItsSlot) {
+    const std::pair<platform::Device, Rectangle> screens[] = {
+        {Player().device, {80, 332, 280, 70}},
+        {iPad(),
+         {300 * 1.92 - 140 * 1.92, (1066 - 663) * 1.92 - (106 * 1.92 - 106) + 35 * 1.92, 280 * 1.92, 70 * 1.92}},
+    };
+    for (const auto& [device, expected] : screens) {
+        SCOPED_TRACE(device.screenWidth);
+        Player player;
+        player.server = server;
+        player.device = device;
+        player.start(shelter);
+        MyFriendsWindow& window = openFriends(player, Tab::RANKING);
+        window.gotoBookmark(Tab::FRIEND_CODE);
+        player.wait(SECOND);
+        // On the code's slot.
+        player.tapAt({200, window.globalY() + 345});
+        const auto& views = player.platform().overlay->views();
+        const auto input = std::ranges::find_if(views, [](auto* view) { return dynamic_cast<StageText*>(view); });
+        ASSERT_NE(input, views.end());
+        const Rectangle field = dynamic_cast<StageText*>(*input)->viewPort;
+        EXPECT_NEAR(field.x, expected.x, 0.01);
+        EXPECT_NEAR(field.y, expected.y, 0.01);
+        EXPECT_NEAR(field.width, expected.width, 0.01);
+        EXPECT_NEAR(field.height, expected.height, 0.01);
+
+        const std::vector<SkelSprite*> pictures = findAll<SkelSprite>(window);
+        const auto slotEnd = std::ranges::find_if(
+            pictures, [](const SkelSprite* picture) { return picture->asset().starts_with("code_slot_tall_left"); });
+        ASSERT_NE(slotEnd, pictures.end());
+        const double scale = ResolutionUtility::getInputTextfieldScale(player.context());
+        const Box slot = screenBoxOf(*(*slotEnd)->parent());
+        EXPECT_LE(slot.x * scale, field.x);
+        EXPECT_GE(slot.right() * scale, field.x + field.width);
+        EXPECT_NEAR((slot.y + slot.height / 2) * scale, field.y + field.height / 2, 1);
+    }
 }
 
 TEST_F(FriendsTest, CodesThatLeadNowhereAreRefusedEachWithItsReason) {

@@ -24,9 +24,11 @@ bool overlap(const Box& a, const Box& b) {
 
 // The empty space of a page, as every largest empty rectangle in it; they may overlap. Each item takes its size and a
 // gap to the right and below, and the page has room for one gap beyond its edges, so that no gap is spent there.
+// A border, where there is one, keeps every item that far inside the page's edges.
 class FreeSpace {
 public:
-    FreeSpace(int width, int height) : _free{{0, 0, width + GAP, height + GAP}} {}
+    FreeSpace(int width, int height, int border)
+        : _free{{border, border, width - 2 * border + GAP, height - 2 * border + GAP}} {}
 
     // The place that leaves the least on its shorter side, for an item that fits.
     std::optional<Box> find(const AtlasItem& item) const {
@@ -81,10 +83,11 @@ private:
 
 // A page of at most the given size, with as many of the items as it holds, in their order; and the items left over.
 std::pair<AtlasPage, std::vector<std::size_t>> fill(std::span<const AtlasItem> items,
-                                                    std::span<const std::size_t> order, int width, int height) {
+                                                    std::span<const std::size_t> order, int width, int height,
+                                                    int border = 0) {
     AtlasPage page;
     std::vector<std::size_t> rest;
-    FreeSpace space(width, height);
+    FreeSpace space(width, height, border);
     for (const std::size_t index : order) {
         const std::optional<Box> box = space.find(items[index]);
         if (!box) {
@@ -93,8 +96,8 @@ std::pair<AtlasPage, std::vector<std::size_t>> fill(std::span<const AtlasItem> i
         }
         space.take(*box);
         page.places.push_back({index, *box});
-        page.width = std::max(page.width, powerOfTwo(box->x + box->width));
-        page.height = std::max(page.height, powerOfTwo(box->y + box->height));
+        page.width = std::max(page.width, powerOfTwo(box->x + box->width + border));
+        page.height = std::max(page.height, powerOfTwo(box->y + box->height + border));
     }
     return {page, rest};
 }
@@ -104,7 +107,8 @@ int area(const AtlasPage& page) {
 }
 
 // The smallest page that holds all the items, if one of at most side x side does.
-std::optional<AtlasPage> smallestPage(std::span<const AtlasItem> items, std::span<const std::size_t> order, int side) {
+std::optional<AtlasPage> smallestPage(std::span<const AtlasItem> items, std::span<const std::size_t> order, int side,
+                                      int border = 0) {
     std::vector<std::pair<int, int>> sizes;
     for (int width = 1; width <= side; width *= 2) {
         for (int height = 1; height <= side; height *= 2) sizes.emplace_back(width, height);
@@ -117,8 +121,8 @@ std::optional<AtlasPage> smallestPage(std::span<const AtlasItem> items, std::spa
         return sum + long{items[index].width + GAP} * (items[index].height + GAP);
     });
     for (const auto& [width, height] : sizes) {
-        if (long{width + GAP} * (height + GAP) < needed) continue;
-        if (auto [page, rest] = fill(items, order, width, height); rest.empty()) return page;
+        if (long{width - 2 * border + GAP} * (height - 2 * border + GAP) < needed) continue;
+        if (auto [page, rest] = fill(items, order, width, height, border); rest.empty()) return page;
     }
     return std::nullopt;
 }
@@ -171,12 +175,14 @@ std::vector<AtlasPage> packAtlas(std::span<const AtlasItem> items, int side) {
     return packOrdered(items, packingOrder(items), side);
 }
 
-AtlasPage packSinglePage(std::span<const Image> images) {
+AtlasPage packSinglePage(std::span<const Image> images, PageEdges edges) {
     std::vector<AtlasItem> items;
     for (const Image& image : images) {
         items.push_back({image.width(), image.height()});
     }
-    std::optional<AtlasPage> page = smallestPage(items, packingOrder(items), ATLAS_SIDE);
+    // One pixel for the repeated edge.
+    const int border = edges == PageEdges::CLEAR ? 1 : 0;
+    std::optional<AtlasPage> page = smallestPage(items, packingOrder(items), ATLAS_SIDE, border);
     if (!page) throw std::runtime_error("the frames do not fit one page");
     std::ranges::sort(page->places, [](auto& a, auto& b) { return a.item < b.item; });
     return *page;

@@ -37,8 +37,13 @@ struct AtlasPage {
 // Spreads the items over pages of at most side x side, tallest first, each page as small as it can be.
 std::vector<AtlasPage> packAtlas(std::span<const AtlasItem> items, int side = ATLAS_SIDE);
 
+// How the frames of a page meet its edges. Where the page is drawn from with its texture repeating, a sample a hair
+// outside a frame on an edge reads the far side of the page; frames kept clear of the edges have their own edge
+// pixels repeated there instead.
+enum class PageEdges { SHARED, CLEAR };
+
 // Packs images that must share one small page; the places are in the images' order.
-AtlasPage packSinglePage(std::span<const Image> images);
+AtlasPage packSinglePage(std::span<const Image> images, PageEdges edges = PageEdges::SHARED);
 
 // ` x y width height`, as XML attributes.
 std::string boxAttributes(const Box& box);

@@ -132,7 +132,8 @@ void writeFont(const Build& build, const Style& style) {
                           "\" inkwidth=\"" + to_string(glyph.inkWidth) + "\"");
         frameNames.push_back("fonts_" + style.name + "_" + to_string(code));
     }
-    const AtlasPage page = packSinglePage(images);
+    // The glyphs are drawn smaller or at fractions of a pixel, from a texture that repeats.
+    const AtlasPage page = packSinglePage(images, PageEdges::CLEAR);
     std::string xml = "<font>\n<common font_height=\"" + to_string(style.line) + "\" scaleW=\"" +
                       to_string(page.width) + "\" scaleH=\"" + to_string(page.height) + "\" pages=\"1\"/>\n<chars>\n";
     for (const auto& [item, box] : page.places) {

@@ -23,6 +23,7 @@
 namespace skv {
 namespace {
 
+constexpr double REST_X = 2;
 constexpr double PANEL_HEIGHT = 575;
 constexpr double LOWEST_TOP = 450;
 constexpr double FIGURE_ROW = 82;
@@ -34,7 +35,7 @@ constexpr Point ARROW_SIZE{72, 88};
 constexpr double BOB_DISTANCE = 40;
 constexpr double BOB_SECONDS = 0.5;
 
-// On the screen, inside the name bubble.
+// On the screen, inside the name bubble, over the notepad's page.
 constexpr Box NAME_FIELD{314 - 182 / 2.0, 236, 182, 50};
 constexpr int NAME_FONT_SIZE = 28;
 constexpr int LONGEST_NAME = 8;
@@ -48,7 +49,7 @@ bool isBlank(std::string_view name) {
 
 AvatarWindow::AvatarWindow(IContext& context)
     : Window(context, BlendeType::AVATAR), _restingY(std::min(context.bounds().height - PANEL_HEIGHT, LOWEST_TOP)) {
-    setPosition(2, _restingY);
+    setPosition(REST_X, _restingY);
 }
 
 void AvatarWindow::init(HouseTypes houseType, const std::shared_ptr<const FlagRow>& flag, SkelSprite& avatar,
@@ -140,7 +141,7 @@ void AvatarWindow::addNameField(const std::string& nickname) {
     input.autoCapitalize = StageText::AutoCapitalize::WORD;
     input.maxChars = LONGEST_NAME;
     input.setText(isBlank(nickname) ? DEFAULT_NAME : nickname);
-    addPicture("icon_notepad", {NAME_FIELD.x + NAME_FIELD.width, NAME_FIELD.y - _restingY}, 0.75)->setTouchable(false);
+    addPicture("icon_notepad", {NAME_FIELD.x - REST_X, NAME_FIELD.y - _restingY})->setTouchable(false);
 }
 
 void AvatarWindow::markSex(SexType sex) {

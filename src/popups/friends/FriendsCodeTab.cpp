@@ -4,6 +4,7 @@
 #include "popups/friends/AddNeighbourByCodeWindow.h"
 #include "social/FriendManager.h"
 #include "ui/InputTextField.h"
+#include "ui/ResolutionUtility.h"
 #include "ui/StyledTextField.h"
 #include "ui/Throbber.h"
 #include "ui/windows/WarningPopup.h"
@@ -14,10 +15,28 @@
 
 namespace skv {
 
+Box FriendsCodeTab::inputArea(const IContext& context) {
+    constexpr Point SIZE{280, 70};
+    constexpr double MIDDLE_X = 220;
+    constexpr double ABOVE_FOOT = 663;
+    constexpr double DESIGN_HEIGHT = 960;
+    const double scale = ResolutionUtility::getInputTextfieldScale(context);
+    const double bottom = context.bounds().height;
+    // On a screen too wide to be drawn pixel for pixel, the height beyond the design's counts unscaled.
+    const double below = bottom - DESIGN_HEIGHT;
+    const double lift = ResolutionUtility::exceedsNonScaledResolution(context)
+                            ? below / ResolutionUtility::fullHdScale(context) - below
+                            : 0;
+    const double width = SIZE.x * scale;
+    const double height = SIZE.y * scale;
+    return {(context.offset() + MIDDLE_X) * scale - width / 2, (bottom - ABOVE_FOOT) * scale - lift + height / 2, width,
+            height};
+}
+
 FriendsCodeTab::FriendsCodeTab(IContext& context, InputTextField& input)
     : FriendsTab(context, "icon_request_2", text::FriendCodeTitle), _codeInputField(&input) {
     onPaper(addLabel(text::FriendCodePrompt, FontStyle::WINDOW_TITLE_SMALL, {50, 30}));
-    add(context.windowFactory().getCodeSlot(303), {16, 80})
+    add(context.windowFactory().getTallCodeSlot(303), {16, 80})
         ->addEventListener(TouchEvent::TOUCH, this, &FriendsCodeTab::onSlotTouch);
     addButton("btn_blue", text::AddFriend, {320, 80})->onTap(this, &FriendsCodeTab::onAdd);
     if (rewardIsOpen()) {

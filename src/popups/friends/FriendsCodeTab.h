@@ -9,9 +9,9 @@ class InputTextField;
 // Shows the player's own friend code, and asks the owner of a typed one to be friends.
 class FriendsCodeTab final : public FriendsTab {
 public:
-    // Where the input belongs, in the tab.
-    static constexpr Box INPUT{37, 80, 280, 70};
     static constexpr int INPUT_FONT_SIZE = 40;
+    // Where the input belongs, in stage pixels: over the code's slot, counted from the screen's foot.
+    static Box inputArea(const IContext& context);
 
     // The input is the window's.
     FriendsCodeTab(IContext& context, InputTextField& input);

@@ -38,9 +38,7 @@ MyFriendsWindow::MyFriendsWindow(IContext& context) : SwipeTabNavigator(context,
     _markerInset = 9;
     _shortestFlick = context.platform().device->dotsPerInch * TAP_INCHES;
 
-    constexpr Box INPUT = FriendsCodeTab::INPUT;
-    InputTextField* input = addInput({FIRST_TAB.x + INPUT.x, FIRST_TAB.y + INPUT.y, INPUT.width, INPUT.height},
-                                     FriendsCodeTab::INPUT_FONT_SIZE);
+    InputTextField* input = addInputOnStage(FriendsCodeTab::inputArea(context), FriendsCodeTab::INPUT_FONT_SIZE);
     _rankingTab = makeRef<FriendsRankingTab>(context);
     _facebookTab = makeRef<FriendsFacebookTab>(context);
     _codeTab = makeRef<FriendsCodeTab>(context, *input);

@@ -88,8 +88,9 @@ void PromotionPanel::addLine(int textId, double y) {
     onPaper(addLabel(textId, FontStyle::WINDOW_TITLE_SMALL, {90, y, 373, 45}));
 }
 
+// As wide as the title.
 void PromotionPanel::addExplanation(int textId) {
-    addLabel(textId, FontStyle::PRODUCT_LABEL, {30, 244, WIDTH - 60, 72}, HAlign::CENTER, VAlign::TOP);
+    addLabel(textId, FontStyle::PRODUCT_LABEL, {0, 244, WIDTH, 72}, HAlign::CENTER, VAlign::TOP);
 }
 
 // The line is centred on y.

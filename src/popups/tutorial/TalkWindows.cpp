@@ -126,13 +126,30 @@ TutorialModalBigTutorWindow::TutorialModalBigTutorWindow(IContext& context) : Wi
     SkelButton* ok = addButton(SkelButton::GREEN, text::Ok, {})->onFirstTap(this, &TutorialModalBigTutorWindow::onOk);
     centreAcross(*ok, width);
     ok->setY(HEIGHT - 35 - boxOf(*ok).height);
-    _text = onPaper(addLabel("", FontStyle::WINDOW_TITLE_SMALL, {30, 15, width - 60.0, ok->y() - 19}));
+    _wordsBox = {30, 15, width - 60.0, HEIGHT - ok->y() - 14};
+    _text = onPaper(addLabel("", FontStyle::WINDOW_TITLE_SMALL, _wordsBox, HAlign::CENTER, VAlign::TOP));
     setPosition(-context.offset(), context.bounds().height - HEIGHT);
 }
 
 void TutorialModalBigTutorWindow::init(const std::string& words) {
     _text->setText(words);
+    _text->whenLaidOut([this] { fitWords(); });
     highlightAll();
+}
+
+void TutorialModalBigTutorWindow::scaleWords(double scale, double shift) {
+    _wordsScale = scale;
+    _wordsShift = shift;
+    _text->whenLaidOut([this] { fitWords(); });
+}
+
+// Rows that would reach below the box are drawn smaller, about the middle of the box's width.
+void TutorialModalBigTutorWindow::fitWords() {
+    const double rows = _text->getTextHeight();
+    const double scale = std::min(_wordsScale, _wordsBox.height / rows);
+    _text->reset(cut(_wordsBox.width), cut(std::max(_wordsBox.height, rows)), _text->fontStyle(), _text->text());
+    _text->setScale(scale);
+    _text->setPosition(_wordsBox.x + _wordsShift + _wordsBox.width * (_wordsScale - scale) / 2, _wordsBox.y);
 }
 
 }  // namespace skv

@@ -107,11 +107,17 @@ public:
 
     void init(const std::string& words);
     StyledTextField& body() const { return *_text; }
+    // Draws the words at another scale, from a place further right.
+    void scaleWords(double scale, double shift);
 
 private:
     void onOk() { dispatch(SkelEvents::OK); }
+    void fitWords();
 
     Ref<StyledTextField> _text;
+    Box _wordsBox;
+    double _wordsScale = 1;
+    double _wordsShift = 0;
 };
 
 }  // namespace skv

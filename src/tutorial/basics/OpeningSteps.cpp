@@ -153,10 +153,7 @@ void chooseAvatar(State& step, EventDispatcher& introEnd) {
 void stagedScene(State& step) {
     const auto window = step.windows().open<TutorialModalBigTutorWindow>();
     window->init(step.context().language().getText(text::TutorialOpening));
-    if (step.speaks(LanguageType::ZH_ZH)) {
-        window->body().setScale(0.9);
-        window->body().setX(window->body().x() + 30);
-    }
+    if (step.speaks(LanguageType::ZH_ZH)) window->scaleWords(0.9, 30);
     step.topPanel().setVisible(false);
     const auto scene = makeRef<StagedScene>(step.context(), step.level());
 

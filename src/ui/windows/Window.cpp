@@ -108,8 +108,13 @@ SkelIconizedButton* Window::addOkPriceButton(const std::string& words) {
 
 InputTextField* Window::addInput(Box box, int fontSize) {
     const double scale = ResolutionUtility::getInputTextfieldScale(_context);
-    const Box area{(_context.offset() + _restingPlace.x + box.x) * scale, (_restingPlace.y + box.y) * scale,
-                   box.width * scale, box.height * scale};
+    return addInputOnStage({(_context.offset() + _restingPlace.x + box.x) * scale, (_restingPlace.y + box.y) * scale,
+                            box.width * scale, box.height * scale},
+                           fontSize);
+}
+
+InputTextField* Window::addInputOnStage(Box area, int fontSize) {
+    const double scale = ResolutionUtility::getInputTextfieldScale(_context);
     if (_input) _input->destroy();
     _input = makeRef<InputTextField>(_context, area, cut(fontSize * scale));
     _input->setVisible(false);

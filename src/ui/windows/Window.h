@@ -77,6 +77,8 @@ protected:
     // The window's one text input, added after setOffset. It is made hidden: give it the focus in
     // onAnimationCompleted. It hides while the window is hidden or leaving, and goes with it.
     InputTextField* addInput(Box box, int fontSize = 36);
+    // The same, for an area given in stage pixels.
+    InputTextField* addInputOnStage(Box area, int fontSize);
 
     void playPopupSound() const;
 

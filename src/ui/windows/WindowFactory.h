@@ -57,6 +57,8 @@ public:
     Ref<SkelSprite> getWideSlot(double height) const;
     Ref<SkelSprite> getDailySlot(double factor) const;
     Ref<SkelSprite> getCodeSlot(double width) const;
+    // For a code input that stands lower than the slot's top.
+    Ref<SkelSprite> getTallCodeSlot(double width) const;
     Ref<SkelSprite> getTalkBalloon(double width) const;
     // Lays the words out on the face of the talk balloon in `balloon`, from their field at `at` scaled by `scale`:
     // their drawn shapes are centred across the face, and drawn smaller about the field's middle where they would not

@@ -35,6 +35,15 @@ int middlePiecesFor(double height) {
     return roundUp((height - WindowFactory::TOP_HEIGHT - WindowFactory::BOTTOM_HEIGHT) / WindowFactory::MIDDLE_HEIGHT);
 }
 
+Ref<SkelSprite> codeSlot(IContext& context, std::string_view art, double width) {
+    constexpr double END = 30;
+    auto slot = makeRef<SkelSprite>(context);
+    slot->addPicture(concat(art, "_left"));
+    slot->addStretched(concat(art, "_mid"), {END, 0}, width - 2 * END);
+    slot->addPicture(concat(art, "_right"), {width - END, 0});
+    return slot;
+}
+
 }  // namespace
 
 double WindowFactory::backgroundHeight(double height) {
@@ -115,12 +124,11 @@ Ref<SkelSprite> WindowFactory::getDailySlot(double factor) const {
 }
 
 Ref<SkelSprite> WindowFactory::getCodeSlot(double width) const {
-    constexpr double END = 30;
-    auto slot = makeRef<SkelSprite>(_context);
-    slot->addPicture("code_slot_left");
-    slot->addStretched("code_slot_mid", {END, 0}, width - 2 * END);
-    slot->addPicture("code_slot_right", {width - END, 0});
-    return slot;
+    return codeSlot(_context, "code_slot", width);
+}
+
+Ref<SkelSprite> WindowFactory::getTallCodeSlot(double width) const {
+    return codeSlot(_context, "code_slot_tall", width);
 }
 
 // The piece named "right" is the one with the tail, and stands at the left.
