@@ -239,12 +239,17 @@ TEST(Transport, WithoutAPortItListensOnTheOwnersSocketAndNoTcpPort) {
         for (const std::string table : {"tcp", "tcp6"}) {
             for (const std::string& inode : inodesIn(server.pid(), table, 9)) EXPECT_FALSE(held.contains(inode));
         }
+        // It is bound through the descriptor of the folder that it checked, which is the folder of the path.
         std::ifstream unixTable(platform::concat("/proc/", server.pid(), "/net/unix"));
+        const std::string throughFolder = "/proc/self/fd/";
         int listening = 0;
         for (std::string line; std::getline(unixTable, line);) {
             std::istringstream words(line);
             std::vector<std::string> fields{std::istream_iterator<std::string>(words), {}};
-            if (fields.size() == 8 && fields[7] == socketPath && held.contains(fields[6])) ++listening;
+            if (fields.size() != 8 || !held.contains(fields[6]) || !fields[7].starts_with(throughFolder)) continue;
+            const fs::path bound = fields[7].substr(throughFolder.size());
+            const fs::path folder = fs::read_symlink(platform::concat("/proc/", server.pid(), "/fd/", bound.parent_path().string()));
+            if (folder / bound.filename() == socketPath) ++listening;
         }
         EXPECT_EQ(listening, 1);
         EXPECT_EQ(server.end(), 0);

@@ -23,6 +23,7 @@
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/Sqlite.h"
 #include "platform/desktop/SystemClock.h"
+#include "platform/desktop/TrustedFolder.h"
 
 namespace platform {
 namespace {
@@ -55,7 +56,7 @@ DesktopPlatform::DesktopPlatform(const std::string& storageFolder) : StorageLock
     clock = std::make_shared<SystemClock>();
     random = std::make_shared<Random>(randomSeed());
     loop = std::make_shared<Loop>(*clock);
-    files = std::make_shared<Files>(assetsBesideProgram(), storageFolder);
+    files = std::make_shared<Files>(assetsBesideProgram(), storage().inside());
     device = std::make_shared<Device>(describeDevice(*files));
     host = std::make_shared<DesktopHost>();
     overlay = std::make_shared<Overlay>();

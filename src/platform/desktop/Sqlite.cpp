@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <map>
 
 namespace platform {
@@ -39,11 +40,41 @@ SqlValue columnValue(sqlite3_stmt* statement, int column) {
     }
 }
 
+// The system's files as SQLite knows them, but for one thing: a path is taken as it is given. SQLite would follow
+// every link in it, and then reach the file and its journals by where the links led at that moment, where a path
+// through a trusted folder's descriptor is to reach the folder that was checked, wherever it is now.
+class NamedAsGiven {
+public:
+    static const char* name() {
+        static const NamedAsGiven registered;
+        return registered._vfs.zName;
+    }
+
+private:
+    NamedAsGiven() : _vfs(*sqlite3_vfs_find(nullptr)) {
+        // The rest, the system's own data too, is the system's.
+        _vfs.zName = "skelvane-named-as-given";
+        _vfs.xFullPathname = fullPathname;
+        _system = sqlite3_vfs_find(nullptr);
+        sqlite3_vfs_register(&_vfs, 0);
+    }
+
+    static int fullPathname(sqlite3_vfs*, const char* name, int size, char* full) {
+        if (name[0] != '/') return _system->xFullPathname(_system, name, size, full);
+        if (static_cast<int>(std::strlen(name)) >= size) return SQLITE_CANTOPEN;
+        std::strcpy(full, name);
+        return SQLITE_OK;
+    }
+
+    sqlite3_vfs _vfs;
+    static inline sqlite3_vfs* _system = nullptr;
+};
+
 class Connection final : public SqlConnection {
 public:
     Connection(const std::string& path, int flags) {
         sqlite3* opened = nullptr;
-        const int code = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+        const int code = sqlite3_open_v2(path.c_str(), &opened, flags, NamedAsGiven::name());
         _database.reset(opened);
         check(code);
         check(sqlite3_busy_timeout(opened, LOCK_WAIT_MILLIS));

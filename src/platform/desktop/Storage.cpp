@@ -13,22 +13,13 @@
 #include "platform/Digest.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "platform/desktop/TrustedFolder.h"
 
 namespace platform {
 namespace {
 
 constexpr std::string_view DEVICE_ID_FILE = "device-id";
 constexpr std::size_t DEVICE_ID_BYTES = 16;
-
-// Gives the reason of the first step that failed, or 0. A folder that is there already is no failure.
-int makeFolders(const std::string& folder) {
-    int failure = 0;
-    for (std::size_t end = 0; end != folder.npos;) {
-        end = folder.find('/', end + 1);
-        if (mkdir(folder.substr(0, end).c_str(), S_IRWXU) != 0 && errno != EEXIST && !failure) failure = errno;
-    }
-    return failure;
-}
 
 }  // namespace
 
@@ -39,13 +30,12 @@ std::string defaultStorageFolder() {
 }
 
 StorageLock::StorageLock(const std::string& folder) {
-    const int unmade = makeFolders(folder);
-    if (access(folder.c_str(), W_OK) == 0) {
-        _file = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    } else if (errno == ENOENT && unmade) {
-        // The folder is missing because it could not be made, which says more.
-        errno = unmade;
+    try {
+        _folder = std::make_unique<TrustedFolder>(folder);
+    } catch (const std::runtime_error& fault) {
+        throw std::runtime_error(concat("Skelvane cannot save in ", folder, ": ", fault.what()));
     }
+    _file = openat(_folder->descriptor(), "lock", O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
     if (_file < 0) throw std::runtime_error(concat("Skelvane cannot save in ", folder, ": ", std::strerror(errno)));
     if (flock(_file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_file);
