@@ -113,7 +113,8 @@ int SocketPlace::replaceIfGone() {
         // A lock whose file has gone keeps no second server away, so a new one is taken in its place, in the folder
         // made and checked again if that has gone too.
         if (!ownLockThere()) {
-            std::unique_ptr<platform::TrustedFolder> folder = _folder->stillAtItsPath() ? nullptr : checkedFolder(_path);
+            std::unique_ptr<platform::TrustedFolder> folder =
+                _folder->stillAtItsPath() ? nullptr : checkedFolder(_path);
             const int lock = takeLock(folder ? *folder : *_folder, _path);
             close(_lock);
             _lock = lock;
@@ -153,8 +154,8 @@ int SocketPlace::replaceIfGone() {
 bool SocketPlace::ownSocketThere() const {
     struct stat found {};
     return _bound && _folder->stillAtItsPath() &&
-           fstatat(_folder->descriptor(), _name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 &&
-           S_ISSOCK(found.st_mode) && found.st_dev == _device && found.st_ino == _inode;
+           fstatat(_folder->descriptor(), _name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISSOCK(found.st_mode) &&
+           found.st_dev == _device && found.st_ino == _inode;
 }
 
 // The lock is open, so its inode is not another file's either.

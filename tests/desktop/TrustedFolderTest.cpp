@@ -198,7 +198,8 @@ TEST(TrustedFolder, TheGamesConnectionsGoOnlyThroughTheSocketFolderThatItChecked
     if (attacker == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (setresgid(NOBODY, NOBODY, NOBODY) != 0 || setresuid(NOBODY, NOBODY, NOBODY) != 0 ||
-            mkdir(his.c_str(), 0755) != 0 || symlink((kept.path() + "/agent.sock").c_str(), (his + "/server.sock").c_str()))
+            mkdir(his.c_str(), 0755) != 0 ||
+            symlink((kept.path() + "/agent.sock").c_str(), (his + "/server.sock").c_str()))
             _exit(1);
         for (;;) {
             rename(his.c_str(), place.c_str());

@@ -18,7 +18,8 @@ void waitFor(const std::function<bool()>& condition, const std::string& what);
 
 // Thrown when the game ends before it has loaded, with its wait status and what it said.
 struct NotStarted : std::runtime_error {
-    NotStarted(int status, const std::string& log) : std::runtime_error("the game did not start:\n" + log), status(status), log(log) {}
+    NotStarted(int status, const std::string& log)
+        : std::runtime_error("the game did not start:\n" + log), status(status), log(log) {}
 
     int status;
     std::string log;

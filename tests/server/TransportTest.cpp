@@ -250,7 +250,8 @@ TEST(Transport, WithoutAPortItListensOnTheOwnersSocketAndNoTcpPort) {
             std::vector<std::string> fields{std::istream_iterator<std::string>(words), {}};
             if (fields.size() != 8 || !held.contains(fields[6]) || !fields[7].starts_with(throughFolder)) continue;
             const fs::path bound = fields[7].substr(throughFolder.size());
-            const fs::path folder = fs::read_symlink(platform::concat("/proc/", server.pid(), "/fd/", bound.parent_path().string()));
+            const fs::path folder =
+                fs::read_symlink(platform::concat("/proc/", server.pid(), "/fd/", bound.parent_path().string()));
             if (folder / bound.filename() == socketPath) ++listening;
         }
         EXPECT_EQ(listening, 1);
@@ -564,7 +565,6 @@ TEST(Transport, TheSocialNetworkNamesItsOwnAddressNotTheHostItWasAskedAs) {
               std::string(platform::localServerRoot()) + "social/picture/100001.png");
 }
 
-
 std::string contentVersionOn(const std::string& socketPath) {
     const std::string answer = askOnSocket(
         socketPath, "GET /get_current_content_version.php HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
@@ -589,8 +589,9 @@ TEST(Transport, TheDataFolderIsTheOneCheckedAtTheStartUnderFoldersThatOnlyThePla
         uid_t owner;
         const char* says;
     };
-    for (const Case& each : {Case{"a parent that anyone may write", 0777, geteuid(), "may be written by others, and is not sticky"},
-                             Case{"a parent of another user", 0755, NOBODY, "belongs to another user"}}) {
+    for (const Case& each :
+         {Case{"a parent that anyone may write", 0777, geteuid(), "may be written by others, and is not sticky"},
+          Case{"a parent of another user", 0755, NOBODY, "belongs to another user"}}) {
         SCOPED_TRACE(each.name);
         const TempFolder parent;
         const std::string data = parent.path() + "/data";
@@ -616,8 +617,8 @@ TEST(Transport, TheDataFolderIsTheOneCheckedAtTheStartUnderFoldersThatOnlyThePla
             EXPECT_NE(contentVersionOn(socketPath), "666") << "his content is served";
         }
         EXPECT_TRUE(server.refused());
-        EXPECT_EQ(server.said(), platform::concat("skelvane-server: ", data, " cannot be trusted: ", parent.path(), ' ',
-                                                  each.says));
+        EXPECT_EQ(server.said(),
+                  platform::concat("skelvane-server: ", data, " cannot be trusted: ", parent.path(), ' ', each.says));
         EXPECT_EQ(fs::exists(data + "/server.db"), false);
         ASSERT_EQ(chown(parent.path().c_str(), geteuid(), static_cast<gid_t>(-1)), 0);
     }
