@@ -47,7 +47,7 @@ StorageLock::~StorageLock() {
     close(_file);
 }
 
-std::string storedDeviceId(Files& files) {
+std::string storedDeviceId(Files& files, const std::string& folder) {
     const std::optional<std::string> stored = files.read(Folder::STORAGE, DEVICE_ID_FILE);
     if (stored && !trim(*stored).empty()) return std::string(trim(*stored));
 
@@ -55,7 +55,7 @@ std::string storedDeviceId(Files& files) {
     const bool unreadable = !stored && files.exists(Folder::STORAGE, DEVICE_ID_FILE);
     const std::string id = toHex(secureRandomBytes(DEVICE_ID_BYTES));
     if (unreadable || !files.write(DEVICE_ID_FILE, id + '\n')) {
-        throw std::runtime_error(concat("Skelvane cannot keep ", *files.path(Folder::STORAGE, DEVICE_ID_FILE), '.'));
+        throw std::runtime_error(concat("Skelvane cannot keep ", folder, '/', DEVICE_ID_FILE, '.'));
     }
     return id;
 }

@@ -30,7 +30,8 @@ private:
     int _file = -1;
 };
 
-// The random id that is kept beside the save, made on the first call. Throws when it cannot be kept.
-std::string storedDeviceId(Files& files);
+// The random id that is kept beside the save, made on the first call. Throws when it cannot be kept, naming it in
+// `folder`, the storage folder as the player knows it.
+std::string storedDeviceId(Files& files, const std::string& folder);
 
 }  // namespace platform
