@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstring>
 #include <map>
+#include <string_view>
 
 namespace platform {
 
@@ -19,6 +21,8 @@ using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 constexpr std::size_t MOST_STATEMENTS_KEPT = 16;
+// As many links as the system itself follows in one path.
+constexpr int MAX_LINKS = 40;
 
 int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
     if (const auto* whole = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *whole);
@@ -40,9 +44,10 @@ SqlValue columnValue(sqlite3_stmt* statement, int column) {
     }
 }
 
-// The system's files as SQLite knows them, but for one thing: a path is taken as it is given. SQLite would follow
-// every link in it, and then reach the file and its journals by where the links led at that moment, where a path
-// through a trusted folder's descriptor is to reach the folder that was checked, wherever it is now.
+// The system's files as SQLite knows them, but for one thing: the folders of a path are taken as they are given.
+// SQLite would follow every link in it, and then reach the file and its journals by where the links led at that
+// moment, where a path through a trusted folder's descriptor is to reach the folder that was checked, wherever it is
+// now. The file itself, which SQLite opens only once it is no link, is followed as SQLite would.
 class NamedAsGiven {
 public:
     static const char* name() {
@@ -61,8 +66,16 @@ private:
 
     static int fullPathname(sqlite3_vfs*, const char* name, int size, char* full) {
         if (name[0] != '/') return _system->xFullPathname(_system, name, size, full);
-        if (static_cast<int>(std::strlen(name)) >= size) return SQLITE_CANTOPEN;
-        std::strcpy(full, name);
+        std::string path = name;
+        std::string target(PATH_MAX, '\0');
+        for (int links = 0; links < MAX_LINKS; ++links) {
+            const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+            if (length <= 0) break;
+            const std::string_view step(target.data(), length);
+            path = step.front() == '/' ? std::string(step) : path.substr(0, path.rfind('/') + 1).append(step);
+        }
+        if (static_cast<int>(path.size()) >= size) return SQLITE_CANTOPEN;
+        std::strcpy(full, path.c_str());
         return SQLITE_OK;
     }
 
