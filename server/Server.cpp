@@ -6,6 +6,7 @@
 
 #include "platform/Text.h"
 #include "platform/desktop/LocalServer.h"
+#include "platform/desktop/TrustedFolder.h"
 
 namespace server {
 
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr int FORBIDDEN = 403;
 constexpr std::string_view WEB = "http://";
-constexpr std::string_view DATABASE = "/server.db";
+constexpr std::string_view DATABASE = "server.db";
 
 std::string programFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -22,17 +23,15 @@ std::string programFolder() {
 
 }  // namespace
 
-void checkDataFolder(const std::string& dataFolder) {
-    if (std::string fault = platform::dataPlaceFault(dataFolder, true); !fault.empty()) throw std::runtime_error(fault);
-    const std::string database = platform::concat(dataFolder, DATABASE);
+std::unique_ptr<platform::TrustedFolder> checkedDataFolder(const std::string& dataFolder) {
+    auto folder = std::make_unique<platform::TrustedFolder>(dataFolder);
+    const std::string database(DATABASE);
     const std::pair<std::string, bool> places[] = {
-        {dataFolder + "/run", true}, {database, false}, {database + "-wal", false}, {database + "-shm", false}};
-    for (const auto& [path, isFolder] : places) {
-        std::error_code unread;
-        if (!std::filesystem::exists(std::filesystem::symlink_status(path, unread))) continue;
-        if (std::string fault = platform::dataPlaceFault(path, isFolder); !fault.empty())
-            throw std::runtime_error(fault);
+        {"run", true}, {database, false}, {database + "-wal", false}, {database + "-shm", false}};
+    for (const auto& [name, isFolder] : places) {
+        if (std::string fault = folder->entryFault(name, isFolder); !fault.empty()) throw std::runtime_error(fault);
     }
+    return folder;
 }
 
 Server::Server(int port, const std::string& dataFolder, const Limits& limits)
@@ -43,11 +42,12 @@ Server::Server(const OnSocket& socket, const std::string& dataFolder, const Limi
 
 Server::Server(std::optional<OnSocket> socket, int port, const std::string& dataFolder, const Limits& limits)
     : _limits(limits),
-      _database(platform::concat(dataFolder, DATABASE)),
+      _data(checkedDataFolder(dataFolder)),
+      _database(_data->inside(DATABASE)),
       _game(_database, _budget, _limits),
       _social(_database, _game, _limits, [this] { return address(); }),
       _statistics(_database, _limits),
-      _static(programFolder(), dataFolder) {
+      _static(programFolder(), _data->inside()) {
     // The static host takes whatever is left, so it comes last.
     for (RouteGroup* group : std::initializer_list<RouteGroup*>{&_game, &_social, &_statistics, &_static})
         group->addRoutes(_routes);

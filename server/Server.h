@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/desktop/TrustedFolder.h"
 #include "server/ByteBudget.h"
 #include "server/Database.h"
 #include "server/GameServer.h"
@@ -22,9 +23,10 @@ struct OnSocket {
     std::string path;
 };
 
-// Throws, naming the place and what is wrong, when the data folder, its "run" folder or a file of the database is a
-// link, belongs to another user or may be written by others: whoever may write there could put his own in their place.
-void checkDataFolder(const std::string& dataFolder);
+// The data folder, made if it is missing, checked as a trusted folder, with its "run" folder and the files of the
+// database: throws, naming the place and what is wrong, when one is a link, belongs to another user or may be written
+// by others, since whoever may write there could put his own in their place.
+std::unique_ptr<platform::TrustedFolder> checkedDataFolder(const std::string& dataFolder);
 
 // The stand-in for all of the game's peers. It serves this machine only, on threads of its own, for as long as it
 // lives: its owner on a socket, or on a TCP port of 127.0.0.1 whoever names it as its own site.
@@ -33,7 +35,8 @@ public:
     static constexpr int ANY_PORT = 0;
     static constexpr std::size_t BUFFERED_BYTES = 64 << 20;
 
-    // The data folder must exist. Throws when the port or the database cannot be had.
+    // Throws when the data folder may not be trusted (see checkedDataFolder), or when the port or the database cannot
+    // be had. The database and the published files are reached through the folder checked at the start.
     Server(int port, const std::string& dataFolder, const Limits& limits = {});
     // Throws when the socket's folder is not the owner's alone, or when another server listens there.
     Server(const OnSocket& socket, const std::string& dataFolder, const Limits& limits = {});
@@ -53,6 +56,7 @@ private:
     bool fromOwnSite(const Request& request) const;
 
     Limits _limits;
+    std::unique_ptr<platform::TrustedFolder> _data;
     // What requests, answers and the work on them hold in memory at once.
     ByteBudget _budget{BUFFERED_BYTES};
     Database _database;

@@ -14,13 +14,11 @@
 #include <stdexcept>
 
 #include "platform/Text.h"
-#include "platform/desktop/LocalServer.h"
 
 namespace server {
 
 namespace {
 
-constexpr mode_t OWNER_ONLY = S_IRWXU;
 constexpr const char* LOCK_NAME = "server.lock";
 constexpr mode_t LOCK_MODE = S_IRUSR | S_IWUSR | S_ISVTX;
 
@@ -32,11 +30,9 @@ void say(const std::string& what) {
     std::cerr << "skelvane-server: " << what << std::endl;
 }
 
-// The folder is made here if it is missing, but one that is there is used only if nobody else can reach into it.
-void checkFolder(const std::string& folder) {
-    if (mkdir(folder.c_str(), OWNER_ONLY) != 0 && errno != EEXIST)
-        fail(platform::concat("cannot make ", folder, ": ", std::strerror(errno)));
-    if (const std::string fault = platform::socketFolderFault(folder); !fault.empty()) fail(fault);
+std::unique_ptr<platform::TrustedFolder> checkedFolder(const std::string& socketPath) {
+    return std::make_unique<platform::TrustedFolder>(std::filesystem::path(socketPath).parent_path(),
+                                                     platform::TrustedFolder::Privacy::PRIVATE);
 }
 
 std::string lockPath(const std::string& socketPath) {
@@ -44,9 +40,9 @@ std::string lockPath(const std::string& socketPath) {
 }
 
 // Whoever holds the lock serves on the socket, so a second server leaves the first one's socket alone.
-int takeLock(const std::string& socketPath) {
+int takeLock(const platform::TrustedFolder& folder, const std::string& socketPath) {
     const std::string path = lockPath(socketPath);
-    const int lock = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, LOCK_MODE);
+    const int lock = openat(folder.descriptor(), LOCK_NAME, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, LOCK_MODE);
     if (lock < 0) fail(platform::concat("cannot open the lock ", path, ": ", std::strerror(errno)));
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         close(lock);
@@ -63,25 +59,24 @@ int takeLock(const std::string& socketPath) {
 
 }  // namespace
 
-SocketPlace::SocketPlace(std::string socketPath) : _path(std::move(socketPath)) {
-    const std::string folder = std::filesystem::path(_path).parent_path();
-    checkFolder(folder);
-
-    _lock = takeLock(_path);
-
+SocketPlace::SocketPlace(std::string socketPath)
+    : _path(std::move(socketPath)),
+      _name(std::filesystem::path(_path).filename()),
+      _folder(checkedFolder(_path)),
+      _lock(takeLock(*_folder, _path)) {
     // With the lock held, a socket that is there was left by a server that has died.
     struct stat found {};
-    if (lstat(_path.c_str(), &found) == 0) {
+    if (fstatat(_folder->descriptor(), _name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0) {
         if (!S_ISSOCK(found.st_mode)) {
             close(_lock);
             fail(platform::concat(_path, " is in the way"));
         }
-        unlink(_path.c_str());
+        unlinkat(_folder->descriptor(), _name.c_str(), 0);
     }
 }
 
 SocketPlace::~SocketPlace() {
-    if (ownSocketThere()) unlink(_path.c_str());
+    if (ownSocketThere()) unlinkat(_folder->descriptor(), _name.c_str(), 0);
     close(_lock);
 }
 
@@ -91,15 +86,18 @@ int SocketPlace::listen() {
     const auto cannot = [&](int error) {
         fail(platform::concat("cannot listen on ", _path, ": ", std::strerror(error)));
     };
-    if (_path.size() >= sizeof(address.sun_path)) cannot(ENAMETOOLONG);
-    _path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+    // Bound through the folder that was checked, whatever its path has been made to name since.
+    const std::string bound = _folder->inside(_name);
+    if (bound.size() >= sizeof(address.sun_path)) cannot(ENAMETOOLONG);
+    bound.copy(address.sun_path, sizeof(address.sun_path) - 1);
     const int listening = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (listening < 0) cannot(errno);
     struct stat made {};
-    // The folder is its owner's alone, so what is at the path once it is bound is this socket's file.
+    // The folder is its owner's alone, so what is in it once the socket is bound is this socket's file.
+    const int folder = _folder->descriptor();
     if (bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::listen(listening, SOMAXCONN) != 0 || lstat(_path.c_str(), &made) != 0 ||
-        chmod(_path.c_str(), (made.st_mode & ALLPERMS) | S_ISVTX) != 0) {
+        ::listen(listening, SOMAXCONN) != 0 || fstatat(folder, _name.c_str(), &made, AT_SYMLINK_NOFOLLOW) != 0 ||
+        fchmodat(folder, _name.c_str(), (made.st_mode & ALLPERMS) | S_ISVTX, 0) != 0) {
         const int error = errno;
         close(listening);
         cannot(error);
@@ -113,12 +111,17 @@ int SocketPlace::listen() {
 int SocketPlace::replaceIfGone() {
     try {
         // A lock whose file has gone keeps no second server away, so a new one is taken in its place, in the folder
-        // made again if that has gone too.
+        // made and checked again if that has gone too.
         if (!ownLockThere()) {
-            checkFolder(std::filesystem::path(_path).parent_path());
-            const int lock = takeLock(_path);
+            std::unique_ptr<platform::TrustedFolder> folder =
+                _folder->stillAtItsPath() ? nullptr : checkedFolder(_path);
+            const int lock = takeLock(folder ? *folder : *_folder, _path);
             close(_lock);
             _lock = lock;
+            if (folder) {
+                _folder = std::move(folder);
+                _bound = false;
+            }
             say(platform::concat("the lock ", lockPath(_path), " had gone; holding a new one there"));
         }
     } catch (const std::runtime_error& error) {
@@ -130,7 +133,7 @@ int SocketPlace::replaceIfGone() {
         return -1;
     }
     struct stat found {};
-    if (lstat(_path.c_str(), &found) == 0) {
+    if (fstatat(_folder->descriptor(), _name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0) {
         report(platform::concat(_path,
                                 " is not this server's socket; it is left alone, and the server listens there "
                                 "again once it has gone"));
@@ -150,15 +153,17 @@ int SocketPlace::replaceIfGone() {
 // A bound socket holds on to its file, gone from the folder or not, so while it is open no other file takes its inode.
 bool SocketPlace::ownSocketThere() const {
     struct stat found {};
-    return _bound && lstat(_path.c_str(), &found) == 0 && S_ISSOCK(found.st_mode) && found.st_dev == _device &&
-           found.st_ino == _inode;
+    return _bound && _folder->stillAtItsPath() &&
+           fstatat(_folder->descriptor(), _name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0 && S_ISSOCK(found.st_mode) &&
+           found.st_dev == _device && found.st_ino == _inode;
 }
 
 // The lock is open, so its inode is not another file's either.
 bool SocketPlace::ownLockThere() const {
     struct stat held {};
     struct stat there {};
-    return fstat(_lock, &held) == 0 && lstat(lockPath(_path).c_str(), &there) == 0 && held.st_dev == there.st_dev &&
+    return _folder->stillAtItsPath() && fstat(_lock, &held) == 0 &&
+           fstatat(_folder->descriptor(), LOCK_NAME, &there, AT_SYMLINK_NOFOLLOW) == 0 && held.st_dev == there.st_dev &&
            held.st_ino == there.st_ino;
 }
 

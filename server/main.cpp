@@ -4,7 +4,6 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -68,9 +67,6 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
     try {
         umask(S_IRWXG | S_IRWXO);
-        if (std::error_code unread; !std::filesystem::exists(std::filesystem::symlink_status(dataFolder, unread)))
-            std::filesystem::create_directories(dataFolder);
-        server::checkDataFolder(dataFolder);
         std::unique_ptr<server::Server> running;
         if (onPort->count() > 0) {
             running = std::make_unique<server::Server>(port, dataFolder, limits);

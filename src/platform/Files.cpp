@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/Log.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -21,6 +22,8 @@ public:
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
+
+    bool isOpen() const { return _fd >= 0; }
 
     std::optional<std::string> readAll() const {
         struct stat status {};
@@ -77,9 +80,20 @@ std::optional<std::string> Files::read(Folder folder, std::string_view name) con
 bool Files::write(std::string_view name, std::string_view bytes) {
     if (!isSafeName(name)) return false;
     const std::string draft = concat(name, ".part");
-    if (OpenFile(*path(Folder::STORAGE, draft), O_WRONLY | O_CREAT | O_TRUNC).writeAll(bytes) && rename(draft, name)) {
-        return true;
+    const std::string draftPath = *path(Folder::STORAGE, draft);
+    // A draft that is there was left by a write that never ended. It is made afresh, never written where it lies:
+    // one that another user left could be his to read, or become the file.
+    struct stat stale {};
+    if (lstat(draftPath.c_str(), &stale) == 0) {
+        if (stale.st_uid != geteuid()) {
+            logInfo("A file is not kept, since the draft in its place belongs to another user:", draft);
+            return false;
+        }
+        unlink(draftPath.c_str());
     }
+    const OpenFile made(draftPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (!made.isOpen()) return false;
+    if (made.writeAll(bytes) && rename(draft, name)) return true;
     remove(draft);
     return false;
 }

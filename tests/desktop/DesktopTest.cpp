@@ -40,7 +40,7 @@ TEST(Desktop, KeepsItsIdInAPrivateFolderThatOneGameHoldsAtATime) {
 }
 
 TEST(Desktop, SaysInOneLineWhyItCannotStart) {
-    EXPECT_EQ(startError("/dev/null/saves"), "Skelvane cannot save in /dev/null/saves: Not a directory");
+    EXPECT_EQ(startError("/dev/null/saves"), "Skelvane cannot save in /dev/null/saves: /dev/null is not a folder");
     // Nobody may make a folder there, not even root: the reason is that, not the folder's absence.
     const std::string refused = startError("/sys/skelvane/saves");
     EXPECT_TRUE(refused.starts_with("Skelvane cannot save in /sys/skelvane/saves: ")) << refused;

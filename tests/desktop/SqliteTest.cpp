@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/desktop/Sqlite.h"
+#include "platform/desktop/TrustedFolder.h"
 #include "support/TestPlatform.h"
 
 namespace platform {
@@ -27,6 +30,27 @@ TEST(Sqlite, AStatementRunAgainKeepsNothingOfTheRunBefore) {
     database->execute(insert, {std::string("d"), std::string("fourth")});
     EXPECT_EQ(database->execute(select).rows.size(), 4);
     EXPECT_EQ(database->execute("SELECT count(*) FROM sqlite_schema").rows.at(0).at(0), SqlValue(std::int64_t{42}));
+}
+
+// A database opened through a trusted folder's descriptor writes its journal beside it, in the folder that was checked,
+// however its path is changed later; and one that is a link is opened where it leads, as SQLite opens it.
+TEST(Sqlite, ADatabaseKeepsToTheFolderThroughWhichItWasOpened) {
+    namespace fs = std::filesystem;
+    const test::TempFolder above;
+    const std::string path = above.path() + "/folder";
+    const TrustedFolder folder(path);
+    const auto database = Sqlite().open(folder.inside("test.db"), SqlMode::READ_WRITE);
+    database->execute("CREATE TABLE Kept (A)");
+    fs::rename(path, above.path() + "/moved");
+    // A journal cannot be made at the path, and is not made there.
+    fs::create_directories(path + "/test.db-journal");
+    database->execute("INSERT INTO Kept VALUES (1)");
+    const auto moved = Sqlite().open(above.path() + "/moved/test.db", SqlMode::READ_ONLY);
+    EXPECT_EQ(moved->execute("SELECT A FROM Kept").rows, std::vector<std::vector<SqlValue>>{{std::int64_t{1}}});
+
+    fs::create_symlink(above.path() + "/moved/test.db", above.path() + "/link.db");
+    EXPECT_EQ(Sqlite().open(above.path() + "/link.db", SqlMode::READ_ONLY)->execute("SELECT A FROM Kept").rows.size(),
+              1u);
 }
 
 }  // namespace

@@ -129,9 +129,10 @@ void Program::start(const DataFolder& data, std::vector<std::string> variables,
     try {
         waitFor(
             [&] {
-                if (waitpid(_id, nullptr, WNOHANG) == 0) return log().find("game started") != std::string::npos;
+                int status = 0;
+                if (waitpid(_id, &status, WNOHANG) == 0) return log().find("game started") != std::string::npos;
                 _id = 0;
-                throw std::runtime_error("the game did not start:\n" + log());
+                throw NotStarted(status, log());
             },
             "the game to load");
     } catch (...) {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,15 @@ class TestServer;
 
 // Polls by the real clock, and throws when that has taken far too long.
 void waitFor(const std::function<bool()>& condition, const std::string& what);
+
+// Thrown when the game ends before it has loaded, with its wait status and what it said.
+struct NotStarted : std::runtime_error {
+    NotStarted(int status, const std::string& log)
+        : std::runtime_error("the game did not start:\n" + log), status(status), log(log) {}
+
+    int status;
+    std::string log;
+};
 
 // A data folder for the real program.
 class DataFolder : public TempFolder {

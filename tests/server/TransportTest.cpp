@@ -1,6 +1,7 @@
 // Who reaches the server: its owner on a socket in a folder of his own, and on a TCP port only requests that name the
 // port as their own site.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -239,12 +241,18 @@ TEST(Transport, WithoutAPortItListensOnTheOwnersSocketAndNoTcpPort) {
         for (const std::string table : {"tcp", "tcp6"}) {
             for (const std::string& inode : inodesIn(server.pid(), table, 9)) EXPECT_FALSE(held.contains(inode));
         }
+        // It is bound through the descriptor of the folder that it checked, which is the folder of the path.
         std::ifstream unixTable(platform::concat("/proc/", server.pid(), "/net/unix"));
+        const std::string throughFolder = "/proc/self/fd/";
         int listening = 0;
         for (std::string line; std::getline(unixTable, line);) {
             std::istringstream words(line);
             std::vector<std::string> fields{std::istream_iterator<std::string>(words), {}};
-            if (fields.size() == 8 && fields[7] == socketPath && held.contains(fields[6])) ++listening;
+            if (fields.size() != 8 || !held.contains(fields[6]) || !fields[7].starts_with(throughFolder)) continue;
+            const fs::path bound = fields[7].substr(throughFolder.size());
+            const fs::path folder =
+                fs::read_symlink(platform::concat("/proc/", server.pid(), "/fd/", bound.parent_path().string()));
+            if (folder / bound.filename() == socketPath) ++listening;
         }
         EXPECT_EQ(listening, 1);
         EXPECT_EQ(server.end(), 0);
@@ -555,6 +563,128 @@ TEST(Transport, TheSocialNetworkNamesItsOwnAddressNotTheHostItWasAskedAs) {
     ASSERT_EQ(statusLine(answer), "HTTP/1.1 200 OK") << answer;
     EXPECT_EQ(Json::parse(answer.substr(answer.find("\r\n\r\n") + 4)).at("uri"),
               std::string(platform::localServerRoot()) + "social/picture/100001.png");
+}
+
+std::string contentVersionOn(const std::string& socketPath) {
+    const std::string answer = askOnSocket(
+        socketPath, "GET /get_current_content_version.php HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
+    return answer.substr(answer.find("\r\n\r\n") + 4);
+}
+
+// Whoever may change a folder above the data folder could move it away once the server has checked it and put his
+// own in its place, with his own terms, content and database: a server under such a folder does not start, and one
+// under a folder that only the player may change goes on with the folder that it checked wherever that is moved.
+TEST(Transport, TheDataFolderIsTheOneCheckedAtTheStartUnderFoldersThatOnlyThePlayerMayChange) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+    constexpr uid_t NOBODY = 65534;
+    const TempFolder runtime;
+    const std::string socketPath = runtime.path() + "/skelvane/server.sock";
+    const auto publish = [](const std::string& data, const std::string& version) {
+        fs::create_directories(data + "/static");
+        writeFile(data + "/static/content_version.txt", version);
+    };
+    struct Case {
+        const char* name;
+        mode_t mode;
+        uid_t owner;
+        const char* says;
+    };
+    for (const Case& each :
+         {Case{"a parent that anyone may write", 0777, geteuid(), "may be written by others, and is not sticky"},
+          Case{"a parent of another user", 0755, NOBODY, "belongs to another user"}}) {
+        SCOPED_TRACE(each.name);
+        const TempFolder parent;
+        const std::string data = parent.path() + "/data";
+        publish(data, "7");
+        ASSERT_EQ(chmod(parent.path().c_str(), each.mode), 0);
+        ASSERT_EQ(chown(parent.path().c_str(), each.owner, static_cast<gid_t>(-1)), 0);
+        Started server(runtime.path(), data);
+        if (server.said().starts_with("Listening")) {
+            // He moves the server's folder away and puts his own in its place.
+            const pid_t attacker = fork();
+            if (attacker == 0) {
+                if (setresgid(NOBODY, NOBODY, NOBODY) != 0 || setresuid(NOBODY, NOBODY, NOBODY) != 0 ||
+                    rename(data.c_str(), (parent.path() + "/away").c_str()) != 0)
+                    _exit(1);
+                mkdir(data.c_str(), 0777);
+                mkdir((data + "/static").c_str(), 0777);
+                const int his = open((data + "/static/content_version.txt").c_str(), O_WRONLY | O_CREAT, 0666);
+                _exit(write(his, "666", 3) == 3 ? 0 : 1);
+            }
+            int status = 0;
+            waitpid(attacker, &status, 0);
+            EXPECT_EQ(status, 0);
+            EXPECT_NE(contentVersionOn(socketPath), "666") << "his content is served";
+        }
+        EXPECT_TRUE(server.refused());
+        EXPECT_EQ(server.said(),
+                  platform::concat("skelvane-server: ", data, " cannot be trusted: ", parent.path(), ' ', each.says));
+        EXPECT_EQ(fs::exists(data + "/server.db"), false);
+        ASSERT_EQ(chown(parent.path().c_str(), geteuid(), static_cast<gid_t>(-1)), 0);
+    }
+
+    const TempFolder parent;
+    const std::string data = parent.path() + "/data";
+    publish(data, "7");
+    Started server(runtime.path(), data);
+    ASSERT_EQ(server.said(), "Listening on " + socketPath);
+    // Here only the player can move it, and the server keeps to the folder that it checked.
+    const std::string moved = parent.path() + "/moved";
+    fs::rename(data, moved);
+    publish(data, "666");
+    EXPECT_EQ(contentVersionOn(socketPath), "7");
+    const std::string body = registration("0f0f0f0f0f0f0f0f0f0f0f0f0f0f0f0f");
+    EXPECT_EQ(statusLine(askOnSocket(socketPath, post(signedTarget(body), "Host: localhost\r\n", body))),
+              "HTTP/1.1 200 OK");
+    EXPECT_EQ(server.end(), 0);
+    EXPECT_FALSE(fs::exists(data + "/server.db"));
+    EXPECT_TRUE(fs::exists(moved + "/server.db"));
+}
+
+// In a runtime folder that others may write and that is not sticky, another user moves the socket's folder away and
+// then swaps a folder of his own with the one that the server makes in its place, as fast as he can: the server binds
+// nothing in his folder, says why it does not listen again, and listens again once the runtime folder is the
+// player's alone.
+TEST(Transport, AServerWhoseSocketFolderWentBindsOnlyInAFolderThatItChecked) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+    constexpr uid_t NOBODY = 65534;
+    const TempFolder runtime;
+    const std::string folder = runtime.path() + "/skelvane";
+    const std::string his = runtime.path() + "/his";
+    const std::string socketPath = folder + "/server.sock";
+    Started server(runtime.path());
+    ASSERT_EQ(server.said(), "Listening on " + socketPath);
+    ASSERT_EQ(chmod(runtime.path().c_str(), 0777), 0);
+
+    const pid_t attacker = fork();
+    if (attacker == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (setresgid(NOBODY, NOBODY, NOBODY) != 0 || setresuid(NOBODY, NOBODY, NOBODY) != 0 ||
+            mkdir(his.c_str(), 0777) != 0 || rename(folder.c_str(), (runtime.path() + "/away").c_str()) != 0)
+            _exit(1);
+        for (;;) renameat2(AT_FDCWD, his.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE);
+    }
+    // Long enough for several of its looks at the socket.
+    const bool said = server.says(platform::concat(folder, " cannot be trusted: ", runtime.path(),
+                                                   " may be written by others, and is not sticky; trying again"));
+    std::this_thread::sleep_for(3 * std::chrono::seconds(2));
+    kill(attacker, SIGKILL);
+    int status = 0;
+    waitpid(attacker, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the attacker did not get to work";
+    EXPECT_TRUE(said);
+    for (const std::string& place : {folder, his}) {
+        if (fileAt(place).st_uid != NOBODY) continue;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(place + "/server.sock"))) << "the server bound in his folder";
+        fs::remove_all(place);
+    }
+
+    ASSERT_EQ(chmod(runtime.path().c_str(), 0700), 0);
+    fs::remove_all(folder);
+    EXPECT_TRUE(server.says("the socket " + socketPath + " had gone; listening on a new one there"));
+    const std::string body = registration("f0f0f0f0f0f0f0f0f0f0f0f0f0f0f0f0");
+    EXPECT_EQ(statusLine(askOnSocket(socketPath, post(signedTarget(body), "Host: localhost\r\n", body))),
+              "HTTP/1.1 200 OK");
 }
 
 }  // namespace

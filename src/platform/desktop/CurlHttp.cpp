@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/desktop/LocalServer.h"
+#include "platform/desktop/TrustedFolder.h"
 
 namespace platform {
 
@@ -18,6 +18,7 @@ namespace {
 
 constexpr int MAX_REDIRECTS = 5;
 constexpr const char* LOOPBACK_HOSTS = "127.0.0.1,localhost,::1";
+constexpr std::string_view LOCAL_SOCKET_NAME = "server.sock";
 
 std::string urlPart(CURLU* url, CURLUPart part) {
     char* found = nullptr;
@@ -60,11 +61,12 @@ struct CurlHttp::Transfer {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
     // Of a transfer to the local server, and its socket once made.
     CurlHttp* local = nullptr;
+    std::unique_ptr<TrustedFolder> localFolder;
     curl_socket_t socket = CURL_SOCKET_BAD;
 };
 
-// Curl's callbacks on a transfer to the local server: the socket's folder is checked before the socket connects, and
-// who listens on it once it has, before anything is sent.
+// Curl's callbacks on a transfer to the local server, whose socket's folder was checked when it began: who listens on
+// the socket once it has connected is checked before anything is sent.
 struct CurlHttp::LocalSocket {
     static int beforeConnecting(void* owner, curl_socket_t socket, curlsocktype);
     static int beforeSending(void* owner, char*, char*, int, int);
@@ -102,12 +104,27 @@ void CurlHttp::begin(HttpRequest request, Handler handler, int redirects) {
     if (!isAllowed(request.url)) {
         return answer(std::move(handler), {.failure = HttpFailure::SECURITY, .error = "the address is not allowed"});
     }
+    std::unique_ptr<TrustedFolder> localFolder;
+    if (request.url.starts_with(_localRoot)) {
+        // A folder that is not there is a server that does not run, and the transfer fails as it always has.
+        try {
+            localFolder = std::make_unique<TrustedFolder>(_localFolder, TrustedFolder::Privacy::PRIVATE,
+                                                          TrustedFolder::Missing::REFUSE);
+        } catch (const TrustedFolder::NotThere& missing) {
+            return answer(std::move(handler), {.failure = HttpFailure::IO, .error = missing.what()});
+        } catch (const std::runtime_error& fault) {
+            refuseLocal(fault.what());
+            return answer(std::move(handler), {.failure = HttpFailure::IO, .error = fault.what()});
+        }
+    }
     Transfer& transfer = _transfers.emplace_back(Transfer{std::move(request), std::move(handler), redirects});
     const HttpRequest& sent = transfer.request;
     CURL* easy = transfer.easy.get();
     curl_easy_setopt(easy, CURLOPT_URL, sent.url.c_str());
-    if (sent.url.starts_with(_localRoot)) {
-        curl_easy_setopt(easy, CURLOPT_UNIX_SOCKET_PATH, _localSocket.c_str());
+    if (localFolder) {
+        // Through the folder that was checked, wherever its path leads by now.
+        transfer.localFolder = std::move(localFolder);
+        curl_easy_setopt(easy, CURLOPT_UNIX_SOCKET_PATH, transfer.localFolder->inside(LOCAL_SOCKET_NAME).c_str());
         // On a connection of its own, so that the one checked is the one that carries the request.
         curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
         curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
@@ -135,16 +152,8 @@ void CurlHttp::begin(HttpRequest request, Handler handler, int redirects) {
 }
 
 int CurlHttp::LocalSocket::beforeConnecting(void* owner, curl_socket_t socket, curlsocktype) {
-    auto& transfer = *static_cast<Transfer*>(owner);
-    CurlHttp& http = *transfer.local;
-    transfer.socket = socket;
-    // A folder that is not there is a server that does not run, and the connection fails as it always has.
-    struct stat found {};
-    if (lstat(http._localFolder.c_str(), &found) != 0) return CURL_SOCKOPT_OK;
-    const std::string fault = socketFolderFault(http._localFolder);
-    if (fault.empty()) return CURL_SOCKOPT_OK;
-    http.refuseLocal(fault);
-    return CURL_SOCKOPT_ERROR;
+    static_cast<Transfer*>(owner)->socket = socket;
+    return CURL_SOCKOPT_OK;
 }
 
 int CurlHttp::LocalSocket::beforeSending(void* owner, char*, char*, int, int) {

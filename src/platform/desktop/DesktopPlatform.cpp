@@ -23,6 +23,7 @@
 #include "platform/desktop/SdlAudio.h"
 #include "platform/desktop/Sqlite.h"
 #include "platform/desktop/SystemClock.h"
+#include "platform/desktop/TrustedFolder.h"
 
 namespace platform {
 namespace {
@@ -37,9 +38,9 @@ std::string assetsBesideProgram() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
 }
 
-Device describeDevice(Files& files) {
+Device describeDevice(Files& files, const std::string& storageFolder) {
     Device device;
-    device.uid = storedDeviceId(files);
+    device.uid = storedDeviceId(files, storageFolder);
     device.preferredLanguages = preferredLanguages();
     device.language = device.preferredLanguages.front().substr(0, 2);
     readCountry(device);
@@ -55,8 +56,8 @@ DesktopPlatform::DesktopPlatform(const std::string& storageFolder) : StorageLock
     clock = std::make_shared<SystemClock>();
     random = std::make_shared<Random>(randomSeed());
     loop = std::make_shared<Loop>(*clock);
-    files = std::make_shared<Files>(assetsBesideProgram(), storageFolder);
-    device = std::make_shared<Device>(describeDevice(*files));
+    files = std::make_shared<Files>(assetsBesideProgram(), storage().inside());
+    device = std::make_shared<Device>(describeDevice(*files, storageFolder));
     host = std::make_shared<DesktopHost>();
     overlay = std::make_shared<Overlay>();
     stage = std::make_shared<DesktopStage>(*device, *host, *overlay, *loop);

@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstring>
 #include <map>
+#include <string_view>
 
 namespace platform {
 
@@ -18,6 +21,8 @@ using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 constexpr std::size_t MOST_STATEMENTS_KEPT = 16;
+// As many links as the system itself follows in one path.
+constexpr int MAX_LINKS = 40;
 
 int bindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
     if (const auto* whole = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *whole);
@@ -39,11 +44,50 @@ SqlValue columnValue(sqlite3_stmt* statement, int column) {
     }
 }
 
+// The system's files as SQLite knows them, but for one thing: the folders of a path are taken as they are given.
+// SQLite would follow every link in it, and then reach the file and its journals by where the links led at that
+// moment, where a path through a trusted folder's descriptor is to reach the folder that was checked, wherever it is
+// now. The file itself, which SQLite opens only once it is no link, is followed as SQLite would.
+class NamedAsGiven {
+public:
+    static const char* name() {
+        static const NamedAsGiven registered;
+        return registered._vfs.zName;
+    }
+
+private:
+    NamedAsGiven() : _vfs(*sqlite3_vfs_find(nullptr)) {
+        // The rest, the system's own data too, is the system's.
+        _vfs.zName = "skelvane-named-as-given";
+        _vfs.xFullPathname = fullPathname;
+        _system = sqlite3_vfs_find(nullptr);
+        sqlite3_vfs_register(&_vfs, 0);
+    }
+
+    static int fullPathname(sqlite3_vfs*, const char* name, int size, char* full) {
+        if (name[0] != '/') return _system->xFullPathname(_system, name, size, full);
+        std::string path = name;
+        std::string target(PATH_MAX, '\0');
+        for (int links = 0; links < MAX_LINKS; ++links) {
+            const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+            if (length <= 0) break;
+            const std::string_view step(target.data(), length);
+            path = step.front() == '/' ? std::string(step) : path.substr(0, path.rfind('/') + 1).append(step);
+        }
+        if (static_cast<int>(path.size()) >= size) return SQLITE_CANTOPEN;
+        std::strcpy(full, path.c_str());
+        return SQLITE_OK;
+    }
+
+    sqlite3_vfs _vfs;
+    static inline sqlite3_vfs* _system = nullptr;
+};
+
 class Connection final : public SqlConnection {
 public:
     Connection(const std::string& path, int flags) {
         sqlite3* opened = nullptr;
-        const int code = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+        const int code = sqlite3_open_v2(path.c_str(), &opened, flags, NamedAsGiven::name());
         _database.reset(opened);
         check(code);
         check(sqlite3_busy_timeout(opened, LOCK_WAIT_MILLIS));

@@ -13,22 +13,13 @@
 #include "platform/Digest.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "platform/desktop/TrustedFolder.h"
 
 namespace platform {
 namespace {
 
 constexpr std::string_view DEVICE_ID_FILE = "device-id";
 constexpr std::size_t DEVICE_ID_BYTES = 16;
-
-// Gives the reason of the first step that failed, or 0. A folder that is there already is no failure.
-int makeFolders(const std::string& folder) {
-    int failure = 0;
-    for (std::size_t end = 0; end != folder.npos;) {
-        end = folder.find('/', end + 1);
-        if (mkdir(folder.substr(0, end).c_str(), S_IRWXU) != 0 && errno != EEXIST && !failure) failure = errno;
-    }
-    return failure;
-}
 
 }  // namespace
 
@@ -39,13 +30,12 @@ std::string defaultStorageFolder() {
 }
 
 StorageLock::StorageLock(const std::string& folder) {
-    const int unmade = makeFolders(folder);
-    if (access(folder.c_str(), W_OK) == 0) {
-        _file = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    } else if (errno == ENOENT && unmade) {
-        // The folder is missing because it could not be made, which says more.
-        errno = unmade;
+    try {
+        _folder = std::make_unique<TrustedFolder>(folder);
+    } catch (const std::runtime_error& fault) {
+        throw std::runtime_error(concat("Skelvane cannot save in ", folder, ": ", fault.what()));
     }
+    _file = openat(_folder->descriptor(), "lock", O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
     if (_file < 0) throw std::runtime_error(concat("Skelvane cannot save in ", folder, ": ", std::strerror(errno)));
     if (flock(_file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(_file);
@@ -57,7 +47,7 @@ StorageLock::~StorageLock() {
     close(_file);
 }
 
-std::string storedDeviceId(Files& files) {
+std::string storedDeviceId(Files& files, const std::string& folder) {
     const std::optional<std::string> stored = files.read(Folder::STORAGE, DEVICE_ID_FILE);
     if (stored && !trim(*stored).empty()) return std::string(trim(*stored));
 
@@ -65,7 +55,7 @@ std::string storedDeviceId(Files& files) {
     const bool unreadable = !stored && files.exists(Folder::STORAGE, DEVICE_ID_FILE);
     const std::string id = toHex(secureRandomBytes(DEVICE_ID_BYTES));
     if (unreadable || !files.write(DEVICE_ID_FILE, id + '\n')) {
-        throw std::runtime_error(concat("Skelvane cannot keep ", *files.path(Folder::STORAGE, DEVICE_ID_FILE), '.'));
+        throw std::runtime_error(concat("Skelvane cannot keep ", folder, '/', DEVICE_ID_FILE, '.'));
     }
     return id;
 }

@@ -1,0 +1,170 @@
+#include "platform/desktop/TrustedFolder.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/Text.h"
+
+namespace platform {
+
+namespace {
+
+constexpr mode_t MADE = S_IRWXU;
+constexpr uid_t ROOT = 0;
+// As many links as the system itself follows in one path.
+constexpr int MAX_LINKS = 40;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what);
+}
+
+std::string cannot(std::string_view doing, const std::string& path) {
+    return concat("cannot ", doing, ' ', path, ": ", std::strerror(errno));
+}
+
+// Each step of a path, in order; "." steps are left out.
+std::deque<std::string> stepsOf(std::string_view path) {
+    std::deque<std::string> steps;
+    for (const std::string& step : split(path, "/")) {
+        if (!step.empty() && step != ".") steps.push_back(step);
+    }
+    return steps;
+}
+
+// Descriptors that only find things, and need no permission to read the folder, which a parent may not give.
+int openFolder(int at, const char* name) {
+    return openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+class Held {
+public:
+    explicit Held(int descriptor) : _descriptor(descriptor) {}
+    ~Held() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+    int get() const { return _descriptor; }
+    void reset(int descriptor) {
+        if (_descriptor >= 0) close(_descriptor);
+        _descriptor = descriptor;
+    }
+    int release() { return std::exchange(_descriptor, -1); }
+
+private:
+    int _descriptor;
+};
+
+}  // namespace
+
+std::string TrustedFolder::fault(const std::string& path, const struct stat& found, bool isTrusted, Privacy privacy,
+                                 uid_t user) {
+    if (S_ISLNK(found.st_mode)) return concat(path, " is a link");
+    if (!S_ISDIR(found.st_mode)) return concat(path, " is not a folder");
+    if (!isTrusted) {
+        // Whoever may change a folder above could move the trusted one away and put his own in its place. In a
+        // sticky folder others may write, but they cannot move what is not theirs.
+        if (found.st_uid != ROOT && found.st_uid != user) return concat(path, " belongs to another user");
+        if ((found.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (found.st_mode & S_ISVTX) == 0)
+            return concat(path, " may be written by others, and is not sticky");
+        return {};
+    }
+    if (found.st_uid != user) return concat(path, " belongs to another user");
+    if (privacy == Privacy::PRIVATE && (found.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return concat(path, " may be entered by others; it must be its owner's alone (mode 0700)");
+    if ((found.st_mode & (S_IWGRP | S_IWOTH)) != 0) return concat(path, " may be written by others than its owner");
+    return {};
+}
+
+TrustedFolder::TrustedFolder(const std::string& path, Privacy privacy, Missing missing) : _path(path) {
+    const uid_t user = geteuid();
+    std::deque<std::string> left = stepsOf(std::filesystem::absolute(path).string());
+    Held at(openFolder(AT_FDCWD, "/"));
+    std::string walked;
+    const auto check = [&](int descriptor, const std::string& shown, bool isTrusted) {
+        struct stat found {};
+        if (fstat(descriptor, &found) != 0) fail(cannot("read", shown));
+        const std::string why = fault(shown, found, isTrusted, privacy, user);
+        if (!why.empty()) fail(isTrusted ? why : concat(_path, " cannot be trusted: ", why));
+    };
+    if (at.get() < 0) fail(cannot("open", "/"));
+    check(at.get(), "/", left.empty());
+    for (int links = 0; !left.empty();) {
+        const std::string step = std::move(left.front());
+        left.pop_front();
+        const bool isTrusted = left.empty();
+        const std::string shown = isTrusted ? _path : concat(walked, '/', step);
+        struct stat found {};
+        if (fstatat(at.get(), step.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
+            // Made in a folder that has passed, so nobody else can have put anything there.
+            if (errno != ENOENT) fail(cannot("read", shown));
+            if (missing == Missing::REFUSE) throw NotThere(cannot("read", shown));
+            if (mkdirat(at.get(), step.c_str(), MADE) != 0 && errno != EEXIST) fail(cannot("make", shown));
+            if (fstatat(at.get(), step.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) fail(cannot("read", shown));
+        }
+        if (S_ISLNK(found.st_mode) && isTrusted) fail(concat(shown, " is a link"));
+        if (S_ISLNK(found.st_mode)) {
+            // A link can be changed by nobody but whoever made it, and in the folder checked, by its owner.
+            if (found.st_uid != ROOT && found.st_uid != user)
+                fail(concat(_path, " cannot be trusted: ", shown, " is a link of another user"));
+            if (++links > MAX_LINKS) fail(concat(_path, " cannot be trusted: too many links on the way"));
+            std::string target(PATH_MAX, '\0');
+            const ssize_t size = readlinkat(at.get(), step.c_str(), target.data(), target.size());
+            if (size <= 0) fail(cannot("read the link", shown));
+            target.resize(size);
+            std::deque<std::string> steps = stepsOf(target);
+            left.insert(left.begin(), steps.begin(), steps.end());
+            if (target.front() == '/') {
+                at.reset(openFolder(AT_FDCWD, "/"));
+                walked.clear();
+                if (at.get() < 0) fail(cannot("open", "/"));
+            }
+            continue;
+        }
+        const int next = openFolder(at.get(), step.c_str());
+        if (next < 0) fail(errno == ENOTDIR ? concat(shown, " is not a folder") : cannot("open", shown));
+        at.reset(next);
+        check(at.get(), shown, isTrusted);
+        walked = concat(walked, '/', step);
+    }
+    _descriptor = at.release();
+}
+
+TrustedFolder::~TrustedFolder() {
+    close(_descriptor);
+}
+
+std::string TrustedFolder::inside(std::string_view name) const {
+    std::string path = concat("/proc/self/fd/", _descriptor);
+    if (!name.empty()) path += concat('/', name);
+    return path;
+}
+
+bool TrustedFolder::stillAtItsPath() const {
+    struct stat held {};
+    struct stat there {};
+    return fstat(_descriptor, &held) == 0 && lstat(_path.c_str(), &there) == 0 && held.st_dev == there.st_dev &&
+           held.st_ino == there.st_ino;
+}
+
+std::string TrustedFolder::entryFault(const std::string& name, bool isFolder) const {
+    const std::string shown = concat(_path, '/', name);
+    struct stat found {};
+    if (fstatat(_descriptor, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT ? std::string() : cannot("read", shown);
+    if (S_ISLNK(found.st_mode)) return concat(shown, " is a link");
+    if (isFolder ? !S_ISDIR(found.st_mode) : !S_ISREG(found.st_mode))
+        return concat(shown, isFolder ? " is not a folder" : " is not a file");
+    if (found.st_uid != geteuid()) return concat(shown, " belongs to another user");
+    if ((found.st_mode & (S_IWGRP | S_IWOTH)) != 0) return concat(shown, " may be written by others than its owner");
+    return {};
+}
+
+}  // namespace platform
