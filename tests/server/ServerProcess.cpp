@@ -38,7 +38,7 @@ constexpr const char* SANITIZER_OPTIONS = "ASAN_OPTIONS";
 SmallQuarantine::SmallQuarantine() {
     const char* options = std::getenv(SANITIZER_OPTIONS);
     _before = options ? std::optional<std::string>(options) : std::nullopt;
-    setenv(SANITIZER_OPTIONS, platform::concat(_before.value_or(""), ":quarantine_size_mb=8").c_str(), 1);
+    setenv(SANITIZER_OPTIONS, platform::concat(_before.value_or(""), ":quarantine_size_mb=", KEPT_MB).c_str(), 1);
 }
 
 SmallQuarantine::~SmallQuarantine() {
@@ -250,6 +250,13 @@ double ServerProcess::megabytes(const std::string& field) const {
         if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
     }
     throw std::runtime_error("the server's status has no " + field);
+}
+
+void ServerProcess::forgetMostMemory() const {
+    std::ofstream peak(platform::concat("/proc/", _pid, "/clear_refs"));
+    peak << "5";
+    peak.close();
+    if (!peak) throw std::runtime_error("the server's most memory cannot be forgotten");
 }
 
 Trickle::Trickle(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {

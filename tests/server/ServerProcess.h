@@ -22,6 +22,9 @@ namespace test {
 // started while this lives keeps only a little, so that its resident memory is what it holds.
 class SmallQuarantine {
 public:
+    // What it keeps of freed memory, in megabytes.
+    static constexpr int KEPT_MB = 8;
+
     SmallQuarantine();
     ~SmallQuarantine();
     SmallQuarantine(const SmallQuarantine&) = delete;
@@ -53,6 +56,8 @@ public:
 
     // Megabytes of the running program's memory: "VmRSS" what it holds now, "VmHWM" the most it has held.
     double megabytes(const std::string& field) const;
+    // From now on, "VmHWM" is the most that it has held since.
+    void forgetMostMemory() const;
 
 private:
     pid_t _pid = -1;
