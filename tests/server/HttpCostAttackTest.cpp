@@ -258,10 +258,42 @@ TEST_F(HttpCostAttack, WorkForConnectionsThatHaveGoneIsDropped) {
     confirmer.registered();
     const std::string request =
         signedRequest(confirmer, server.port(), "friendConfirm", deviceIds(server::Limits::IDS_PER_REQUEST));
+    // What answering one of them takes, in this run, on this machine as busy as it is now.
+    const Clock::time_point asked = Clock::now();
+    const auto spent = server.processorTime();
     EXPECT_EQ(statusOf(request), "HTTP/1.1 200 OK");
-    for (int i = 0; i < DROPPED; ++i) Trickle(server.port()).send(request);
-    expectPlayerAnswered();
+    const Clock::duration one = Clock::now() - asked;
+    const auto oneSpent = server.processorTime() - spent;
+
+    // Each sends its request and goes: half of them close the connection, and the others its sending half, which
+    // shows when the server lets them go.
+    std::vector<std::unique_ptr<Trickle>> gone;
+    for (int i = 0; i < DROPPED; ++i) {
+        auto connection = std::make_unique<Trickle>(server.port());
+        connection->send(request);
+        if (i % 2 == 0) continue;
+        connection->stopSending();
+        gone.push_back(std::move(connection));
+    }
+    const Clock::time_point sent = Clock::now();
+    // The player waits for their bytes to be read in turn with his, and for the handlers already at work; never for
+    // the work of all those who have gone.
+    test::expectStoredAndGotInTime(player, game(200),
+                                   DROPPED * one / static_cast<long>(server::HttpLimits{}.handlerThreads));
     expectSmall();
+
+    // Once the server has let them all go, reading what they sent has cost it far less than working on a tenth of
+    // them would.
+    const auto open = [&] {
+        return std::ranges::count_if(gone, [](const auto& connection) { return !connection->closedByServer(); });
+    };
+    const Clock::time_point deadline = sent + std::chrono::seconds(server::Limits{}.requestSeconds);
+    while (open() > 0 && Clock::now() < deadline + 10s) std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(open(), 0);
+    const auto droppedSpent = server.processorTime() - spent - oneSpent;
+    std::cout << "one of them took " << std::chrono::duration<double>(one).count() << " s and " << oneSpent.count()
+              << " s of the processor; all the others, " << droppedSpent.count() << " s of it\n";
+    EXPECT_LT(droppedSpent, DROPPED * oneSpent / 10);
 }
 
 // His own saved game, as large as the server reads, asked for on 500 connections that read nothing.
