@@ -18,6 +18,7 @@
 #include "server/Http.h"
 #include "server/HttpServer.h"
 #include "server/Limits.h"
+#include "server/Server.h"
 
 using nlohmann::json;
 using test::GameClient;
@@ -257,38 +258,100 @@ TEST_F(HttpCostAttack, WorkForConnectionsThatHaveGoneIsDropped) {
     confirmer.registered();
     const std::string request =
         signedRequest(confirmer, server.port(), "friendConfirm", deviceIds(server::Limits::IDS_PER_REQUEST));
+    // What answering one of them takes, in this run, on this machine as busy as it is now.
+    const Clock::time_point asked = Clock::now();
+    const auto spent = server.processorTime();
     EXPECT_EQ(statusOf(request), "HTTP/1.1 200 OK");
-    for (int i = 0; i < DROPPED; ++i) Trickle(server.port()).send(request);
-    expectPlayerAnswered();
+    const Clock::duration one = Clock::now() - asked;
+    const auto oneSpent = server.processorTime() - spent;
+
+    // Each sends its request and goes: half of them close the connection, and the others its sending half, which
+    // shows when the server lets them go.
+    std::vector<std::unique_ptr<Trickle>> gone;
+    for (int i = 0; i < DROPPED; ++i) {
+        auto connection = std::make_unique<Trickle>(server.port());
+        connection->send(request);
+        if (i % 2 == 0) continue;
+        connection->stopSending();
+        gone.push_back(std::move(connection));
+    }
+    const Clock::time_point sent = Clock::now();
+    // The player waits for their bytes to be read in turn with his, and for the handlers already at work; never for
+    // the work of all those who have gone.
+    test::expectStoredAndGotInTime(player, game(200),
+                                   DROPPED * one / static_cast<long>(server::HttpLimits{}.handlerThreads));
     expectSmall();
+
+    // Once the server has let them all go, reading what they sent has cost it far less than working on a tenth of
+    // them would.
+    const auto open = [&] {
+        return std::ranges::count_if(gone, [](const auto& connection) { return !connection->closedByServer(); });
+    };
+    const Clock::time_point deadline = sent + std::chrono::seconds(server::Limits{}.requestSeconds);
+    while (open() > 0 && Clock::now() < deadline + 10s) std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(open(), 0);
+    const auto droppedSpent = server.processorTime() - spent - oneSpent;
+    std::cout << "one of them took " << std::chrono::duration<double>(one).count() << " s and " << oneSpent.count()
+              << " s of the processor; all the others, " << droppedSpent.count() << " s of it\n";
+    EXPECT_LT(droppedSpent, DROPPED * oneSpent / 10);
 }
 
 // His own saved game, as large as the server reads, asked for on 500 connections that read nothing.
 TEST_F(HttpCostAttack, AnswersNobodyReadsStayWithinTheBudget) {
     constexpr int UNREAD = 500;
-    constexpr std::size_t BUDGET_BYTES = 64 << 20;
+    // What a handler holds at once of the saved game it answers with: as read, as put in the reply, and written out.
+    constexpr int HANDLER_COPIES = 3;
+    constexpr double MB = 1 << 20;
     GameClient mallory(server, "mallory-phone");
     mallory.registered().logIn("Mallory");
     const json large = game(100, READ_NICKNAME);
     ASSERT_EQ(mallory.status("partnerConnect", large), "ok");
     const std::string request = signedRequest(mallory, server.port(), "get", "");
+
+    // The most that the server may hold for the answers at once: its budget, what each connection holds of its answer
+    // on its own, and the answers that its handlers are making. The sanitizers keep a little of what has been freed.
+    const server::HttpLimits http;
+    const double answerMb = static_cast<double>(large["playerState"].get_ref<const std::string&>().size()) / MB;
+    const double promisedMb = static_cast<double>(server::Server::BUFFERED_BYTES + UNREAD * http.ownBytes) / MB +
+                              static_cast<double>(http.handlerThreads * HANDLER_COPIES) * answerMb +
+                              test::SmallQuarantine::KEPT_MB;
+    server.forgetMostMemory();
+    const double before = server.megabytes("VmRSS");
+
     std::vector<std::unique_ptr<Trickle>> unread;
     for (int i = 0; i < UNREAD; ++i) {
         unread.push_back(std::make_unique<Trickle>(server.port()));
         unread.back()->send(request);
     }
+    const Clock::time_point sent = Clock::now();
     // The player's requests go before those that have waited long, so he waits only for the handlers that are
     // already writing out the attacker's saved game.
     test::expectStoredAndGotInTime(player, game(200));
     expectSmall();
-    // Each connection was answered, told that there was no room, or closed at its deadline with its work dropped;
-    // no more were answered than the budget holds.
+
+    // None is lost: each connection was answered, told that there was no room, or closed at its deadline with its
+    // work dropped.
     std::map<std::string, int> said;
-    for (const auto& connection : unread) ++said[statusLine(connection->receive())];
+    std::vector<const Trickle*> silent;
+    for (const auto& connection : unread) {
+        const std::string status = statusLine(connection->receive());
+        ++said[status];
+        if (status.empty()) silent.push_back(connection.get());
+    }
     for (const auto& [status, count] : said) std::cout << count << " were given \"" << status << "\"\n";
-    EXPECT_LE(said["HTTP/1.1 200 OK"],
-              static_cast<int>(BUDGET_BYTES / large["playerState"].get_ref<const std::string&>().size()));
     EXPECT_EQ(said["HTTP/1.1 200 OK"] + said["HTTP/1.1 503 Service Unavailable"] + said[""], UNREAD);
+    const auto open = [&] {
+        return std::ranges::count_if(silent, [](const Trickle* connection) { return !connection->closedByServer(); });
+    };
+    const Clock::time_point deadline = sent + std::chrono::seconds(server::Limits{}.requestSeconds);
+    while (open() > 0 && Clock::now() < deadline + 10s) std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(open(), 0);
+
+    // However many answers have gone out in turn, those held at once stayed within the budget.
+    const double heldMb = server.megabytes("VmHWM") - before;
+    std::cout << "the answers took at most " << heldMb << " MB at once, of " << promisedMb << " MB, each " << answerMb
+              << " MB\n";
+    EXPECT_LT(heldMb, promisedMb);
 }
 
 // The HTTP layer alone, in this process, with one handler that waits until it is let go.

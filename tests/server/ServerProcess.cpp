@@ -14,7 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <mutex>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -38,7 +40,7 @@ constexpr const char* SANITIZER_OPTIONS = "ASAN_OPTIONS";
 SmallQuarantine::SmallQuarantine() {
     const char* options = std::getenv(SANITIZER_OPTIONS);
     _before = options ? std::optional<std::string>(options) : std::nullopt;
-    setenv(SANITIZER_OPTIONS, platform::concat(_before.value_or(""), ":quarantine_size_mb=8").c_str(), 1);
+    setenv(SANITIZER_OPTIONS, platform::concat(_before.value_or(""), ":quarantine_size_mb=", KEPT_MB).c_str(), 1);
 }
 
 SmallQuarantine::~SmallQuarantine() {
@@ -230,7 +232,8 @@ void duringAttack(int attackers, int rounds, const std::function<void(int thread
     for (std::thread& thread : threads) thread.join();
 }
 
-void expectStoredAndGotInTime(const GameClient& player, const nlohmann::json& game) {
+void expectStoredAndGotInTime(const GameClient& player, const nlohmann::json& game,
+                              std::chrono::steady_clock::duration bound) {
     using Clock = std::chrono::steady_clock;
     const auto seconds = [](Clock::duration taken) { return std::chrono::duration<double>(taken).count(); };
     const Clock::time_point asked = Clock::now();
@@ -240,8 +243,8 @@ void expectStoredAndGotInTime(const GameClient& player, const nlohmann::json& ga
     const Clock::time_point got = Clock::now();
     std::cout << "the player's store took " << seconds(stored - asked) << " s, his get " << seconds(got - stored)
               << " s\n";
-    EXPECT_LT(stored - asked, ANSWER_BOUND);
-    EXPECT_LT(got - stored, ANSWER_BOUND);
+    EXPECT_LT(stored - asked, bound);
+    EXPECT_LT(got - stored, bound);
 }
 
 double ServerProcess::megabytes(const std::string& field) const {
@@ -250,6 +253,27 @@ double ServerProcess::megabytes(const std::string& field) const {
         if (line.starts_with(field + ":")) return std::stod(line.substr(field.size() + 1)) / 1024;
     }
     throw std::runtime_error("the server's status has no " + field);
+}
+
+void ServerProcess::forgetMostMemory() const {
+    std::ofstream peak(platform::concat("/proc/", _pid, "/clear_refs"));
+    peak << "5";
+    peak.close();
+    if (!peak) throw std::runtime_error("the server's most memory cannot be forgotten");
+}
+
+std::chrono::duration<double> ServerProcess::processorTime() const {
+    std::ifstream stat(platform::concat("/proc/", _pid, "/stat"));
+    const std::string line{std::istreambuf_iterator<char>(stat), {}};
+    // The fields after the program's name, which ends in the last parenthesis: the user and system times are the
+    // 12th and 13th of them.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string skipped;
+    for (int i = 0; i < 11; ++i) fields >> skipped;
+    long user = 0, system = 0;
+    if (!(fields >> user >> system)) throw std::runtime_error("the server's processor time cannot be read");
+    return std::chrono::duration<double>(static_cast<double>(user + system) /
+                                         static_cast<double>(sysconf(_SC_CLK_TCK)));
 }
 
 Trickle::Trickle(int port) : _socket(socket(AF_INET, SOCK_STREAM, 0)) {

@@ -22,6 +22,9 @@ namespace test {
 // started while this lives keeps only a little, so that its resident memory is what it holds.
 class SmallQuarantine {
 public:
+    // What it keeps of freed memory, in megabytes.
+    static constexpr int KEPT_MB = 8;
+
     SmallQuarantine();
     ~SmallQuarantine();
     SmallQuarantine(const SmallQuarantine&) = delete;
@@ -53,6 +56,11 @@ public:
 
     // Megabytes of the running program's memory: "VmRSS" what it holds now, "VmHWM" the most it has held.
     double megabytes(const std::string& field) const;
+    // The processor time that the running program has taken so far, on all its threads; unlike the time it takes to
+    // answer, it does not grow with what else the machine runs.
+    std::chrono::duration<double> processorTime() const;
+    // From now on, "VmHWM" is the most that it has held since.
+    void forgetMostMemory() const;
 
 private:
     pid_t _pid = -1;
@@ -104,7 +112,8 @@ struct SavedPlayer : GameClient {
 // How long a player may wait for each answer while the server is attacked.
 inline constexpr std::chrono::seconds ANSWER_BOUND{3};
 // Stores the game and gets it back, as a player does, each answer within the bound; says how long each took.
-void expectStoredAndGotInTime(const GameClient& player, const nlohmann::json& game);
+void expectStoredAndGotInTime(const GameClient& player, const nlohmann::json& game,
+                              std::chrono::steady_clock::duration bound = ANSWER_BOUND);
 
 // Runs the attack on threads of its own, `attackers` at once, each round after round up to `rounds`, and `meanwhile`
 // once each attacker's first round has been answered; the attack stops when `meanwhile` is done.
