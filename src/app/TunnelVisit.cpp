@@ -56,6 +56,7 @@ void TunnelVisit::showTunnel(bool visible) {
 }
 
 void TunnelVisit::onSwitchToTunnel() {
+    _underWay = true;
     closeBars(&TunnelVisit::continueTunnelAnimation);
     _game.gui->hideControls();
     _context.gameMode = GameMode::TUNNEL_MODE;
@@ -119,6 +120,7 @@ void TunnelVisit::leaveTunnel() {
 
 void TunnelVisit::onTunnelLeavingCutsceneOff() {
     _game.level->setEnableMoving(true);
+    _underWay = false;
 }
 
 void TunnelVisit::showSuppliesMarkers() {

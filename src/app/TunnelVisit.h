@@ -12,6 +12,8 @@ public:
     void connect();
     // From when the friends' shafts are in view until the player asks to leave.
     bool isVisitingFriends() const { return _isVisitingFriends; }
+    // From the tap that takes the player into the tunnel until the shelter moves again after his way back.
+    bool underWay() const { return _underWay; }
 
 private:
     using Step = void (TunnelVisit::*)();
@@ -35,6 +37,7 @@ private:
     void showSuppliesMarkers();
 
     bool _isVisitingFriends = false;
+    bool _underWay = false;
 };
 
 }  // namespace skv

@@ -226,6 +226,14 @@ bool Level::assessing() const {
     return _shelter->assessmentManager->underWay();
 }
 
+bool Level::training() const {
+    return _shelter->celebrityManager->isTraining();
+}
+
+bool Level::constructionPromotionDue() const {
+    return _shelter->floorBuilder->constructionPromotionDue();
+}
+
 void Level::enableTouch() {
     setSceneTouchable(true);
 }

@@ -102,6 +102,10 @@ public:
     bool cutsceneOn() const;
     // Whether the shelter is being assessed.
     bool assessing() const;
+    // From the moment an expert is sent for until his training is over or called off.
+    bool training() const;
+    // Whether the construction that began last may still be shown to be sped up.
+    bool constructionPromotionDue() const;
 
     // Whether the scene's layers take touches.
     void enableTouch();

@@ -39,6 +39,7 @@
 #include "tutorial/TutorialManager.h"
 #include "ui/Layers.h"
 #include "ui/Layout.h"
+#include "vantor/Vantor.h"
 
 using namespace skv;
 using namespace test;
@@ -63,10 +64,11 @@ struct Lesson {
     bool (*learnt)(Player&);
 
     // The player is penniless, so a promotion has to pay for itself.
-    SavedShelter shelter() const {
+    SavedShelter shelter(void (*before)(SavedShelter&) = nullptr) const {
         SavedShelter shelter = street::quietShelter();
         shelter->currencies->premium = shelter->currencies->social = 0;
         if (done) (*shelter->tutorialState).*done = false;
+        if (before) before(shelter);
         prepare(shelter);
         return shelter;
     }
@@ -75,6 +77,9 @@ struct Lesson {
 Tutorial* running(Player& player) {
     return player.game().tutorialManager->running();
 }
+
+// Unless a lesson begins meanwhile.
+void closeWindows(Player& player);
 
 ProductionInfo& good(Player& player, int index) {
     return *player.floor(WORK).productions().at(index);
@@ -554,10 +559,9 @@ void buyFloorWithTreasure(Player& player) {
 }
 
 // The rewards of the treasure that the new floor turned up are still in the air when the player goes into the tunnel.
-// The promotion would point at the floor's button behind the tunnel, so it waits for a floor bought in the shelter. A
-// finger that is on the tunnel floor as they land is let go of into the tunnel too: the promotion must not have begun
-// under it.
-TEST_F(Lessons, TheConstructionPromotionIsNotBegunInTheTunnel) {
+// The promotion would point at the floor's button behind the tunnel, so it waits for him to be back. A finger that is
+// on the tunnel floor as they land is let go of into the tunnel too: the promotion must not have begun under it.
+TEST_F(Lessons, TheConstructionPromotionWaitsForThePlayerToBeBackFromTheTunnel) {
     const std::pair<const char*, void (*)(Player&)> ways[] = {
         {"walking in while the rewards fly", [](Player& player) { tunnel::enter(player); }},
         {"holding the tunnel floor as they land",
@@ -590,91 +594,7 @@ TEST_F(Lessons, TheConstructionPromotionIsNotBegunInTheTunnel) {
         EXPECT_FALSE(running(*this));
 
         tunnel::leave(*this);
-        wait(2 * SECOND);
-        EXPECT_FALSE(running(*this));
-        EXPECT_FALSE(context().tutorial);
-        EXPECT_FALSE(windows().getWindowAtTop());
-        quit();
-    }
-}
-
-// The rewards land while the car is taken. A new resident whom the player brings down in it takes the floors' taps
-// away. An expert who was sent for as the car carried somebody back waits for it, and his training then brings his
-// trainees' floor into view and puts the buttons that hurry floors away. A window that the player opens as they fly
-// covers the floors, and the gift code window's field takes the taps over it. The promotion waits for the ride, the
-// training or the window to end, and then points at a button that the player can tap.
-TEST_F(Lessons, TheConstructionPromotionWaitsForARideATrainingOrAWindowToEnd) {
-    struct Way {
-        const char* name;
-        void (*take)(Player&);
-        void (*release)(Player&);
-    };
-    const Way ways[] = {
-        {"a ride",
-         [](Player& player) {
-             buyFloorWithTreasure(player);
-             street::tapQueue(player);
-             ASSERT_EQ(player.context().gameMode, GameMode::ELEVATOR_MODE);
-         },
-         [](Player& player) {
-             street::sendDown(player);
-             street::waitUntilOut(player);
-         }},
-        {"a training whose expert waits for the car",
-         [](Player& player) {
-             street::tapQueue(player);
-             street::sendDown(player);
-             player.waitUntil([&] { return street::elevator(player).y() > 1500; }, "the car to go down");
-             player.pressBack();
-             player.tapFloor(player.level().getCelebrityFloor(0)->number());
-             player.tap(player.window<CelebrityReadyToTrainWindow>().getOkButton());
-             buyFloorWithTreasure(player);
-             const auto landed = recordEvents(player.level(), {SkelEvents::START_BUILDING_FLOOR});
-             player.waitUntil([&] { return !landed->types.empty(); }, "the treasure's rewards");
-             player.level().removeListenersOf(landed.get());
-             ASSERT_TRUE(street::elevator(player).keepling()) << "the car is still on its way back";
-         },
-         [](Player& player) {
-             player.waitUntil([&] { return player.context().gameMode == GameMode::TRAINING_MODE; }, "the training");
-             experts::chooseTrainee(player);
-         }},
-        {"a hurried arrival's drive, which ends with his call of the car",
-         [](Player& player) {
-             buyFloorWithTreasure(player);
-             street::tapSign(player);
-             player.window<SpeedUpMoveInKeeplingWindow>();
-             player.tapText(text::SpeedUpArrivalButton);
-             player.waitUntil([&] { return player.game().cutscene->isOn(); }, "the drive");
-         },
-         [](Player& player) {
-             player.waitUntil([&] { return !player.game().cutscene->isOn(); }, "him in the car");
-             street::sendDown(player);
-             street::waitUntilOut(player);
-         }},
-        {"the gift code window",
-         [](Player& player) {
-             buyFloorWithTreasure(player);
-             askForWindow(player, GiftCodeWindow::NAME);
-         },
-         [](Player& player) {
-             while (player.windows().getWindowAtTop()) player.pressBack();
-         }},
-    };
-    for (const Way& way : ways) {
-        SCOPED_TRACE(way.name);
-        SavedShelter shelter = tunnel::shelter();
-        experts::addExpert(shelter, FloorType::FOOD);
-        shelter = promotionShelter(shelter);
-        street::addArrival(shelter, 6);
-        shelter->keeplingQueue->timerWhenNextPremiumKeeplingInQueue = VirtualClock::START + 100 * DAY;
-        start(shelter);
-        way.take(*this);
-        wait(2 * SECOND);
-        EXPECT_FALSE(running(*this));
-
-        way.release(*this);
-        waitUntil([&] { return running(*this); }, "the promotion");
-        EXPECT_EQ(context().gameMode, GameMode::STANDARD_MODE);
+        waitUntil([&] { return running(*this); }, "the promotion", 5 * SECOND);
         followTutorial(*this, Temper::CALM);
         EXPECT_TRUE(CONSTRUCTION.learnt(*this));
         quit();
@@ -693,7 +613,8 @@ TEST_F(Lessons, ARequestDuringALessonWaitsForTheNextOccasion) {
     followTutorial(*this, Temper::CALM);
     EXPECT_TRUE(FRIENDS.learnt(*this));
     EXPECT_FALSE(context().tutorial);
-    level().dispatch(SkelEvents::START_HIRE_PROMOTION);
+    closeWindows(*this);
+    HIRE.trigger(*this);
     ASSERT_TRUE(running(*this));
     EXPECT_EQ(running(*this)->type(), TutorialType::PROMOTION_HIRE_SPECIALIST);
 }
@@ -1130,6 +1051,366 @@ TEST_F(Lessons, AFloorBuiltWhileItsTreasureIsShownStartsNoConstructionPromotion)
     wait(5 * SECOND);
     EXPECT_FALSE(running(*this));
 }
+
+// Whether a lesson may begin by itself is one rule; the table plays every lesson that comes by itself against every
+// state in which the player is busy. The player brings the state about, the lesson's moment comes while it lasts, and
+// the lesson waits for it to end, then begins within a few seconds and is followed to its end. The tunnel's lesson
+// begins over a window, as its words come above it.
+//
+// Cells that cannot occur:
+// - the tunnel's lesson in the tunnel, or on the way in or out: it comes with the first tunnel, before any other;
+// - the expert's lesson during a training: it comes with the first expert floor, before any expert can be trained;
+// - the construction promotion during an assessment: its floor brings no promotion when it brings an assessment;
+// - the construction promotion during another lesson: a lesson builds the floor in a few seconds, and there is then
+//   no construction left to speed up; the promotion waits for the next floor;
+// - any of them with the game in the background: nothing runs there, so no moment comes;
+// - the lessons that a tap of the player's brings on (friends, hire, production, selling, unlock, workaholic): no floor
+//   takes a tap, and no production window shows its hire list, while the player is busy in any of these ways; a
+//   request during another lesson waits for the next such tap (`ARequestDuringALessonWaitsForTheNextOccasion`).
+// The courier's lesson comes on his own ride, which it may begin on; what the player may open during the ride is its
+// own table (`TheCourierWaitsForWhatThePlayerWasOpening`).
+struct SelfStarting {
+    const Lesson* lesson;
+    // Sets off what brings the moment, before the state; null when it comes at once.
+    void (*sets)(Player&);
+    // Brings the moment, or waits for it.
+    void (*comes)(Player&);
+    // Whether the floors that the state needs come before the lesson's own.
+    bool stateFirst = false;
+};
+
+void openGatesOfThird(Player& player) {
+    player.floor(THIRD).openGates();
+}
+
+// The rewards of the new floor's treasure fly for a while, and the promotion's moment is when they land.
+Ref<EventRecorder> landing;
+
+const SelfStarting TUNNEL_GATES{&TUNNEL, nullptr, openGatesOfThird};
+const SelfStarting EXPERT_GATES{&EXPERT, nullptr, openGatesOfThird};
+const SelfStarting CONSTRUCTION_LANDING{&CONSTRUCTION,
+                                        [](Player& player) {
+                                            buyFloorWithTreasure(player);
+                                            landing = recordEvents(player.level(), {SkelEvents::START_BUILDING_FLOOR});
+                                        },
+                                        [](Player& player) {
+                                            player.waitUntil([&] { return !landing->types.empty(); },
+                                                             "the treasure's rewards");
+                                            player.level().removeListenersOf(landing.get());
+                                        },
+                                        true};
+
+int floorOfType(Player& player, FloorType type) {
+    for (const auto& floor : *player.level().floors()) {
+        if (floor->type() == type && floor->isOpened()) return floor->number();
+    }
+    ADD_FAILURE() << "no open floor of that type";
+    return 0;
+}
+
+// One by one, each once it has come to rest.
+void closeWindows(Player& player) {
+    while (player.windows().getWindowAtTop() && !running(player)) {
+        player.wait(SECOND);
+        const Ref<Window> closing = player.windows().getWindowAtTop();
+        if (!closing || running(player)) return;
+        // Over the menu the back key asks whether to leave, and it does not close a window that was opened in a
+        // lesson: their close buttons do.
+        if (closing->backButton()) {
+            // The first may only put the keyboard away.
+            for (int press = 0; press < 3 && player.windows().getWindowAtTop() == closing; ++press) {
+                player.pressBack();
+                player.wait(SECOND / 2);
+            }
+        } else {
+            // The topmost of those on the right, on the page that is shown.
+            std::vector<SkelButton*> buttons = findAll<SkelButton>(*closing);
+            std::erase_if(buttons, [&](SkelButton* button) { return !player.reach(*button); });
+            ASSERT_FALSE(buttons.empty());
+            player.tap(
+                *std::ranges::max_element(buttons, {}, [](SkelButton* b) { return b->globalX() - b->globalY(); }));
+        }
+        player.waitUntil([&] { return player.windows().getWindowAtTop() != closing || running(player); },
+                         "the window to go");
+    }
+}
+
+// The back key, as the menu button is put away while a treasure's rewards fly.
+void openMenu(Player& player) {
+    player.waitForNoWindow();
+    player.pressBack();
+}
+
+void addOpenTunnel(SavedShelter& shelter) {
+    FloorState& floor = shelter.addFloor(FloorType::TUNNEL);
+    floor.tunnelState = makeRef<TunnelState>();
+    floor.tunnelState->nextKeeplingDrawTime = VirtualClock::START + 100 * DAY;
+}
+
+void walkIntoTunnel(Player& player) {
+    player.tapFloor(floorOfType(player, FloorType::TUNNEL));
+    player.waitUntil([&] { return tunnel::view(player).state() == Tunnel::State::LOADING; }, "the walk");
+}
+
+void sendForExpert(Player& player) {
+    player.tapFloor(player.level().getCelebrityFloor(0)->number());
+    player.tap(player.window<CelebrityReadyToTrainWindow>().getOkButton());
+    ASSERT_TRUE(player.level().training());
+}
+
+void trainAndWait(Player& player) {
+    player.waitUntil([&] { return player.context().gameMode == GameMode::TRAINING_MODE; }, "the training");
+    experts::chooseTrainee(player);
+    player.waitUntil([&] { return !player.level().training(); }, "the training to end");
+}
+
+struct Busy {
+    const char* name;
+    void (*prepare)(SavedShelter&);
+    void (*take)(Player&);
+    void (*release)(Player&);
+    std::vector<const SelfStarting*> lessons;
+    // Those that begin over it.
+    std::vector<const SelfStarting*> over = {};
+    // Whether what sets off the moment comes only once the state is on.
+    bool setsDuring = false;
+    // Whether it is over within the second after the moment.
+    bool brief = false;
+};
+
+// Where the finger is held.
+Point pressed;
+
+const Busy BUSY[] = {
+    {"a finger down",
+     [](SavedShelter&) {},
+     [](Player& player) {
+         // On the first floor, whose window opens as it is let go of.
+         player.scrollToFloor(HOME);
+         pressed = {player.context().offset() + 420, player.level().y() + player.floor(HOME).y() + 70};
+         player.press(pressed);
+     },
+     [](Player& player) {
+         player.release(pressed);
+         closeWindows(player);
+     },
+     {&TUNNEL_GATES, &EXPERT_GATES, &CONSTRUCTION_LANDING}},
+    {"a street ride",
+     [](SavedShelter& shelter) { street::addArrival(shelter, HOME); },
+     [](Player& player) {
+         street::tapQueue(player);
+         ASSERT_EQ(player.context().gameMode, GameMode::ELEVATOR_MODE);
+     },
+     [](Player& player) {
+         street::sendDown(player);
+         street::waitUntilOut(player);
+     },
+     {&TUNNEL_GATES, &EXPERT_GATES, &CONSTRUCTION_LANDING}},
+    {"a hurried arrival's drive and ride",
+     [](SavedShelter& shelter) {
+         street::addArrival(shelter, shelter.addFloor(FloorType::SHELTER).nr);
+         shelter->currencies->premium = 100;
+     },
+     [](Player& player) {
+         street::tapSign(player);
+         player.window<SpeedUpMoveInKeeplingWindow>();
+         player.tapText(text::SpeedUpArrivalButton);
+         player.waitUntil([&] { return player.game().cutscene->isOn(); }, "the drive");
+     },
+     [](Player& player) {
+         player.waitUntil([&] { return !player.game().cutscene->isOn(); }, "him in the car");
+         street::sendDown(player);
+         street::waitUntilOut(player);
+     },
+     {&TUNNEL_GATES, &EXPERT_GATES, &CONSTRUCTION_LANDING}},
+    {"the way into the tunnel",
+     addOpenTunnel,
+     walkIntoTunnel,
+     [](Player& player) {
+         tunnel::waitForShafts(player);
+         tunnel::leave(player);
+     },
+     {&EXPERT_GATES, &CONSTRUCTION_LANDING}},
+    {"the tunnel",
+     addOpenTunnel,
+     [](Player& player) {
+         walkIntoTunnel(player);
+         tunnel::waitForShafts(player);
+     },
+     tunnel::leave,
+     {&EXPERT_GATES, &CONSTRUCTION_LANDING}},
+    {"the way back from the tunnel",
+     addOpenTunnel,
+     [](Player& player) {
+         walkIntoTunnel(player);
+         tunnel::waitForShafts(player);
+         player.pressBack();
+     },
+     tunnel::waitUntilHome,
+     {&EXPERT_GATES, &CONSTRUCTION_LANDING}},
+    {"a training",
+     [](SavedShelter& shelter) { experts::addExpert(shelter, FloorType::FOOD); },
+     sendForExpert,
+     trainAndWait,
+     {&TUNNEL_GATES, &CONSTRUCTION_LANDING}},
+    {"a training whose expert waits for the car",
+     [](SavedShelter& shelter) {
+         experts::addExpert(shelter, FloorType::FOOD);
+         street::addArrival(shelter, HOME);
+     },
+     [](Player& player) {
+         street::tapQueue(player);
+         street::sendDown(player);
+         player.wait(SECOND);
+         player.pressBack();
+         sendForExpert(player);
+         ASSERT_TRUE(street::elevator(player).keepling()) << "the car is still on its way back";
+     },
+     trainAndWait,
+     {&TUNNEL_GATES, &CONSTRUCTION_LANDING},
+     {},
+     true},
+    {"a workaholic's welcome",
+     [](SavedShelter& shelter) {
+         shelter.addGoods(WORK);
+         shelter->currencies->premium = 10;
+     },
+     [](Player& player) {
+         openProduction(player, WORK);
+         player.tap(findCandidate(player));
+         player.tap(player.window<WorkaholicHireConfirmationWindow>().getOkBtn());
+         ASSERT_FALSE(player.context().engine().touchEnabled());
+     },
+     [](Player& player) {
+         player.waitUntil([&] { return player.game().cutscene->isOn(); }, "the bars");
+         player.waitUntil([&] { return !player.game().cutscene->isOn(); }, "the bars to go");
+     },
+     {&TUNNEL_GATES, &EXPERT_GATES, &CONSTRUCTION_LANDING}},
+    {"an assessment",
+     [](SavedShelter& shelter) {
+         const int frequency = contentNumber("SELECT Value FROM Parameters WHERE Name = 'ExpertAssessmentFloor'");
+         while (count(shelter->floors) < frequency - 1) shelter.addFloor(FloorType::SHELTER);
+     },
+     [](Player& player) { player.level().buildAndOpenFloor(FloorType::FOOD); },
+     [](Player& player) {
+         player.window(SkelWindows::EXPERT_ASSESSMENT_SCORE_WINDOW);
+         player.waitUntil([&] { return player.platform().recordingAudio().heard(SkelSounds::EXPERT_ASSESSMENT_5); },
+                          "the total");
+         EXPECT_FALSE(running(player));
+         player.tapText(text::Continue);
+         player.window<ExpertAssessmentTimeAndRewardWindow>();
+         EXPECT_FALSE(running(player));
+         player.pressBack();
+     },
+     {&TUNNEL_GATES, &EXPERT_GATES}},
+    {"a window sliding in",
+     [](SavedShelter&) {},
+     openMenu,
+     closeWindows,
+     {&EXPERT_GATES, &CONSTRUCTION_LANDING},
+     {&TUNNEL_GATES},
+     false,
+     true},
+    {"a window up",
+     [](SavedShelter&) {},
+     [](Player& player) {
+         openMenu(player);
+         player.window<MenuWindow>();
+     },
+     closeWindows,
+     {&EXPERT_GATES, &CONSTRUCTION_LANDING},
+     {&TUNNEL_GATES}},
+    // Its code field is drawn above every window, and would take the taps meant for a lesson's.
+    {"the gift code window",
+     [](SavedShelter&) {},
+     [](Player& player) {
+         openMenu(player);
+         player.tap(player.window<MenuWindow>().buttonFor(SkelWindows::GITF_CODE_WINDOW));
+         player.window(GiftCodeWindow::NAME);
+     },
+     closeWindows,
+     {&EXPERT_GATES, &CONSTRUCTION_LANDING},
+     {&TUNNEL_GATES}},
+    {"a window sliding out",
+     [](SavedShelter&) {},
+     [](Player& player) {
+         openMenu(player);
+         player.tap(closeButtonOf(player.window<MenuWindow>()));
+     },
+     [](Player& player) { player.waitForNoWindow(); },
+     {&EXPERT_GATES, &CONSTRUCTION_LANDING},
+     {&TUNNEL_GATES},
+     false,
+     true},
+    {"the elevator shop on its way",
+     [](SavedShelter&) {},
+     [](Player& player) {
+         openMenu(player);
+         player.tap(player.window<MenuWindow>().buttonFor(SkelWindows::BUY_ELEVATOR_WINDOW));
+         ASSERT_TRUE(player.game().elevatorShop->opening());
+     },
+     closeWindows,
+     {&EXPERT_GATES, &CONSTRUCTION_LANDING},
+     {&TUNNEL_GATES}},
+    {"another lesson",
+     [](SavedShelter& shelter) { shelter->tutorialState->hireSpecialistPromotionCompleted = false; },
+     [](Player& player) { begin(player, HIRE); },
+     [](Player& player) {
+         followTutorial(player, Temper::CALM);
+         EXPECT_TRUE(HIRE.learnt(player));
+         closeWindows(player);
+     },
+     {&TUNNEL_GATES, &EXPERT_GATES}},
+};
+
+struct Cell {
+    const Busy* busy;
+    const SelfStarting* coming;
+    bool over;
+};
+
+std::vector<Cell> cells() {
+    std::vector<Cell> all;
+    for (const Busy& busy : BUSY) {
+        for (const SelfStarting* coming : busy.lessons) all.push_back({&busy, coming, false});
+        for (const SelfStarting* coming : busy.over) all.push_back({&busy, coming, true});
+    }
+    return all;
+}
+
+class LessonByItself : public PlayTest, public testing::WithParamInterface<Cell> {};
+
+TEST_P(LessonByItself, WaitsForThePlayerToBeFree) {
+    const auto [busy, coming, over] = GetParam();
+    const Lesson& lesson = *coming->lesson;
+    SavedShelter shelter = lesson.shelter(coming->stateFirst ? busy->prepare : nullptr);
+    if (!coming->stateFirst) busy->prepare(shelter);
+    start(shelter);
+    const auto begun = [&] { return running(*this) && running(*this)->type() == lesson.type; };
+    if (coming->sets && !busy->setsDuring) coming->sets(*this);
+    busy->take(*this);
+    if (coming->sets && busy->setsDuring) coming->sets(*this);
+    coming->comes(*this);
+    if (!busy->brief) wait(SECOND);
+    if (over) {
+        EXPECT_TRUE(begun());
+    } else {
+        EXPECT_FALSE(begun());
+        busy->release(*this);
+    }
+    waitUntil(begun, "the lesson", 5 * SECOND);
+    followTutorial(*this, Temper::CALM);
+    EXPECT_TRUE(lesson.learnt(*this));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonByItself, testing::ValuesIn(cells()), [](const auto& info) {
+    std::string name =
+        concat(info.param.coming->lesson->name, info.param.over ? " over " : " after ", info.param.busy->name);
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+});
 
 }  // namespace
 

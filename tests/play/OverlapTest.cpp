@@ -34,6 +34,8 @@ TEST_F(Overlap, TheDailyRewardsLastWindowWaitsForATutorialThatBeganMeanwhile) {
     start(shelter);
     waitForTouchable(*this, SkelWindows::DAILY_REWARD_STANDARD_WINDOW);
     tapText(text::DailyRewardClaim);
+    // A lesson does not begin over the window as it slides out; the reward is still in the air once it has gone.
+    waitForNoWindow();
     floor(1).click();
     ASSERT_TRUE(context().tutorial);
     wait(4 * SECOND);

@@ -1,7 +1,6 @@
 #include "shelter/level/FloorBuilder.h"
 
 #include "data/records/TutorialState.h"
-#include "enums/GameMode.h"
 #include "enums/SkelAchievements.h"
 #include "enums/StatisticSource.h"
 #include "enums/ZentraStatisticsEvents.h"
@@ -21,26 +20,16 @@
 #include "shelter/floors/FloorFactory.h"
 #include "shelter/floors/ResidentialFloor.h"
 #include "shelter/floors/ResidentialFloorManager.h"
-#include "shelter/level/Camera.h"
 #include "shelter/level/FloorPurchase.h"
 #include "shelter/level/FloorTaps.h"
 #include "shelter/level/Population.h"
 #include "shelter/production/ProductionFloor.h"
 #include "shop/PromotionManager.h"
 #include "social/tunnel/TunnelManager.h"
-#include "ui/windows/WindowManager.h"
 #include "usage_stats/statistics/MobileStatisticsManager.h"
-#include "vantor/Vantor.h"
 #include "xpromo/ZentraIntegrationManager.h"
 
 namespace skv {
-namespace {
-
-// How soon the construction promotion looks again for a finger to have left the screen.
-constexpr double FINGER_RETRY_SECONDS = 0.5;
-
-}  // namespace
-
 using Id = SkelAchievements;
 
 void FloorBuilder::restore(const std::vector<Ref<FloorState>>& records) {
@@ -189,34 +178,17 @@ void FloorBuilder::onTreasureEventComplete() {
     if (!assessing) offerConstructionPromotion();
 }
 
+// The rewards land whatever the player is doing; the promotion then waits for him to be free.
 void FloorBuilder::offerConstructionPromotion() {
+    if (constructionPromotionDue()) _level.dispatch(SkelEvents::START_CONSTRUCTION_PROMOTION);
+}
+
+bool FloorBuilder::constructionPromotionDue() const {
     const Floor& newest = *_shelter.floors->back();
     const bool canBeHurried = newest.type() != FloorType::TUNNEL && !newest.isPromotion() && newest.canBeSpeededUp() &&
                               newest.buildingState() == BuildingState::IN_PROGRESS;
-    // A treasure's rewards fly for a while, and the player may have walked into the tunnel meanwhile, where the floor's
-    // button cannot be seen. The promotion then waits for the next floor.
-    const bool inTunnel = _context.gameMode == GameMode::TUNNEL_MODE;
-    if (!canBeHurried || inTunnel || _context.tutorialState().constructionPromotionCompleted ||
-        count(*_shelter.floors) < _constructionPromotionCount) {
-        return;
-    }
-    // The rewards land whatever the player is doing. A finger already down would be released on what it pressed as a
-    // tap, through the lesson: on a tunnel floor, that takes him into the tunnel, away from the floor's button. So the
-    // promotion waits for the finger, and looks again at the floor, which may have been finished meanwhile. It waits
-    // the same way for a ride or a training to end: the floors take no taps while the player steers the car, and the
-    // buttons that hurry them are put away while an expert trains. A training is on from the moment its expert is
-    // sent for, though he may wait for the car to come free first: once it does, the training brings another floor
-    // into view, away from the button that the promotion's arrow would be pointing at. And it waits while a cut-scene
-    // holds the camera: a hurried arrival's drive ends with his own call of the car, which would take the floors' taps
-    // away under the arrow. Nor does it begin over a window that the player has opened meanwhile: the floor's button
-    // lies under it, and the code field of the gift code window, drawn above every window, would take the taps meant
-    // for the promotion's own.
-    const bool training = _shelter.celebrityManager->isTraining();
-    if (_context.engine().touching() || _context.gameMode != GameMode::STANDARD_MODE || training ||
-        _shelter.camera->cutsceneOn() || _context.windowManager().getWindowAtTop()) {
-        return _context.engine().delay(FINGER_RETRY_SECONDS, this, &FloorBuilder::offerConstructionPromotion);
-    }
-    _level.dispatch(SkelEvents::START_CONSTRUCTION_PROMOTION);
+    return canBeHurried && !_context.tutorialState().constructionPromotionCompleted &&
+           count(*_shelter.floors) >= _constructionPromotionCount;
 }
 
 }  // namespace skv

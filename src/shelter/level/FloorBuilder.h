@@ -27,6 +27,8 @@ public:
     void showFloorsLeftToAssessment();
     // From this many floors on, the player is shown how to speed up a construction.
     void setConstructionPromotionCount(int floors) { _constructionPromotionCount = floors; }
+    // Whether the newest floor is one whose construction the player may be shown how to speed up.
+    bool constructionPromotionDue() const;
 
 private:
     void digTunnelIfDue();
