@@ -2,6 +2,7 @@
 #include "app/UpdateNotice.h"
 #include "data/records/TutorialState.h"
 #include "elevators/Elevator.h"
+#include "enums/FriendType.h"
 #include "enums/GameMode.h"
 #include "enums/SkelAchievements.h"
 #include "enums/SkelSounds.h"
@@ -357,7 +358,6 @@ TEST_F(Lessons, TheCourierWaitsForWhatThePlayerWasOpening) {
         bool boardsOnTheTap = false;
     };
     const Press presses[] = {
-        {"the elevator shop", elevatorShopButton, SkelWindows::BUY_ELEVATOR_WINDOW},
         {"the elevator shop, as he boards", elevatorShopButton, SkelWindows::BUY_ELEVATOR_WINDOW, true},
         {"the cash shop, short of supplies for an elevator",
          [](Player& player) -> DisplayObject* {
@@ -1067,8 +1067,12 @@ TEST_F(Lessons, AFloorBuiltWhileItsTreasureIsShownStartsNoConstructionPromotion)
 // - the lessons that a tap of the player's brings on (friends, hire, production, selling, unlock, workaholic): no floor
 //   takes a tap, and no production window shows its hire list, while the player is busy in any of these ways; a
 //   request during another lesson waits for the next such tap (`ARequestDuringALessonWaitsForTheNextOccasion`).
-// The courier's lesson comes on his own ride, which it may begin on; what the player may open during the ride is its
-// own table (`TheCourierWaitsForWhatThePlayerWasOpening`).
+// - the courier's lesson in the other states: he boards only on a ride the player steers, in a car that carries
+//   nobody else, and while it goes the floors take no taps and the menu's button is put away, so the rest cannot be
+//   brought about; the other windows that his ride may bring up (the cash shop, an achievement's banner, the shop
+//   opened as he boards) are in `TheCourierWaitsForWhatThePlayerWasOpening`;
+// - the tunnel's lesson during a visitor's ride: visitors come through a tunnel, so not before the first.
+// The courier's lesson begins on his own ride, as his words ask for no more than their OK.
 struct SelfStarting {
     const Lesson* lesson;
     // Sets off what brings the moment, before the state; null when it comes at once.
@@ -1088,6 +1092,7 @@ Ref<EventRecorder> landing;
 
 const SelfStarting TUNNEL_GATES{&TUNNEL, nullptr, openGatesOfThird};
 const SelfStarting EXPERT_GATES{&EXPERT, nullptr, openGatesOfThird};
+const SelfStarting COURIER_BOARDING{&COURIER, street::tapQueue, street::waitUntilBoarded};
 const SelfStarting CONSTRUCTION_LANDING{&CONSTRUCTION,
                                         [](Player& player) {
                                             buyFloorWithTreasure(player);
@@ -1164,6 +1169,12 @@ void trainAndWait(Player& player) {
     player.waitUntil([&] { return !player.level().training(); }, "the training to end");
 }
 
+// A rich friend bound for the first floor, at the end of the tunnel's queue.
+void addVisitorInTunnel(SavedShelter& shelter) {
+    addOpenTunnel(shelter);
+    tunnel::addVisitor(shelter, FriendType::RICHMAN, HOME, 10, shelter->floors.back()->nr);
+}
+
 struct Busy {
     const char* name;
     void (*prepare)(SavedShelter&);
@@ -1206,6 +1217,39 @@ const Busy BUSY[] = {
          street::waitUntilOut(player);
      },
      {&TUNNEL_GATES, &EXPERT_GATES, &CONSTRUCTION_LANDING}},
+    {"a finger on the elevator shop's button",
+     [](SavedShelter&) {},
+     [](Player& player) {
+         std::optional<Point> spot;
+         player.waitUntil(
+             [&] { return elevatorShopButton(player) && (spot = player.reach(*elevatorShopButton(player))); },
+             "the elevator shop's button");
+         pressed = *spot;
+         player.press(pressed);
+     },
+     [](Player& player) {
+         player.release(pressed);
+         player.window(SkelWindows::BUY_ELEVATOR_WINDOW);
+         EXPECT_FALSE(running(player));
+         closeWindows(player);
+     },
+     {&COURIER_BOARDING}},
+    {"a visitor's ride",
+     addVisitorInTunnel,
+     [](Player& player) {
+         player.tapFloor(floorOfType(player, FloorType::TUNNEL));
+         player.window(SkelWindows::ADD_FRIEND_WINDOW);
+         player.tapText(text::Ok);
+         player.waitForNoWindow();
+         street::waitUntilBoarded(player);
+         ASSERT_EQ(player.context().gameMode, GameMode::ELEVATOR_MODE);
+     },
+     [](Player& player) {
+         // Up, to the first floor.
+         player.tapAt({320, 900});
+         street::waitUntilOut(player);
+     },
+     {&EXPERT_GATES, &CONSTRUCTION_LANDING}},
     {"a hurried arrival's drive and ride",
      [](SavedShelter& shelter) {
          street::addArrival(shelter, shelter.addFloor(FloorType::SHELTER).nr);

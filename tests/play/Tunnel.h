@@ -21,14 +21,15 @@ inline SavedShelter shelter() {
     return shelter;
 }
 
-// A friend at the end of the tunnel floor's queue.
-inline void addVisitor(SavedShelter& shelter, std::string_view gift, int desiredFloor, int parameter = 0) {
-    skv::KeeplingState& visitor = shelter.addResident(FLOOR);
+// A friend at the end of the queue of the tunnel floor `at`.
+inline void addVisitor(SavedShelter& shelter, std::string_view gift, int desiredFloor, int parameter = 0,
+                       int at = FLOOR) {
+    skv::KeeplingState& visitor = shelter.addResident(at);
     visitor.friendState = vantor::makeRef<skv::FriendState>();
     visitor.friendState->deviceId = platform::concat("visitor-", visitor.id);
     visitor.friendState->avatar = visitor.animationName;
-    visitor.setHomeFloor(FLOOR);
-    visitor.startingFloor = FLOOR;
+    visitor.setHomeFloor(at);
+    visitor.startingFloor = at;
     visitor.desiredFloor = desiredFloor;
     visitor.bonus = vantor::makeRef<skv::Bonus>(gift, parameter);
 }
