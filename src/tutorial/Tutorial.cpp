@@ -2,6 +2,7 @@
 
 #include "meta/AchievementManager.h"
 #include "tutorial/TutorialArrow.h"
+#include "ui/windows/WindowManager.h"
 
 namespace skv {
 
@@ -37,6 +38,7 @@ void Tutorial::letGo() {
         state->release();
         state->destroy();
     }
+    _context.windowManager().onTutorialOver();
 }
 
 // Banners stay blocked while the listeners run, so that an achievement for finishing tutorials shows none.

@@ -252,6 +252,13 @@ TEST_P(EveryLesson, LeadsToItsEndIsSavedAndDoesNotComeAgain) {
     EXPECT_FALSE(context().tutorial);
     EXPECT_TRUE(!lesson->done || (*saved()->tutorialState).*lesson->done);
     EXPECT_TRUE(lesson->learnt(*this));
+    // What it leaves open closes with the back key, as any window does once it is in place.
+    for (int press = 0;; ++press) {
+        wait(SECOND);
+        if (!windows().getWindowAtTop() || press == 2) break;
+        pressBack();
+    }
+    EXPECT_FALSE(windows().getWindowAtTop()) << windows().getWindowAtTopType();
 
     restart();
     lesson->trigger(*this);

@@ -1,6 +1,7 @@
 #include "program/Program.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -92,6 +93,13 @@ vantor::Ref<skv::PlayerState> DataFolder::saved() const {
     }
     TestPlatform idle(copy.path(), {.uid = DEVICE_ID});
     return skv::SaveFile(idle).open();
+}
+
+void expectPlayedOnceMore(const DataFolder& data, const skv::PlayerState& before) {
+    const auto after = data.saved();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->floors.size(), before.floors.size());
+    EXPECT_EQ(after->sessionCount, before.sessionCount + 1);
 }
 
 bool DataFolder::has(const std::string& name) const {

@@ -154,10 +154,7 @@ TEST(OnTheSocket, TheGameSendsNothingToAnotherUsersServerAndPlaysOnWithItsOwnOnc
         waitFor([&] { return data.has("random.txt"); }, "the game to register with its own server");
         EXPECT_EQ(program.end(SIGTERM), 0) << program.log();
         EXPECT_EQ(count(program.log(), "Nothing is sent"), 0u) << program.log();
-        const auto after = data.saved();
-        ASSERT_TRUE(after);
-        EXPECT_EQ(after->floors.size(), 2u);
-        EXPECT_EQ(after->sessionCount, before->sessionCount + 1);
+        expectPlayedOnceMore(data, *before);
     }
 }
 

@@ -106,10 +106,7 @@ TEST(Storage, AStaleDraftOfAnotherUserIsNeverWrittenNorKept) {
     EXPECT_EQ(program.end(SIGTERM), 0) << program.log();
     EXPECT_FALSE(data.has("random.txt"));
     EXPECT_EQ(readFile(draft), HIS);
-    const auto after = data.saved();
-    ASSERT_TRUE(after);
-    EXPECT_EQ(after->floors.size(), 2u);
-    EXPECT_EQ(after->sessionCount, before->sessionCount + 1);
+    expectPlayedOnceMore(data, *before);
 }
 
 }  // namespace

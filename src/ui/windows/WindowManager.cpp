@@ -48,6 +48,13 @@ void WindowManager::onSlidIn(Window* window) {
     window->dispatch(SkelEvents::WINDOW_IN_PLACE);
 }
 
+// One opened during the tutorial never slid, and one whose slide ended during it was refused the key then.
+void WindowManager::onTutorialOver() {
+    for (const Entry& entry : std::vector(_stack)) {
+        if (!entry.slidingIn && !entry.slidingOut && !entry.window->backButton()) entry.window->onAnimationCompleted();
+    }
+}
+
 void WindowManager::onWindowDisposed(Event& event) {
     close(as<Window>(event.currentTarget), Removal::CLOSED_ITSELF, false);
 }

@@ -55,6 +55,8 @@ public:
     void setType(WindowDisplayType type) { _windowDisplayType = type; }
 
     void tick(double elapsedMillis);
+    // The windows that a tutorial leaves up take the back key, as they would have at the end of their slide.
+    void onTutorialOver();
 
 private:
     enum class Removal { CLOSED_ITSELF, CLOSED_BY_STACK, BY_TYPE };
