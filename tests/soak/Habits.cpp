@@ -3,6 +3,7 @@
 #include "elevators/Elevator.h"
 #include "enums/ElevatorState.h"
 #include "enums/GameMode.h"
+#include "enums/SkelWindows.h"
 #include "hud/GUI.h"
 #include "play/Friends.h"
 #include "play/Pupil.h"
@@ -61,6 +62,8 @@ void tapSomeButton(Player& player, platform::Random dice) {
     if (!spots.empty()) player.tapAt(spots.at(dice.below(count(spots))));
 }
 
+std::string describeGame(const Player& player);
+
 void stepTowardsRest(Player& player, int look) {
     Game& game = player.game();
     const Window* window = player.windows().getWindowAtTop();
@@ -71,7 +74,12 @@ void stepTowardsRest(Player& player, int look) {
     } else if (game.tutorialManager->running()) {
         if (const auto spot = promptedSpot(player)) player.tapAt(*spot);
     } else if (window) {
-        if (!player.windows().areAnyOfWindowsUp({player.windows().getWindowAtTopType()})) return;
+        const WindowName name = player.windows().getWindowAtTopType();
+        if (!player.windows().areAnyOfWindowsUp({name})) return;
+        // The menu's back key asks whether to leave the game instead.
+        if (!player.windows().slidingIn(*window) && !window->backButton() && name != SkelWindows::MENU_WINDOW) {
+            throw std::runtime_error(concat("the back key does not close ", name, ": ", describeGame(player)));
+        }
         // A question that is asked again comes back in a rhythm of a few looks, which a rhythm of answers would
         // always meet in the same state, and so give it the same answer for ever: the turns to vary are drawn, and
         // the button then is the next draw of the same dice.
