@@ -18,7 +18,8 @@ void dismissWindow(Player& player);
 bool atRest(const Player& player);
 
 // Gets there from wherever the game is, as someone would who reads the screen: follows tutorials, answers or closes
-// windows, finishes rides. It stops early if the game exits, and throws if there is no way.
+// windows, finishes rides. It stops early if the game exits, and throws if there is no way, or if a window in place
+// other than the menu does not take the back key.
 void comeToRest(Player& player);
 
 // Throws on a negative balance, an overfull floor, or a resident who is there twice or on a floor of the wrong kind.
