@@ -666,6 +666,20 @@ TEST_F(Lessons, FriendsWaitForAFloorWithAHireRow) {
     begin(*this, FRIENDS);
 }
 
+// A good that flies to the clock has taken its slot already: the lesson, which shows a good made at once, waits for
+// a floor that makes none. The home lies in view below the floor, and is tapped as the good flies.
+TEST_F(Lessons, FriendsWaitForAFloorWhoseGoodIsOnItsWayToTheClock) {
+    start(FRIENDS.shelter());
+    scrollToFloor(WORK);
+    tap(*openProduction(*this, WORK).getProductionSlot(0)->getButton());
+    ASSERT_TRUE(floor<ProductionFloor>(WORK).isBusy());
+    FRIENDS.trigger(*this);
+    wait(SECOND);
+    EXPECT_FALSE(running(*this));
+    EXPECT_TRUE(floor<ProductionFloor>(WORK).isProducing());
+    EXPECT_TRUE(windows().isWindowUpByType(SkelWindows::RESIDENTIAL_FLOOR_WINDOW));
+}
+
 TEST_F(Lessons, FriendsAreIntroducedWhenTheServerAnswersWithAnError) {
     start(FRIENDS.shelter());
     platform().testHttp().answer(std::string(platform::localServerRoot()),

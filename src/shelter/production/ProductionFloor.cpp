@@ -95,8 +95,10 @@ bool ProductionFloor::hasLocked() const {
     return std::ranges::any_of(_productions, [](const auto& slot) { return !slot->unlocked(); });
 }
 
+// A good that flies to the clock has taken its slot already, though the slot becomes its own only as it lands.
 bool ProductionFloor::allSlotsFree() const {
-    return std::ranges::all_of(_productions, [](const auto& slot) { return slot->state() == State::FREE; });
+    return !_startingProduction &&
+           std::ranges::all_of(_productions, [](const auto& slot) { return slot->state() == State::FREE; });
 }
 
 int ProductionFloor::slotIndex(const ProductionInfo* slot) const {
