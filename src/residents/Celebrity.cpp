@@ -31,13 +31,17 @@ void Celebrity::setAsWaitingCelebrity() {
     if (homeFloor() > 0 || !hud()) return;
     showHudWithText("...");
     addEventListener(TouchEvent::TOUCH, this, &Celebrity::onTouch);
+    // His bubble is the one that takes a tap.
+    hud()->setTouchable(true);
     hud()->addEventListener(TouchEvent::TOUCH, this, &Celebrity::onTouch);
 }
 
 void Celebrity::onCelebrityFloorBuilt() {
     hideHud();
     removeEventListener(TouchEvent::TOUCH, this, &Celebrity::onTouch);
-    if (hud()) hud()->removeEventListener(TouchEvent::TOUCH, this, &Celebrity::onTouch);
+    if (!hud()) return;
+    hud()->removeEventListener(TouchEvent::TOUCH, this, &Celebrity::onTouch);
+    hud()->setTouchable(false);
 }
 
 void Celebrity::onTouch(TouchEvent& event) {

@@ -75,6 +75,8 @@ Keepling::Keepling(IContext& context, const Ref<KeeplingState>& state)
     _hud->setColor(_r, _g, _b);
     _hud->setY(BUBBLE_Y);
     _hud->isFriend = isFriend();
+    // It only tells: a tap on it, a friend's picture above all, which stays, goes to the floor beneath.
+    _hud->setTouchable(false);
 
     setDirection(2 * context.random().below(2) - 1);
     drawSpeed();

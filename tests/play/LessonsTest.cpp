@@ -8,6 +8,7 @@
 #include "enums/SkelSounds.h"
 #include "hud/ElevatorPanel.h"
 #include "hud/GUI.h"
+#include "hud/Hud.h"
 #include "platform/desktop/LocalServer.h"
 #include "play/Digging.h"
 #include "play/Experts.h"
@@ -678,6 +679,32 @@ TEST_F(Lessons, FriendsWaitForAFloorWhoseGoodIsOnItsWayToTheClock) {
     EXPECT_FALSE(running(*this));
     EXPECT_TRUE(floor<ProductionFloor>(WORK).isProducing());
     EXPECT_TRUE(windows().isWindowUpByType(SkelWindows::RESIDENTIAL_FLOOR_WINDOW));
+}
+
+// A friend's picture over a floor only shows who he is: the lesson's arrow may point at it, and the tap goes to the
+// floor beneath. He is made to stand there as the player taps.
+TEST_F(Lessons, AFriendsPictureUnderTheArrowLetsTheTapThroughToTheFloor) {
+    SavedShelter shelter = FRIENDS.shelter();
+    KeeplingState& atWork = shelter.addResident(HOME, WORK);
+    atWork.friendState = makeRef<FriendState>();
+    atWork.friendState->deviceId = "fakeDevice002";
+    start(shelter);
+    begin(*this, FRIENDS);
+    int covered = 0;
+    followTutorial(*this, Temper::CALM, [&](int step) {
+        if (step != 7) return;
+        const auto& workers = floor(WORK).keeplings();
+        const auto found = std::ranges::find_if(workers, &Keepling::isFriend);
+        ASSERT_NE(found, workers.end());
+        Keepling& friendly = **found;
+        const Point spot = *promptedSpot(*this);
+        friendly.setX(spot.x - level().x());
+        const Rectangle picture = friendly.hud()->getBounds(nullptr);
+        covered += spot.x >= picture.x && spot.x <= picture.x + picture.width && spot.y >= picture.y &&
+                   spot.y <= picture.y + picture.height;
+    });
+    EXPECT_GT(covered, 0) << "the picture lay elsewhere";
+    EXPECT_TRUE(context().tutorialState().tutorialFriendsCompleted);
 }
 
 TEST_F(Lessons, FriendsAreIntroducedWhenTheServerAnswersWithAnError) {
