@@ -4,6 +4,7 @@
 #include "enums/SkelSounds.h"
 #include "events/KeeplingEvent.h"
 #include "hud/GUI.h"
+#include "hud/Hud.h"
 #include "play/Digging.h"
 #include "play/Experts.h"
 #include "popups/experts/CelebrityFloorWindow.h"
@@ -51,10 +52,14 @@ TEST_F(ExpertsTest, AWaitingExpertIntroducesHimselfGetsHisFloorAndTeaches) {
     manager.removeEventListeners(SkelEvents::START_CELEBRITY_TUTORIAL);
     const auto heard = recordEvents(manager, {SkelEvents::START_CELEBRITY_TUTORIAL});
     scrollToFloor(STUDY);
-    tap(*level().keeplingQueueManager()->waitingCelebrity());
-    window(SkelWindows::CELEBRITY_WINDOW);
-    tapText(text::Ok);
-    waitForNoWindow();
+    // He answers a tap on his bubble, as on himself.
+    Celebrity& expert = *level().keeplingQueueManager()->waitingCelebrity();
+    for (DisplayObject* part : std::initializer_list<DisplayObject*>{expert.hud(), &expert}) {
+        tap(*part);
+        window(SkelWindows::CELEBRITY_WINDOW);
+        tapText(text::Ok);
+        waitForNoWindow();
+    }
 
     tap(openFloorChoice(*this).buttonOf(FloorType::CELEBRITY));
     waitUntil([&] { return count(*level().floors()) == STUDY; }, "the expert's floor");
