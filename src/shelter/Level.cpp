@@ -222,6 +222,10 @@ bool Level::cutsceneOn() const {
     return _shelter->camera->cutsceneOn();
 }
 
+bool Level::gliding() const {
+    return _shelter->camera->gliding();
+}
+
 bool Level::assessing() const {
     return _shelter->assessmentManager->underWay();
 }

@@ -100,6 +100,8 @@ public:
     void onCutsceneOff(Event* event);
     // Whether a cut-scene holds the camera.
     bool cutsceneOn() const;
+    // Whether the view is on its way to a floor, and may take a floor that is in view now out of it.
+    bool gliding() const;
     // Whether the shelter is being assessed.
     bool assessing() const;
     // From the moment an expert is sent for until his training is over or called off.

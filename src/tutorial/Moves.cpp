@@ -63,7 +63,9 @@ void whenInPlace(State& step, Window& window, State::Action action) {
 
 void reach(State& step, Floor& floor, State::Action action) {
     const double top = floor.globalY();
-    if (top >= step.talkBottom() && top + IContext::TILE_SIZE <= GUI::top(step.context())) return action();
+    const bool inView = top >= step.talkBottom() && top + IContext::TILE_SIZE <= GUI::top(step.context());
+    // A later glide wins: this one takes the view from wherever another was taking it.
+    if (inView && !step.level().gliding()) return action();
     step.on(floor, SkelEvents::LEVEL_ON_POSITION, std::move(action));
     step.level().glideToFloor(floor);
 }

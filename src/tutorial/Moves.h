@@ -26,8 +26,8 @@ void whenSettled(State& step, FloorWindow& window, State::Action action);
 // Once the window stands where it slid in to, at once if it does: a lesson may begin while a window that was opened
 // before it still slides, and an arrow sent to something on it would stay where that was passing.
 void whenInPlace(State& step, Window& window, State::Action action);
-// Once the floor lies clear of the step's talk window and of the controls at the bottom: at once if it does, else
-// when the view has glided there. Nothing that the action lights can be tapped before.
+// Once the floor lies clear of the step's talk window and of the controls at the bottom: at once if it does and the
+// view stays, else when the view has glided there. Nothing that the action lights can be tapped before.
 void reach(State& step, Floor& floor, State::Action action);
 // Lights the floor, under an arrow from above in the middle of the screen that moves with the shelter, which may still
 // be gliding to the floor.

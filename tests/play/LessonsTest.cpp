@@ -334,6 +334,31 @@ TEST_F(Lessons, TheExpertsSendOffCountsAnyRideSinceItBegan) {
     EXPECT_EQ(endedOnTheClose, 1);
 }
 
+// The pupil works next to the expert, and the first floor where anybody can learn is far below: the training's view
+// sets off for that one as the ready window closes. With the expert already aboard, the lesson's next step begins at
+// that moment, with the pupil's floor still in view, and must not be left pointing at it once the view has gone.
+TEST_F(Lessons, TheExpertsLessonKeepsThePupilsFloorInViewAsTheTrainingBegins) {
+    constexpr int PUPILS = 7;
+    constexpr int EXPERTS = PUPILS + 1;
+    start(EXPERT.shelter([](SavedShelter& shelter) {
+        while (count(shelter->floors) < PUPILS - 1) shelter.addFloor(FloorType::SHELTER);
+        shelter.addFloor(FloorType::SCIENCE);
+        shelter.addResident(HOME, PUPILS);
+    }));
+    scrollToFloor(EXPERTS);
+    openBuiltFloor(*this, floor(EXPERTS));
+    waitUntil([&] { return running(*this); }, "the expert's lesson");
+    int closedWithTheExpertAboard = 0;
+    followTutorial(*this, Temper::CALM, [&](int step) {
+        if (step != 3 || !windows().find<CelebrityReadyToTrainWindow>()) return;
+        waitUntil([&] { return level().getElevator()->keeplingInside(); }, "the expert aboard");
+        closedWithTheExpertAboard += level().getCelebrityFloorManager()->floor() == PUPILS;
+    });
+    EXPECT_EQ(closedWithTheExpertAboard, 1);
+    EXPECT_TRUE(context().tutorialState().tutorialCelebritiesCompleted);
+    EXPECT_EQ(floor(PUPILS).keeplings().at(0)->getSkill(FloorType::SCIENCE), 6);
+}
+
 TEST_F(Lessons, TheCourierSpeaksOnThreeDays) {
     for (const int shown : {2, 3}) {
         SavedShelter shelter = COURIER.shelter();

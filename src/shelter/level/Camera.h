@@ -26,6 +26,8 @@ public:
     void setScrollSpeed(double factor) { _scrollSpeed = factor; }
     void setEnableMoving(bool enabled);
     bool cutsceneOn() const { return _cutsceneOn; }
+    // Whether the view is on its way to a floor.
+    bool gliding() const { return _moveToFloor; }
     // Sends LEVEL_ON_POSITION on the floor once it is there, having opened its gates if `opens` and they are shut.
     void gotoFloor(Floor& floor, bool raised, bool opens = true);
 
