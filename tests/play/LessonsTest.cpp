@@ -25,6 +25,7 @@
 #include "popups/experts/ExpertAssessmentTimeAndRewardWindow.h"
 #include "popups/menu/MenuWindow.h"
 #include "popups/meta/AchievementUnlockedPopup.h"
+#include "popups/meta/DailyRewardKeeplingWindow.h"
 #include "popups/meta/GiftCodeWindow.h"
 #include "popups/meta/TreasureWindow.h"
 #include "popups/production/WorkaholicHireConfirmationWindow.h"
@@ -1134,6 +1135,8 @@ TEST_F(Lessons, AFloorBuiltWhileItsTreasureIsShownStartsNoConstructionPromotion)
 // - the tunnel's lesson in the tunnel, or on the way in or out: it comes with the first tunnel, before any other;
 // - the expert's lesson during a training: it comes with the first expert floor, before any expert can be trained;
 // - the construction promotion during an assessment: its floor brings no promotion when it brings an assessment;
+// - the construction promotion during the daily reward's resident: it comes as the session opens, before any floor
+//   can have been bought, and the level takes no taps until he is out;
 // - the construction promotion during another lesson: a lesson builds the floor in a few seconds, and there is then
 //   no construction left to speed up; the promotion waits for the next floor;
 // - any of them with the game in the background: nothing runs there, so no moment comes;
@@ -1340,6 +1343,24 @@ const Busy BUSY[] = {
          street::waitUntilOut(player);
      },
      {&TUNNEL_GATES, &EXPERT_GATES, &CONSTRUCTION_LANDING}},
+    // The seventh day's reward is a resident, who is driven to the street as the session opens.
+    {"the daily reward's resident",
+     [](SavedShelter& shelter) {
+         const SavedShelter due = withRewardDue(6);
+         shelter->sessionCount = due->sessionCount;
+         shelter->rewardDay = due->rewardDay;
+         shelter->dailyRewardTime = due->dailyRewardTime;
+     },
+     [](Player& player) {
+         waitForTouchable(player, DailyRewardKeeplingWindow::NAME);
+         player.tapText(text::DailyRewardClaim);
+         player.waitUntil([&] { return player.game().cutscene->isOn(); }, "the drive");
+     },
+     [](Player& player) {
+         player.waitUntil([&] { return !player.game().cutscene->isOn(); }, "the resident on the street");
+         closeWindows(player);
+     },
+     {&TUNNEL_GATES, &EXPERT_GATES}},
     {"the way into the tunnel",
      addOpenTunnel,
      walkIntoTunnel,
