@@ -335,7 +335,7 @@ TEST_F(Lessons, TheExpertsSendOffCountsAnyRideSinceItBegan) {
     EXPECT_EQ(endedOnTheClose, 1);
 }
 
-// The pupil works next to the expert, and the first floor where anybody can learn is far below: the training's view
+// The pupil works next to the expert, and the first floor where anybody can learn is far above: the training's view
 // sets off for that one as the ready window closes. With the expert already aboard, the lesson's next step begins at
 // that moment, with the pupil's floor still in view, and must not be left pointing at it once the view has gone.
 TEST_F(Lessons, TheExpertsLessonKeepsThePupilsFloorInViewAsTheTrainingBegins) {
@@ -1345,12 +1345,7 @@ const Busy BUSY[] = {
      {&TUNNEL_GATES, &EXPERT_GATES, &CONSTRUCTION_LANDING}},
     // The seventh day's reward is a resident, who is driven to the street as the session opens.
     {"the daily reward's resident",
-     [](SavedShelter& shelter) {
-         const SavedShelter due = withRewardDue(6);
-         shelter->sessionCount = due->sessionCount;
-         shelter->rewardDay = due->rewardDay;
-         shelter->dailyRewardTime = due->dailyRewardTime;
-     },
+     [](SavedShelter& shelter) { makeRewardDue(shelter, 6); },
      [](Player& player) {
          waitForTouchable(player, DailyRewardKeeplingWindow::NAME);
          player.tapText(text::DailyRewardClaim);

@@ -17,12 +17,16 @@ inline void completeAchievement(Player& player, int id) {
     for (const int counter : {1, 2}) player.context().achievementManager().setAchievementProgress(id, counter, 1e9);
 }
 
-// A regular player whose reward for this day of the week, counted from 0, has just fallen due.
-inline SavedShelter withRewardDue(int day) {
-    SavedShelter shelter = SavedShelter::small();
+// Makes the shelter's a regular player whose reward for this day of the week, counted from 0, has just fallen due.
+inline void makeRewardDue(SavedShelter& shelter, int day) {
     shelter->sessionCount = 5;
     shelter->rewardDay = day;
     shelter->dailyRewardTime = (VirtualClock::START - DAY) / SECOND;
+}
+
+inline SavedShelter withRewardDue(int day) {
+    SavedShelter shelter = SavedShelter::small();
+    makeRewardDue(shelter, day);
     return shelter;
 }
 
