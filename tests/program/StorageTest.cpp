@@ -13,6 +13,7 @@
 #include "play/FullShelter.h"
 #include "program/Program.h"
 #include "support/TestServer.h"
+#include "support/UserTables.h"
 
 namespace test {
 namespace {
@@ -20,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr uid_t NOBODY = 65534;
+// Nobody's own group.
+constexpr gid_t NOBODYS_GROUP = 65534;
 
 std::set<std::string> namesIn(const std::string& folder) {
     std::set<std::string> names;
@@ -43,7 +46,16 @@ TEST(Storage, TheGameKeepsNothingInAFolderThatIsNotThePlayersAloneAndSaysWhy) {
     const auto his = [](const std::string& folder) { return folder + "-his"; };
     const Case cases[] = {
         {"one that others may write", mode(0777), mode(0700), "may be written by others than its owner"},
-        {"one that its group may write", mode(0770), mode(0700), "may be written by others than its owner"},
+        {"one that another user's group may write",
+         [](const std::string& folder) {
+             ASSERT_EQ(chown(folder.c_str(), static_cast<uid_t>(-1), NOBODYS_GROUP), 0);
+             ASSERT_EQ(chmod(folder.c_str(), 0770), 0);
+         },
+         [](const std::string& folder) {
+             ASSERT_EQ(chown(folder.c_str(), static_cast<uid_t>(-1), getegid()), 0);
+             ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
+         },
+         "may be written by others than its owner", true},
         {"one that another user made first",
          [](const std::string& folder) { ASSERT_EQ(chown(folder.c_str(), NOBODY, static_cast<gid_t>(-1)), 0); },
          [](const std::string& folder) { ASSERT_EQ(chown(folder.c_str(), 0, static_cast<gid_t>(-1)), 0); },
@@ -81,6 +93,24 @@ TEST(Storage, TheGameKeepsNothingInAFolderThatIsNotThePlayersAloneAndSaysWhy) {
         EXPECT_EQ(namesIn(data.path()), before);
         EXPECT_EQ(readFile(data.path() + "/state.db"), saved);
     }
+}
+
+// Many desktops give each user a group of his own and let it write: a storage folder of 0770, with a save of 0660,
+// whose group is the player's alone, is kept in as one of 0700.
+TEST(Storage, TheGameKeepsItsFilesWhereOnlyThePlayersOwnGroupMayWrite) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give the game tables of its own";
+    const UserTables tables("root:x:0:0::/root:/bin/sh\n", "root:x:0:\n");
+    const TempFolder runtime;
+    const DataFolder data;
+    data.save(fullShelter(2, std::time(nullptr) * SECOND));
+    const auto before = data.saved();
+    for (const auto& [path, mode] : {std::pair(data.path(), 0770), std::pair(data.path() + "/state.db", 0660)}) {
+        ASSERT_EQ(chown(path.c_str(), static_cast<uid_t>(-1), 0), 0);
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    }
+    Program program(data, {"GALLIUM_NOOP=1", "XDG_RUNTIME_DIR=" + runtime.path()}, &tables);
+    EXPECT_EQ(program.end(SIGTERM), 0) << program.log();
+    expectPlayedOnceMore(data, *before);
 }
 
 // A draft that another user left in the folder while he could write there is not the game's to fill: the secret that
