@@ -95,6 +95,72 @@ TEST(Storage, TheGameKeepsNothingInAFolderThatIsNotThePlayersAloneAndSaysWhy) {
     }
 }
 
+// A file of the game's that is a link would be written where it leads, out of the folder; one that another user has
+// linked in, or left as his hot journal, would be written into for him to read, or rolled into the save. Such files
+// can only be there from before the folder was the player's alone. The game opens none of them, says which, and leaves
+// the save and his file as they were.
+TEST(Storage, TheGameOpensNoFileOfItsOwnThatIsNotThePlayersAloneAndSaysWhich) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can leave a file of another user";
+    enum class Made { LINK, HIS, WRITABLE };
+    struct Case {
+        const char* name;
+        Made made;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"state.db", Made::LINK, "is a link"},
+        {"state.db-journal", Made::HIS, "belongs to another user"},
+        {"state.db-wal", Made::HIS, "belongs to another user"},
+        {"state.db-shm", Made::LINK, "is a link"},
+        {"statistics.db", Made::HIS, "belongs to another user"},
+        {"statistics.db-journal", Made::LINK, "is a link"},
+        {"statistics.db-wal", Made::WRITABLE, "may be written by others than its owner"},
+        {"statistics.db-shm", Made::HIS, "belongs to another user"},
+        {"random.txt", Made::HIS, "belongs to another user"},
+        {"lock", Made::LINK, "is a link"},
+        {"pages", Made::LINK, "is a link"},
+        {"pages", Made::HIS, "belongs to another user"},
+    };
+    const TempFolder runtime;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const DataFolder data;
+        const TempFolder elsewhere;
+        data.save(fullShelter(2, std::time(nullptr) * SECOND));
+        const std::string place = data.path() + '/' + each.name;
+        const std::string his = elsewhere.path() + '/' + each.name;
+        const bool isFolder = std::string_view(each.name) == "pages";
+        // What lies elsewhere: the player's own save moved there, or a file or folder of his or another user's.
+        if (fs::exists(place))
+            fs::rename(place, his);
+        else if (isFolder)
+            fs::create_directory(his);
+        else
+            writeFile(his, "his own");
+        if (each.made == Made::LINK) {
+            fs::create_symlink(his, place);
+        } else {
+            ASSERT_EQ(chown(his.c_str(), each.made == Made::HIS ? NOBODY : geteuid(), static_cast<gid_t>(-1)), 0);
+            ASSERT_EQ(chmod(his.c_str(), each.made == Made::HIS ? 0644 : 0666), 0);
+            isFolder ? fs::rename(his, place) : fs::create_hard_link(his, place);
+        }
+        const std::set<std::string> before = namesIn(data.path());
+        const std::string saved = readFile(data.path() + "/state.db");
+        const std::string hisBefore = isFolder ? "" : readFile(his);
+        try {
+            Program program(data, {"GALLIUM_NOOP=1", "XDG_RUNTIME_DIR=" + runtime.path()});
+            ADD_FAILURE() << "the game started:\n" << program.log();
+        } catch (const NotStarted& refused) {
+            EXPECT_TRUE(WIFEXITED(refused.status) && WEXITSTATUS(refused.status) == 1) << refused.status;
+            EXPECT_EQ(refused.log, platform::concat("skelvane: Skelvane cannot save in ", data.path(), ": ", place, ' ',
+                                                    each.says, '\n'));
+        }
+        EXPECT_EQ(namesIn(data.path()), before);
+        EXPECT_EQ(readFile(data.path() + "/state.db"), saved);
+        if (!isFolder) EXPECT_EQ(readFile(his), hisBefore);
+    }
+}
+
 // Many desktops give each user a group of his own and let it write: a storage folder of 0770, with a save of 0660,
 // whose group is the player's alone, is kept in as one of 0700.
 TEST(Storage, TheGameKeepsItsFilesWhereOnlyThePlayersOwnGroupMayWrite) {

@@ -339,7 +339,10 @@ TEST(Transport, ItRefusesADataFolderThatOthersMayChange) {
         constexpr gid_t NOBODYS_GROUP = 65534;
         cases.push_back({"a folder of another user", "", true, 0755, NOBODY, "belongs to another user"});
         cases.push_back(
-            {"a database journal of another user", "/server.db-wal", false, 0600, NOBODY, "belongs to another user"});
+            {"a database log of another user", "/server.db-wal", false, 0600, NOBODY, "belongs to another user"});
+        // Rolled into the database as it opens, before it takes to its log.
+        cases.push_back({"a database journal of another user", "/server.db-journal", false, 0600, NOBODY,
+                         "belongs to another user"});
         cases.push_back({"a folder that another user's group may write", "", true, 0770, geteuid(),
                          "may be written by others than its owner", false, NOBODYS_GROUP});
         cases.push_back({"a run folder that another user's group may write", "/run", true, 0730, geteuid(),

@@ -244,4 +244,11 @@ std::string TrustedFolder::entryFault(const std::string& name, bool isFolder) co
     return {};
 }
 
+std::string TrustedFolder::entriesFault(const std::vector<Entry>& entries) const {
+    for (const auto& [name, isFolder] : entries) {
+        if (std::string fault = entryFault(name, isFolder); !fault.empty()) return fault;
+    }
+    return {};
+}
+
 }  // namespace platform

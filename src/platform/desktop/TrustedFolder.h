@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -57,6 +58,14 @@ public:
     // Why the file or folder `name` in it may not be trusted, or empty when it may (and when nothing is there): it
     // must not be a link, must be of the kind asked for, the user's own, and written by nobody else.
     std::string entryFault(const std::string& name, bool isFolder) const;
+
+    // A place in the folder to be judged so, before anything is opened there.
+    struct Entry {
+        std::string name;
+        bool isFolder = false;
+    };
+    // The first fault of the entries, or empty when none has one.
+    std::string entriesFault(const std::vector<Entry>& entries) const;
 
 private:
     std::string _path;
