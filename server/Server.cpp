@@ -6,6 +6,7 @@
 
 #include "platform/Text.h"
 #include "platform/desktop/LocalServer.h"
+#include "platform/desktop/Sqlite.h"
 #include "platform/desktop/TrustedFolder.h"
 
 namespace server {
@@ -25,12 +26,9 @@ std::string programFolder() {
 
 std::unique_ptr<platform::TrustedFolder> checkedDataFolder(const std::string& dataFolder) {
     auto folder = std::make_unique<platform::TrustedFolder>(dataFolder);
-    const std::string database(DATABASE);
-    const std::pair<std::string, bool> places[] = {
-        {"run", true}, {database, false}, {database + "-wal", false}, {database + "-shm", false}};
-    for (const auto& [name, isFolder] : places) {
-        if (std::string fault = folder->entryFault(name, isFolder); !fault.empty()) throw std::runtime_error(fault);
-    }
+    std::vector<platform::TrustedFolder::Entry> places = {{"run", true}};
+    for (std::string& name : platform::Sqlite::filesOf(std::string(DATABASE))) places.push_back({std::move(name)});
+    if (std::string fault = folder->entriesFault(places); !fault.empty()) throw std::runtime_error(fault);
     return folder;
 }
 

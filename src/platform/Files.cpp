@@ -109,4 +109,9 @@ bool Files::remove(std::string_view name) {
     return file && unlink(file->c_str()) == 0;
 }
 
+bool Files::makeFolder(std::string_view name) {
+    const auto folder = path(Folder::STORAGE, name);
+    return folder && (mkdir(folder->c_str(), S_IRWXU) == 0 || errno == EEXIST);
+}
+
 }  // namespace platform

@@ -34,6 +34,8 @@ public:
     bool write(std::string_view name, std::string_view bytes);
     bool rename(std::string_view from, std::string_view to);
     bool remove(std::string_view name);
+    // Makes the folder, its owner's alone, unless it is there.
+    bool makeFolder(std::string_view name);
 
 private:
     std::string _applicationFolder;

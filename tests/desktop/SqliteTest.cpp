@@ -33,7 +33,8 @@ TEST(Sqlite, AStatementRunAgainKeepsNothingOfTheRunBefore) {
 }
 
 // A database opened through a trusted folder's descriptor writes its journal beside it, in the folder that was checked,
-// however its path is changed later; and one that is a link is opened where it leads, as SQLite opens it.
+// however its path is changed later. One that is a link is opened where it leads only while that is in its folder:
+// elsewhere, the database and its journal would be out of the folder.
 TEST(Sqlite, ADatabaseKeepsToTheFolderThroughWhichItWasOpened) {
     namespace fs = std::filesystem;
     const test::TempFolder above;
@@ -48,9 +49,18 @@ TEST(Sqlite, ADatabaseKeepsToTheFolderThroughWhichItWasOpened) {
     const auto moved = Sqlite().open(above.path() + "/moved/test.db", SqlMode::READ_ONLY);
     EXPECT_EQ(moved->execute("SELECT A FROM Kept").rows, std::vector<std::vector<SqlValue>>{{std::int64_t{1}}});
 
-    fs::create_symlink(above.path() + "/moved/test.db", above.path() + "/link.db");
-    EXPECT_EQ(Sqlite().open(above.path() + "/link.db", SqlMode::READ_ONLY)->execute("SELECT A FROM Kept").rows.size(),
-              1u);
+    fs::create_symlink("test.db", above.path() + "/moved/named.db");
+    const auto named = Sqlite().open(above.path() + "/moved/named.db", SqlMode::READ_WRITE);
+    EXPECT_EQ(named->execute("SELECT A FROM Kept").rows.size(), 1u);
+
+    const test::TempFolder elsewhere;
+    fs::create_symlink(above.path() + "/moved/test.db", elsewhere.path() + "/out.db");
+    fs::create_symlink("../moved/test.db", path + "/up.db");
+    for (const std::string& link : {elsewhere.path() + "/out.db", path + "/up.db"}) {
+        for (const SqlMode mode : {SqlMode::READ_ONLY, SqlMode::READ_WRITE}) {
+            EXPECT_THROW(Sqlite().open(link, mode), SqlError) << link;
+        }
+    }
 }
 
 }  // namespace

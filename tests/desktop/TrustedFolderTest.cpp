@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -21,6 +22,7 @@
 #include "platform/desktop/LocalServer.h"
 #include "platform/desktop/TrustedFolder.h"
 #include "support/TestPlatform.h"
+#include "support/UserTables.h"
 
 namespace platform {
 namespace {
@@ -81,8 +83,6 @@ TEST(TrustedFolder, IsThePlayersOwnWrittenByNobodyElseUnderFoldersThatOnlyRootOr
          "{f} may be entered by others; it must be its owner's alone (mode 0700)"},
         {"the socket's, which its group may enter", mode("f", 0710), Privacy::PRIVATE,
          "{f} may be entered by others; it must be its owner's alone (mode 0700)"},
-        {"one that its group may write", mode("f", 0770), Privacy::UNWRITTEN,
-         "{f} may be written by others than its owner"},
         {"one that others may write", mode("f", 0703), Privacy::UNWRITTEN,
          "{f} may be written by others than its owner"},
         {"a link to a folder of the player's",
@@ -100,8 +100,6 @@ TEST(TrustedFolder, IsThePlayersOwnWrittenByNobodyElseUnderFoldersThatOnlyRootOr
          Privacy::UNWRITTEN, "{f} is not a folder"},
         {"another user's", owner("f"), Privacy::UNWRITTEN, "{f} belongs to another user", true},
         {"under a parent that anyone may write", mode("p", 0777), Privacy::UNWRITTEN,
-         "{f} cannot be trusted: {p} may be written by others, and is not sticky"},
-        {"under a parent that its group may write", mode("p", 0775), Privacy::UNWRITTEN,
          "{f} cannot be trusted: {p} may be written by others, and is not sticky"},
         {"under a shared parent that is sticky", mode("p", 01777), Privacy::PRIVATE, nullptr},
         {"under a parent of another user", owner("p"), Privacy::UNWRITTEN,
@@ -135,6 +133,123 @@ TEST(TrustedFolder, IsThePlayersOwnWrittenByNobodyElseUnderFoldersThatOnlyRootOr
     const std::string missing = above.path() + "/missing/folder";
     EXPECT_THROW(TrustedFolder(missing, Privacy::PRIVATE, TrustedFolder::Missing::REFUSE), TrustedFolder::NotThere);
     EXPECT_FALSE(fs::exists(above.path() + "/missing"));
+}
+
+// What `look` answers in a child that sees the tables in place of the machine's.
+std::string seenWith(const test::UserTables& tables, const std::function<std::string()>& look) {
+    int answer[2];
+    if (pipe(answer) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(answer[0]);
+        const std::string seen = tables.enter() ? look() : "the tables could not be put in place";
+        _exit(write(answer[1], seen.data(), seen.size()) == static_cast<ssize_t>(seen.size()) ? 0 : 1);
+    }
+    close(answer[1]);
+    std::string seen;
+    char bytes[512];
+    for (ssize_t got; (got = read(answer[0], bytes, sizeof(bytes))) > 0;) seen.append(bytes, got);
+    close(answer[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+    return seen;
+}
+
+// Gives another user all that the group's bits allow, by an access list, as setfacl does; the group's bits then
+// bound what the list gives.
+void giveAnotherUser(const std::string& path, uid_t user) {
+    struct [[gnu::packed]] Entry {
+        std::uint16_t tag;
+        std::uint16_t permissions;
+        std::uint32_t id;
+    };
+    constexpr std::uint32_t VERSION = 2;
+    constexpr std::uint32_t NONE = -1;
+    const mode_t mode = modeOf(path);
+    const Entry entries[] = {{0x01, static_cast<std::uint16_t>(mode >> 6 & 7), NONE},
+                             {0x02, 7, user},
+                             {0x04, static_cast<std::uint16_t>(mode >> 3 & 7), NONE},
+                             {0x10, static_cast<std::uint16_t>(mode >> 3 & 7), NONE},
+                             {0x20, static_cast<std::uint16_t>(mode & 7), NONE}};
+    std::string list(reinterpret_cast<const char*>(&VERSION), sizeof(VERSION));
+    list.append(reinterpret_cast<const char*>(entries), sizeof(entries));
+    ASSERT_EQ(setxattr(path.c_str(), "system.posix_acl_access", list.data(), list.size(), 0), 0) << path;
+}
+
+// Many systems give each user a group of his own and let it write (umask 002), so that a folder is often 0775 or 0770.
+// A group that only the player is in is as good as the player: his primary group, which no other user has as his,
+// and whose member list names nobody else. Any other group that may write is others, on the way (unless the folder
+// there is sticky), in the folder itself, and in the files that it holds; and so is his own behind an access list,
+// whose group bits then tell what the list gives other users.
+TEST(TrustedFolder, AGroupThatOnlyThePlayerIsInIsThePlayer) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a process tables of its own";
+    constexpr gid_t OWN = 0;
+    constexpr uid_t OTHER = 4001;
+    constexpr gid_t OTHERS = 4001;
+    constexpr gid_t SHARED = 4002;
+    constexpr gid_t NOBODYS = 4003;
+    const std::string groups =
+        concat("root:x:", OWN, ":root\nother:x:", OTHERS, ":\nshared:x:", SHARED, ":other\nprogram:x:", NOBODYS, ":\n");
+    enum class Where { ABOVE, FOLDER, FILE };
+    struct Case {
+        const char* name;
+        Where where;
+        mode_t mode;
+        gid_t group;
+        // The player's primary group.
+        gid_t primary;
+        bool refused;
+        bool listed = false;
+    };
+    const Case cases[] = {
+        {"on the way, his own group", Where::ABOVE, 0775, OWN, OWN, false},
+        {"on the way, his primary group with another member", Where::ABOVE, 0775, SHARED, SHARED, true},
+        {"on the way, his primary group and another user's", Where::ABOVE, 0775, OTHERS, OTHERS, true},
+        {"on the way, a group that is not his", Where::ABOVE, 0775, NOBODYS, OWN, true},
+        {"on the way, sticky, a group with another member", Where::ABOVE, 01775, SHARED, SHARED, false},
+        {"on the way, his own group, but anyone may write", Where::ABOVE, 0777, OWN, OWN, true},
+        {"on the way, his own group behind an access list", Where::ABOVE, 0775, OWN, OWN, true, true},
+        {"the folder, his own group", Where::FOLDER, 0770, OWN, OWN, false},
+        {"the folder, his primary group with another member", Where::FOLDER, 0770, SHARED, SHARED, true},
+        {"the folder, his primary group and another user's", Where::FOLDER, 0770, OTHERS, OTHERS, true},
+        {"the folder, a group that is not his", Where::FOLDER, 0770, NOBODYS, OWN, true},
+        {"the folder, sticky, a group with another member", Where::FOLDER, 01770, SHARED, SHARED, true},
+        {"the folder, his own group behind an access list", Where::FOLDER, 0770, OWN, OWN, true, true},
+        {"a file in it, his own group", Where::FILE, 0660, OWN, OWN, false},
+        {"a file in it, a group that is not his", Where::FILE, 0660, NOBODYS, OWN, true},
+        {"a file in it, his own group behind an access list", Where::FILE, 0660, OWN, OWN, true, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const test::TempFolder above;
+        const std::string parent = above.path() + "/parent";
+        const std::string folder = parent + "/folder";
+        const std::string file = folder + "/file";
+        ASSERT_EQ(mkdir(parent.c_str(), 0755), 0);
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+        test::writeFile(file, "");
+        const std::string& changed = each.where == Where::ABOVE ? parent : each.where == Where::FOLDER ? folder : file;
+        ASSERT_EQ(chown(changed.c_str(), static_cast<uid_t>(-1), each.group), 0);
+        ASSERT_EQ(chmod(changed.c_str(), each.mode), 0);
+        if (each.listed) giveAnotherUser(changed, OTHER);
+        const test::UserTables tables(
+            concat("root:x:0:", each.primary, "::/root:/bin/sh\nother:x:", OTHER, ':', OTHERS, "::/:/bin/sh\n"),
+            groups);
+        const std::string seen = seenWith(tables, [&] {
+            try {
+                const TrustedFolder trusted(folder);
+                return trusted.entryFault("file", false);
+            } catch (const std::runtime_error& fault) {
+                return std::string(fault.what());
+            }
+        });
+        const std::string says =
+            each.where == Where::ABOVE
+                ? concat(folder, " cannot be trusted: ", parent, " may be written by others, and is not sticky")
+                : concat(changed, " may be written by others than its owner");
+        EXPECT_EQ(seen, each.refused ? says : "");
+    }
 }
 
 // What is reached through the folder is in the folder that was checked, whatever its path names by then.

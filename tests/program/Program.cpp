@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 
 #include "data/save/SaveFile.h"
 #include "support/TestServer.h"
+#include "support/UserTables.h"
 
 namespace test {
 
@@ -110,12 +110,12 @@ Program::Program(const DataFolder& data, const TestServer& server, std::vector<s
     start(data, std::move(variables), {"--server", server.address()});
 }
 
-Program::Program(const DataFolder& data, std::vector<std::string> variables) {
-    start(data, std::move(variables), {});
+Program::Program(const DataFolder& data, std::vector<std::string> variables, const UserTables* tables) {
+    start(data, std::move(variables), {}, tables);
 }
 
-void Program::start(const DataFolder& data, std::vector<std::string> variables,
-                    const std::vector<std::string>& options) {
+void Program::start(const DataFolder& data, std::vector<std::string> variables, const std::vector<std::string>& options,
+                    const UserTables* tables) {
     // The GPU driver's own blocks would count as leaks.
     variables.insert(variables.end(), {"ASAN_OPTIONS=detect_leaks=0", "LANGUAGE=en"});
     std::vector<std::string> words = {"env", "--chdir=/"};
@@ -126,13 +126,16 @@ void Program::start(const DataFolder& data, std::vector<std::string> variables,
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (_output.path() + "/log").c_str(), O_WRONLY | O_CREAT,
-                                     S_IRWXU);
-    const int failure = posix_spawnp(&_id, "env", &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failure) throw std::runtime_error("cannot start " + programPath());
+    const std::string logPath = _output.path() + "/log";
+    // The child makes system calls alone, since the tests' own threads may hold what anything else would need.
+    _id = fork();
+    if (_id == 0) {
+        const int output = open(logPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRWXU);
+        if (output >= 0 && dup2(output, STDERR_FILENO) >= 0 && (!tables || tables->enter()))
+            execvp("env", arguments.data());
+        _exit(127);
+    }
+    if (_id < 0) throw std::runtime_error("cannot start " + programPath());
 
     try {
         waitFor(

@@ -12,6 +12,7 @@
 namespace test {
 
 class TestServer;
+class UserTables;
 
 // Polls by the real clock, and throws when that has taken far too long.
 void waitFor(const std::function<bool()>& condition, const std::string& what);
@@ -45,8 +46,9 @@ class Program {
 public:
     // Returns once the game has loaded. It talks to the server given and to no other. The variables are "NAME=value".
     Program(const DataFolder& data, const TestServer& server, std::vector<std::string> variables = {});
-    // Talks to the server that the build's own addresses lead to, as a player's game does.
-    Program(const DataFolder& data, std::vector<std::string> variables);
+    // Talks to the server that the build's own addresses lead to, as a player's game does; sees the tables given in
+    // place of the machine's.
+    Program(const DataFolder& data, std::vector<std::string> variables, const UserTables* tables = nullptr);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -60,7 +62,8 @@ public:
     std::string log() const;
 
 private:
-    void start(const DataFolder& data, std::vector<std::string> variables, const std::vector<std::string>& options);
+    void start(const DataFolder& data, std::vector<std::string> variables, const std::vector<std::string>& options,
+               const UserTables* tables = nullptr);
 
     TempFolder _output;
     pid_t _id = 0;

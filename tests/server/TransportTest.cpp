@@ -26,6 +26,7 @@
 #include "platform/Digest.h"
 #include "platform/Text.h"
 #include "platform/desktop/LocalServer.h"
+#include "support/UserTables.h"
 
 namespace test {
 namespace {
@@ -45,7 +46,9 @@ constexpr auto NOTICED = std::chrono::seconds(30);
 // test; what it said first is kept, and what it says later can be waited for.
 class Started : private TempFolder {
 public:
-    explicit Started(const std::optional<std::string>& runtimeFolder, std::string dataFolder = {})
+    // It sees the tables given in place of the machine's.
+    explicit Started(const std::optional<std::string>& runtimeFolder, std::string dataFolder = {},
+                     const UserTables* tables = nullptr)
         : _data(dataFolder.empty() ? path() : std::move(dataFolder)) {
         int output[2];
         if (pipe(output) != 0) throw std::runtime_error("no pipe");
@@ -56,6 +59,7 @@ public:
             dup2(output[1], STDERR_FILENO);
             close(output[0]);
             runtimeFolder ? setenv("XDG_RUNTIME_DIR", runtimeFolder->c_str(), 1) : unsetenv("XDG_RUNTIME_DIR");
+            if (tables && !tables->enter()) _exit(127);
             const std::string program = serverProgram();
             execl(program.c_str(), program.c_str(), "--data-dir", _data.c_str(), nullptr);
             _exit(127);
@@ -320,22 +324,29 @@ TEST(Transport, ItRefusesADataFolderThatOthersMayChange) {
         uid_t owner;
         const char* says;  // or nothing for a place that the server takes
         bool isLink = false;
+        gid_t group = static_cast<gid_t>(-1);
     };
     std::vector<Case> cases = {
         {"a folder that others may read", "", true, 0755, geteuid(), nullptr},
         {"a folder that anyone may write", "", true, 0777, geteuid(), "may be written by others than its owner"},
-        {"a folder that its group may write", "", true, 0770, geteuid(), "may be written by others than its owner"},
         {"a link to a folder of its own", "", true, 0700, geteuid(), "is a link", true},
         {"a database that others may write", "/server.db", false, 0606, geteuid(),
          "may be written by others than its owner"},
         {"a database that is a link", "/server.db", false, 0600, geteuid(), "is a link", true},
-        {"a run folder that its group may write", "/run", true, 0730, geteuid(),
-         "may be written by others than its owner"},
     };
     if (geteuid() == 0) {
+        // Nobody's own group.
+        constexpr gid_t NOBODYS_GROUP = 65534;
         cases.push_back({"a folder of another user", "", true, 0755, NOBODY, "belongs to another user"});
         cases.push_back(
-            {"a database journal of another user", "/server.db-wal", false, 0600, NOBODY, "belongs to another user"});
+            {"a database log of another user", "/server.db-wal", false, 0600, NOBODY, "belongs to another user"});
+        // Rolled into the database as it opens, before it takes to its log.
+        cases.push_back({"a database journal of another user", "/server.db-journal", false, 0600, NOBODY,
+                         "belongs to another user"});
+        cases.push_back({"a folder that another user's group may write", "", true, 0770, geteuid(),
+                         "may be written by others than its owner", false, NOBODYS_GROUP});
+        cases.push_back({"a run folder that another user's group may write", "/run", true, 0730, geteuid(),
+                         "may be written by others than its owner", false, NOBODYS_GROUP});
     }
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -349,8 +360,8 @@ TEST(Transport, ItRefusesADataFolderThatOthersMayChange) {
         else
             writeFile(real, "");
         if (each.isLink) fs::create_symlink(real, place);
+        ASSERT_EQ(chown(real.c_str(), each.owner, each.group), 0);
         ASSERT_EQ(chmod(real.c_str(), each.mode), 0);
-        ASSERT_EQ(chown(real.c_str(), each.owner, static_cast<gid_t>(-1)), 0);
         Started server(runtime.path(), data);
         if (!each.says) {
             EXPECT_EQ(server.said(), "Listening on " + runtime.path() + "/skelvane/server.sock");
@@ -371,6 +382,29 @@ TEST(Transport, ItRefusesADataFolderThatOthersMayChange) {
         ASSERT_EQ(lstat(folder.c_str(), &found), 0);
         EXPECT_EQ(found.st_mode & 07777, 0700u) << folder;
     }
+}
+
+// As on many desktops, the folder above the data folder and the data folder itself may be written by the player's
+// own group, and so by nobody else: the server keeps its database there.
+TEST(Transport, ADataFolderThatOnlyThePlayersOwnGroupMayWriteIsHis) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give the server tables of its own";
+    const UserTables tables("root:x:0:0::/root:/bin/sh\n", "root:x:0:\n");
+    const TempFolder runtime;
+    const TempFolder parent;
+    const std::string data = parent.path() + "/data";
+    ASSERT_EQ(mkdir(data.c_str(), 0700), 0);
+    for (const auto& [path, mode] : {std::pair(parent.path(), 0775), std::pair(data, 0770)}) {
+        ASSERT_EQ(chown(path.c_str(), static_cast<uid_t>(-1), 0), 0);
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    }
+    Started server(runtime.path(), data, &tables);
+    const std::string socketPath = runtime.path() + "/skelvane/server.sock";
+    ASSERT_EQ(server.said(), "Listening on " + socketPath);
+    const std::string body = registration("0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e0e");
+    EXPECT_EQ(statusLine(askOnSocket(socketPath, post(signedTarget(body), "Host: localhost\r\n", body))),
+              "HTTP/1.1 200 OK");
+    EXPECT_EQ(server.end(), 0);
+    EXPECT_TRUE(fs::exists(data + "/server.db"));
 }
 
 // A player who starts the game twice starts the server twice: the second says so and goes, and the first serves on.

@@ -63,8 +63,8 @@ void DesktopHost::setKeepAwake(bool awake) {
 
 DesktopHost::~DesktopHost() = default;
 
-void DesktopHost::keepLocalPages(Http& http, const std::string& folder) {
-    _localPages = std::make_unique<LocalPages>(http, folder, [](const std::string& file) {
+void DesktopHost::keepLocalPages(Http& http, Files& files, const std::string& storageFolder) {
+    _localPages = std::make_unique<LocalPages>(http, files, storageFolder, [](const std::string& file) {
         if (SDL_OpenURL(file.c_str()) != 0) logInfo("A link could not be opened:", SDL_GetError());
     });
 }

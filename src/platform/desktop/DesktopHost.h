@@ -9,6 +9,7 @@
 namespace platform {
 
 class DesktopStage;
+class Files;
 class Http;
 class LocalPages;
 class Loop;
@@ -23,8 +24,9 @@ public:
     DesktopHost();
     ~DesktopHost() override;
 
-    // The local server's pages are fetched with `http` and kept in `folder` for the browser.
-    void keepLocalPages(Http& http, const std::string& folder);
+    // The local server's pages are fetched with `http` and kept among the storage's `files` for the browser, in
+    // `storageFolder` as the player knows it.
+    void keepLocalPages(Http& http, Files& files, const std::string& storageFolder);
 
     std::string applicationId() const override { return "com.zentrae.skelvane"; }
     void setKeepAwake(bool awake) override;

@@ -65,7 +65,7 @@ DesktopPlatform::DesktopPlatform(const std::string& storageFolder) : StorageLock
     audio = std::make_shared<SdlAudio>(*loop);
     sql = std::make_shared<Sqlite>();
     http = std::make_shared<CurlHttp>(*loop);
-    static_cast<DesktopHost&>(*host).keepLocalPages(*http, storageFolder + "/pages");
+    static_cast<DesktopHost&>(*host).keepLocalPages(*http, *files, storageFolder);
     extensions = std::make_shared<Extensions>();
     stores = std::make_shared<Stores>(*loop);
     push = std::make_shared<Push>(*loop, *device);

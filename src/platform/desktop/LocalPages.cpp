@@ -1,18 +1,19 @@
 #include "platform/desktop/LocalPages.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "platform/desktop/LocalServer.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
 
-LocalPages::LocalPages(Http& http, std::string folder, Opener open)
-    : _http(http), _folder(std::move(folder)), _open(std::move(open)) {}
+LocalPages::LocalPages(Http& http, Files& files, std::string storageFolder, Opener open)
+    : _http(http), _files(files), _storageFolder(std::move(storageFolder)), _open(std::move(open)) {}
 
 bool LocalPages::isLocal(std::string_view url) {
     return url.starts_with(localServerRoot());
@@ -26,12 +27,10 @@ void LocalPages::open(std::string_view url) {
     if (name.empty() || name == "." || name == "..") return logInfo("A link to the local server names no page");
     _http.send(HttpRequest::get(std::string(url)), [this, name](const HttpResponse& page) {
         if (!page.ok()) return logInfo("A page of the local server could not be had:", page.error);
-        std::error_code ignored;
-        fs::create_directories(_folder, ignored);
-        const std::string file = _folder + "/" + name;
-        std::ofstream copy(file, std::ios::binary | std::ios::trunc);
-        if (!(copy << page.body) || !copy.flush()) return logInfo("A page of the local server could not be kept");
-        _open("file://" + file);
+        const std::string file = concat(FOLDER, '/', name);
+        if (!_files.makeFolder(FOLDER) || !_files.write(file, page.body))
+            return logInfo("A page of the local server could not be kept");
+        _open(concat("file://", _storageFolder, '/', file));
     });
 }
 

@@ -6,6 +6,7 @@
 
 namespace platform {
 
+class Files;
 class Http;
 
 // The local server's pages (the terms of use, the season's page, the marketing prompts' pages) for the browser, which
@@ -14,8 +15,12 @@ class LocalPages {
 public:
     using Opener = std::function<void(const std::string& url)>;
 
-    // The files are kept in `folder`, which is made when needed; `open` hands a file's address to the browser.
-    LocalPages(Http& http, std::string folder, Opener open);
+    // The folder in the storage folder that the pages are kept in.
+    static constexpr std::string_view FOLDER = "pages";
+
+    // The files are kept in FOLDER among the storage's `files`, which is made when needed, each written afresh, and
+    // `open` hands a file's address to the browser: in `storageFolder`, the storage folder as the player knows it.
+    LocalPages(Http& http, Files& files, std::string storageFolder, Opener open);
 
     // Whether the link leads to the local server.
     static bool isLocal(std::string_view url);
@@ -25,7 +30,8 @@ public:
 
 private:
     Http& _http;
-    std::string _folder;
+    Files& _files;
+    std::string _storageFolder;
     Opener _open;
 };
 

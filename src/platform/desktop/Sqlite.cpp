@@ -47,7 +47,9 @@ SqlValue columnValue(sqlite3_stmt* statement, int column) {
 // The system's files as SQLite knows them, but for one thing: the folders of a path are taken as they are given.
 // SQLite would follow every link in it, and then reach the file and its journals by where the links led at that
 // moment, where a path through a trusted folder's descriptor is to reach the folder that was checked, wherever it is
-// now. The file itself, which SQLite opens only once it is no link, is followed as SQLite would.
+// now. The file itself, which SQLite opens only once it is no link, is followed as long as it leads to another name
+// in the same folder, so that its journals lie beside the file that it names; a link that leads anywhere else would
+// put the database and its journals out of the folder, and is not followed at all.
 class NamedAsGiven {
 public:
     static const char* name() {
@@ -72,7 +74,8 @@ private:
             const ssize_t length = readlink(path.c_str(), target.data(), target.size());
             if (length <= 0) break;
             const std::string_view step(target.data(), length);
-            path = step.front() == '/' ? std::string(step) : path.substr(0, path.rfind('/') + 1).append(step);
+            if (step.find('/') != std::string_view::npos) return SQLITE_CANTOPEN;
+            path = path.substr(0, path.rfind('/') + 1).append(step);
         }
         if (static_cast<int>(path.size()) >= size) return SQLITE_CANTOPEN;
         std::strcpy(full, path.c_str());
@@ -141,6 +144,10 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string> Sqlite::filesOf(const std::string& name) {
+    return {name, name + "-journal", name + "-wal", name + "-shm"};
+}
 
 std::unique_ptr<SqlConnection> Sqlite::open(const std::string& path, SqlMode mode) {
     if (mode == SqlMode::READ_ONLY) return std::make_unique<Connection>(path, SQLITE_OPEN_READONLY);

@@ -16,7 +16,8 @@ std::string defaultStorageFolder();
 // long as this lives.
 class StorageLock {
 public:
-    // Throws, in words for the player, when the folder may not be trusted, cannot be written or is in use.
+    // Throws, in words for the player, when the folder may not be trusted, a file or folder that the game keeps there
+    // may not be trusted either, when it cannot be written, or when it is in use.
     explicit StorageLock(const std::string& folder);
     ~StorageLock();
     StorageLock(const StorageLock&) = delete;

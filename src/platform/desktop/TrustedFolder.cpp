@@ -1,13 +1,19 @@
 #include "platform/desktop/TrustedFolder.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/Text.h"
 
@@ -62,24 +68,91 @@ private:
     int _descriptor;
 };
 
+// Room for one entry of the user or group tables, which grows while the entry does not fit.
+class EntryRoom {
+public:
+    // Calls `lookUp` with the room until it fits, and answers what it answered last.
+    int fill(const std::function<int(char* room, std::size_t size)>& lookUp) {
+        for (;;) {
+            const int answer = lookUp(_room.data(), _room.size());
+            if (answer != ERANGE || _room.size() >= MOST) return answer;
+            _room.resize(_room.size() * 2);
+        }
+    }
+
+private:
+    static constexpr std::size_t FIRST = 4096;
+    static constexpr std::size_t MOST = 16 << 20;
+    std::vector<char> _room = std::vector<char>(FIRST);
+};
+
+// Whether the tables say that nobody but the user is in the group: it is his primary group, and no other user's, and
+// its member list names nobody else. A group that is nobody's primary group is not taken for anyone's own, since the
+// programs that run with it are in it too. Unknown is not his own.
+bool isOwnGroup(gid_t group, uid_t user) {
+    EntryRoom room;
+    passwd account{};
+    passwd* found = nullptr;
+    if (room.fill([&](char* at, std::size_t size) { return getpwuid_r(user, &account, at, size, &found); }) != 0 ||
+        !found || account.pw_gid != group)
+        return false;
+    const std::string name = account.pw_name;
+
+    EntryRoom groupRoom;
+    struct group entry {};
+    struct group* known = nullptr;
+    if (groupRoom.fill([&](char* at, std::size_t size) { return getgrgid_r(group, &entry, at, size, &known); }) != 0 ||
+        !known)
+        return false;
+    for (char** member = entry.gr_mem; *member; ++member) {
+        if (name != *member) return false;
+    }
+
+    // The walk through the user table is the process's one, so one thread takes it at a time.
+    static std::mutex walking;
+    const std::lock_guard held(walking);
+    setpwent();
+    int answer = 0;
+    while ((answer = room.fill([&](char* at, std::size_t size) { return getpwent_r(&account, at, size, &found); })) ==
+           0) {
+        if (account.pw_gid == group && account.pw_uid != user) break;
+    }
+    endpwent();
+    return answer == ENOENT;
+}
+
+// Whether anyone but the owner may write in what `found` tells of: others, or a group that is not the user's alone.
+// With an access list, the group's bits are the most that the list gives to any user or group that it names, and no
+// longer tell who is in the group, so they are taken as others'. `readable` opens it for reading, to see the list.
+bool othersMayWrite(const struct stat& found, uid_t user, const std::function<int()>& readable) {
+    if ((found.st_mode & S_IWOTH) != 0) return true;
+    if ((found.st_mode & S_IWGRP) == 0) return false;
+    if (!isOwnGroup(found.st_gid, user)) return true;
+    const Held opened(readable());
+    if (opened.get() < 0) return true;
+    return fgetxattr(opened.get(), "system.posix_acl_access", nullptr, 0) >= 0 ||
+           (errno != ENODATA && errno != ENOTSUP);
+}
+
 }  // namespace
 
-std::string TrustedFolder::fault(const std::string& path, const struct stat& found, bool isTrusted, Privacy privacy,
-                                 uid_t user) {
+std::string TrustedFolder::fault(const std::string& path, int descriptor, const struct stat& found, bool isTrusted,
+                                 Privacy privacy, uid_t user) {
+    const auto readable = [descriptor] { return openat(descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); };
     if (S_ISLNK(found.st_mode)) return concat(path, " is a link");
     if (!S_ISDIR(found.st_mode)) return concat(path, " is not a folder");
     if (!isTrusted) {
         // Whoever may change a folder above could move the trusted one away and put his own in its place. In a
         // sticky folder others may write, but they cannot move what is not theirs.
         if (found.st_uid != ROOT && found.st_uid != user) return concat(path, " belongs to another user");
-        if ((found.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (found.st_mode & S_ISVTX) == 0)
+        if ((found.st_mode & S_ISVTX) == 0 && othersMayWrite(found, user, readable))
             return concat(path, " may be written by others, and is not sticky");
         return {};
     }
     if (found.st_uid != user) return concat(path, " belongs to another user");
     if (privacy == Privacy::PRIVATE && (found.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         return concat(path, " may be entered by others; it must be its owner's alone (mode 0700)");
-    if ((found.st_mode & (S_IWGRP | S_IWOTH)) != 0) return concat(path, " may be written by others than its owner");
+    if (othersMayWrite(found, user, readable)) return concat(path, " may be written by others than its owner");
     return {};
 }
 
@@ -91,7 +164,7 @@ TrustedFolder::TrustedFolder(const std::string& path, Privacy privacy, Missing m
     const auto check = [&](int descriptor, const std::string& shown, bool isTrusted) {
         struct stat found {};
         if (fstat(descriptor, &found) != 0) fail(cannot("read", shown));
-        const std::string why = fault(shown, found, isTrusted, privacy, user);
+        const std::string why = fault(shown, descriptor, found, isTrusted, privacy, user);
         if (!why.empty()) fail(isTrusted ? why : concat(_path, " cannot be trusted: ", why));
     };
     if (at.get() < 0) fail(cannot("open", "/"));
@@ -162,8 +235,19 @@ std::string TrustedFolder::entryFault(const std::string& name, bool isFolder) co
     if (S_ISLNK(found.st_mode)) return concat(shown, " is a link");
     if (isFolder ? !S_ISDIR(found.st_mode) : !S_ISREG(found.st_mode))
         return concat(shown, isFolder ? " is not a folder" : " is not a file");
-    if (found.st_uid != geteuid()) return concat(shown, " belongs to another user");
-    if ((found.st_mode & (S_IWGRP | S_IWOTH)) != 0) return concat(shown, " may be written by others than its owner");
+    const uid_t user = geteuid();
+    if (found.st_uid != user) return concat(shown, " belongs to another user");
+    const auto readable = [&] {
+        return openat(_descriptor, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    };
+    if (othersMayWrite(found, user, readable)) return concat(shown, " may be written by others than its owner");
+    return {};
+}
+
+std::string TrustedFolder::entriesFault(const std::vector<Entry>& entries) const {
+    for (const auto& [name, isFolder] : entries) {
+        if (std::string fault = entryFault(name, isFolder); !fault.empty()) return fault;
+    }
     return {};
 }
 

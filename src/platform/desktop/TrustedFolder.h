@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -29,9 +30,10 @@ public:
 
     // Why a folder found at `path` may not be trusted, or empty when it may. The folder that is trusted must be the
     // user's own, and written by nobody else; each folder above it root's or the user's, and sticky when others may
-    // write in it. `found` is what fstat says of it.
-    static std::string fault(const std::string& path, const struct stat& found, bool isTrusted, Privacy privacy,
-                             uid_t user);
+    // write in it. A group that nobody but the user is in counts as the user. `found` is what fstat says of
+    // `descriptor`, which is the folder's.
+    static std::string fault(const std::string& path, int descriptor, const struct stat& found, bool isTrusted,
+                             Privacy privacy, uid_t user);
 
     // Walks from the root down to the folder, one folder at a time by its descriptor, and checks each as it opens it;
     // a link on the way is followed only when root or the user made it, and the folder itself may not be one. A
@@ -56,6 +58,14 @@ public:
     // Why the file or folder `name` in it may not be trusted, or empty when it may (and when nothing is there): it
     // must not be a link, must be of the kind asked for, the user's own, and written by nobody else.
     std::string entryFault(const std::string& name, bool isFolder) const;
+
+    // A place in the folder to be judged so, before anything is opened there.
+    struct Entry {
+        std::string name;
+        bool isFolder = false;
+    };
+    // The first fault of the entries, or empty when none has one.
+    std::string entriesFault(const std::vector<Entry>& entries) const;
 
 private:
     std::string _path;
