@@ -7,6 +7,7 @@
 #include "hud/Hud.h"
 #include "play/Digging.h"
 #include "play/Experts.h"
+#include "play/Street.h"
 #include "popups/experts/CelebrityFloorWindow.h"
 #include "popups/experts/ExpertAssessmentScoreWindow.h"
 #include "popups/experts/ExpertAssessmentTimeAndRewardWindow.h"
@@ -178,10 +179,16 @@ void settle(ExpertsTest& test) {
             test.wait(SECOND);
         }
     }
+    const auto expertsHome = [&] {
+        return std::ranges::all_of(*test.level().floors(), [](const auto& floor) {
+            const auto* home = as<CelebrityFloor>(floor);
+            return !home || home->keeplingIsBackAtFloor();
+        });
+    };
     test.waitUntil(
         [&] {
             return test.context().gameMode == GameMode::STANDARD_MODE && !test.windows().getWindowAtTop() &&
-                   !test.level().getElevator()->keepling() && study(test).keeplingIsBackAtFloor();
+                   !test.level().getElevator()->keepling() && expertsHome();
         },
         "the shelter at rest");
     EXPECT_FALSE(test.level().getCelebrityFloorManager()->isTraining());
@@ -283,6 +290,78 @@ TEST_F(ExpertsTest, ALessonCanBeLeftInEachOfItsPhases) {
         ASSERT_TRUE(phase.reached()) << describeScreen();
         phase.act();
         settle(*this);
+    }
+}
+
+// The expert floor that was built first is still shut when the one below it trains, and opens meanwhile. The training
+// goes on with the expert who was sent for, whether it is given or called off, and then the floor that opened is the
+// one whose expert is asked about.
+TEST_F(ExpertsTest, AFloorThatOpensDuringATrainingLeavesItToTheExpertSentFor) {
+    constexpr int FIRST = 3;
+    constexpr int SENT_FOR = 4;
+    shelter = street::quietShelter();
+    addExpert(shelter, FloorType::SCIENCE);
+    shelter->floors.back()->buildingState = BuildingState::READY_TO_OPEN;
+    addExpert(shelter, FloorType::FOOD);
+    street::addArrival(shelter, HOME);
+
+    const auto car = [&] { return level().getElevator(); };
+    const auto sendFor = [&] {
+        tapFloor(SENT_FOR);
+        tap(window<CelebrityReadyToTrainWindow>().getOkButton());
+    };
+    // On the way back from the street, so that the expert has to wait for the car.
+    const auto carBusy = [&] {
+        street::tapQueue(*this);
+        street::sendDown(*this);
+        wait(SECOND);
+        pressBack();
+        sendFor();
+        ASSERT_TRUE(car()->keepling() && !as<Celebrity>(car()->keepling())) << "the car still carries the arrival";
+    };
+    const auto tapGates = [&] { openBuiltFloor(*this, floor(FIRST)); };
+    // In training mode the gates take no tap; a floor that came whole opens by itself.
+    const auto gatesOpen = [&] { floor(FIRST).openGates(); };
+    struct Phase {
+        const char* name;
+        std::function<void()> reach;
+        std::function<void()> open;
+        bool given;
+    };
+    const Phase phases[] = {
+        {"the expert waits for the car", carBusy, tapGates, true},
+        {"the expert waits for the car, and the training is called off", carBusy, tapGates, false},
+        {"the expert waits in the car",
+         [&] {
+             sendFor();
+             waitUntil([&] { return car()->keeplingInside(); }, "the expert in the car");
+         },
+         gatesOpen, true},
+    };
+    for (const Phase& phase : phases) {
+        SCOPED_TRACE(phase.name);
+        start(shelter);
+        CelebrityFloorManager& manager = *level().getCelebrityFloorManager();
+        manager.removeEventListeners(SkelEvents::START_CELEBRITY_TUTORIAL);
+        phase.reach();
+        phase.open();
+        ASSERT_TRUE(floor(FIRST).isOpened());
+        waitUntil([&] { return context().gameMode == GameMode::TRAINING_MODE; }, "the training");
+        if (phase.given) {
+            chooseTrainee(*this);
+            waitUntil([&] { return context().gameMode == GameMode::STANDARD_MODE; }, "the end of the training");
+        } else {
+            tap(barCross(*this));
+            window(SkelWindows::CELEBRITY_CONFIRMATION_WINDOW);
+            tapText(text::Ok);
+        }
+        settle(*this);
+        EXPECT_EQ(workersSkill(), phase.given ? 6 : 5);
+        EXPECT_EQ(floor(WORK).keeplings().at(0)->getSkill(FloorType::SCIENCE), 5);
+        EXPECT_EQ(floor<CelebrityFloor>(SENT_FOR).trainingState(),
+                  phase.given ? TrainingStateType::PREPARING : TrainingStateType::READY_TO_TRAIN);
+        EXPECT_EQ(floor<CelebrityFloor>(FIRST).trainingState(), TrainingStateType::READY_TO_TRAIN);
+        EXPECT_EQ(manager.getTrainingCelebrity(), floor<CelebrityFloor>(FIRST).celebrity());
     }
 }
 
