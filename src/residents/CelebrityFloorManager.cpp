@@ -45,14 +45,23 @@ void CelebrityFloorManager::addFloor(CelebrityFloor* floor) {
     _celebrityFloors.emplace_back(floor);
 }
 
-// A training under way goes on with the expert who was sent for, and the floor that opened is taken up when it is over.
+// A training under way goes on with the expert who was sent for, and an open window speaks for its own expert: the
+// floor that opened is taken up when they are over.
 void CelebrityFloorManager::onFirstFloorOpening() {
     const Ref<CelebrityFloor>& first = _celebrityFloors.front();
-    (_expertSentFor ? _nextFloor : _floor) = first;
+    (floorInUse() ? _nextFloor : _floor) = first;
     const bool anyoneWorks = std::ranges::any_of(*_floors, [](const auto& floor) {
         return contains(PRODUCTION_FLOOR_TYPES, floor->type()) && floor->numberOfKeeplings() > 0;
     });
     if (anyoneWorks && thereIsKeeplingToTrain(first->celebrity())) dispatch(SkelEvents::START_CELEBRITY_TUTORIAL);
+}
+
+bool CelebrityFloorManager::floorInUse() const {
+    return _expertSentFor || _floorWindow;
+}
+
+void CelebrityFloorManager::takeNextFloor() {
+    if (_nextFloor && !floorInUse()) _floor = std::exchange(_nextFloor, nullptr);
 }
 
 CelebrityFloor* CelebrityFloorManager::getFloor(int index) const {
@@ -115,7 +124,9 @@ void CelebrityFloorManager::showNotice(const Floor& floor) {
 void CelebrityFloorManager::onWindowClosed(Event& event) {
     _isTraining = false;
     event.currentTarget->removeListenersOf(this);
+    if (event.currentTarget == _floorWindow) _floorWindow = nullptr;
     dispatch(SkelEvents::RESTORE_LEVEL_Y);
+    takeNextFloor();
 }
 
 void CelebrityFloorManager::startTrainingMode() {
@@ -228,7 +239,7 @@ void CelebrityFloorManager::cancelTrainingMode(bool expertBack) {
 void CelebrityFloorManager::leaveTrainingMode() {
     for (const auto& floor : _floors->snapshot()) floor->onTrainingModeOff();
     _isTraining = _expertSentFor = false;
-    if (_nextFloor) _floor = std::exchange(_nextFloor, nullptr);
+    takeNextFloor();
 }
 
 }  // namespace skv

@@ -58,6 +58,8 @@ private:
     void onKeeplingLeftFloor(KeeplingEvent& event);
     void leaveTrainingMode();
     void onFirstFloorOpening();
+    bool floorInUse() const;
+    void takeNextFloor();
     bool thereIsKeeplingToTrain(const Celebrity* expert);
     std::vector<Ref<Keepling>> getKeeplingsToBeTrained(const Celebrity* expert) const;
     Floor& floorNumbered(int number) const;
@@ -66,7 +68,7 @@ private:
     Ref<KeeplingList> _keeplings;
     Ref<FloorList> _floors;
     Ref<CelebrityFloor> _floor;
-    // The first expert floor, when it opened while another floor's expert was sent for.
+    // The first expert floor, when it opened while another floor was in use.
     Ref<CelebrityFloor> _nextFloor;
     std::vector<Ref<CelebrityFloor>> _celebrityFloors;
     // By work place.

@@ -26,6 +26,18 @@ using namespace skv;
 using namespace test;
 using namespace test::experts;
 
+// The expert floor built first is still shut, above a second one whose food expert is ready to teach.
+constexpr int SHUT_STUDY = 3;
+constexpr int OPEN_STUDY = 4;
+
+SavedShelter withAShutStudyAbove() {
+    SavedShelter shelter = street::quietShelter();
+    addExpert(shelter, FloorType::SCIENCE);
+    shelter->floors.back()->buildingState = BuildingState::READY_TO_OPEN;
+    addExpert(shelter, FloorType::FOOD);
+    return shelter;
+}
+
 class ExpertsTest : public PlayTest {
 protected:
     int workersSkill() const { return floor(WORK).keeplings().at(0)->getSkill(FloorType::FOOD); }
@@ -297,12 +309,9 @@ TEST_F(ExpertsTest, ALessonCanBeLeftInEachOfItsPhases) {
 // goes on with the expert who was sent for, whether it is given or called off, and then the floor that opened is the
 // one whose expert is asked about.
 TEST_F(ExpertsTest, AFloorThatOpensDuringATrainingLeavesItToTheExpertSentFor) {
-    constexpr int FIRST = 3;
-    constexpr int SENT_FOR = 4;
-    shelter = street::quietShelter();
-    addExpert(shelter, FloorType::SCIENCE);
-    shelter->floors.back()->buildingState = BuildingState::READY_TO_OPEN;
-    addExpert(shelter, FloorType::FOOD);
+    constexpr int FIRST = SHUT_STUDY;
+    constexpr int SENT_FOR = OPEN_STUDY;
+    shelter = withAShutStudyAbove();
     street::addArrival(shelter, HOME);
 
     const auto car = [&] { return level().getElevator(); };
@@ -406,6 +415,27 @@ TEST_F(ExpertsTest, HurryingTakesTheExactPriceOrNothing) {
     start();
     EXPECT_EQ(money().premium, 0);
     EXPECT_EQ(study(*this).trainingState(), TrainingStateType::READY_TO_TRAIN) << "the save that holds the charge";
+}
+
+// The floor that was built first opens while the window of another is up: the hurry is for the expert of the window.
+TEST_F(ExpertsTest, AHurryIsForTheExpertOfItsWindowThoughTheFirstFloorOpensUnderIt) {
+    shelter = withAShutStudyAbove();
+    shelter->floors.at(OPEN_STUDY - 1)->training->state = TrainingStateType::PREPARING;
+    shelter->floors.at(OPEN_STUDY - 1)->training->finishTrainingPreparationTime = VirtualClock::START + HOUR;
+    start(shelter);
+    CelebrityFloorManager& manager = *level().getCelebrityFloorManager();
+    manager.removeEventListeners(SkelEvents::START_CELEBRITY_TUTORIAL);
+    auto& resting = floor<CelebrityFloor>(OPEN_STUDY);
+    const int diamonds = money().premium;
+    tapFloor(OPEN_STUDY);
+    window<CelebrityFloorWindow>();
+    openBuiltFloor(*this, floor(SHUT_STUDY));
+
+    tapText(text::SpeedUp);
+    waitForNoWindow();
+    EXPECT_EQ(resting.trainingState(), TrainingStateType::READY_TO_TRAIN);
+    EXPECT_EQ(money().premium, diamonds - resting.celebrity()->speedUpCost);
+    EXPECT_EQ(manager.getTrainingCelebrity(), floor<CelebrityFloor>(SHUT_STUDY).celebrity());
 }
 
 TEST_F(ExpertsTest, ARestThatEndsUnderItsWindowCanNoLongerBePaidFor) {
