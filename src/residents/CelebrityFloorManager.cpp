@@ -45,12 +45,23 @@ void CelebrityFloorManager::addFloor(CelebrityFloor* floor) {
     _celebrityFloors.emplace_back(floor);
 }
 
+// A training under way goes on with the expert who was sent for, and an open window speaks for its own expert: the
+// floor that opened is taken up when they are over.
 void CelebrityFloorManager::onFirstFloorOpening() {
-    _floor = _celebrityFloors.front();
+    const Ref<CelebrityFloor>& first = _celebrityFloors.front();
+    (floorInUse() ? _nextFloor : _floor) = first;
     const bool anyoneWorks = std::ranges::any_of(*_floors, [](const auto& floor) {
         return contains(PRODUCTION_FLOOR_TYPES, floor->type()) && floor->numberOfKeeplings() > 0;
     });
-    if (anyoneWorks && thereIsKeeplingToTrain()) dispatch(SkelEvents::START_CELEBRITY_TUTORIAL);
+    if (anyoneWorks && thereIsKeeplingToTrain(first->celebrity())) dispatch(SkelEvents::START_CELEBRITY_TUTORIAL);
+}
+
+bool CelebrityFloorManager::floorInUse() const {
+    return _expertSentFor || _floorWindow;
+}
+
+void CelebrityFloorManager::takeNextFloor() {
+    if (_nextFloor && !floorInUse()) _floor = std::exchange(_nextFloor, nullptr);
 }
 
 CelebrityFloor* CelebrityFloorManager::getFloor(int index) const {
@@ -113,15 +124,18 @@ void CelebrityFloorManager::showNotice(const Floor& floor) {
 void CelebrityFloorManager::onWindowClosed(Event& event) {
     _isTraining = false;
     event.currentTarget->removeListenersOf(this);
+    if (event.currentTarget == _floorWindow) _floorWindow = nullptr;
     dispatch(SkelEvents::RESTORE_LEVEL_Y);
+    takeNextFloor();
 }
 
 void CelebrityFloorManager::startTrainingMode() {
     _isTraining = true;
-    if (!thereIsKeeplingToTrain()) return showNotice<NoMoreKeeplingsToTrainWindow>(*_floor);
+    if (!thereIsKeeplingToTrain(getTrainingCelebrity())) return showNotice<NoMoreKeeplingsToTrainWindow>(*_floor);
 
+    _expertSentFor = true;
     _floor->enterTrainingMode();
-    for (const auto& candidate : getKeeplingsToBeTrained()) candidate->wave();
+    for (const auto& candidate : getKeeplingsToBeTrained(getTrainingCelebrity())) candidate->wave();
     const auto window = _context.windowManager().open<CelebrityReadyToTrainWindow>();
     window->init(*getTrainingCelebrity()->avatar());
     window->addEventListenerOnce(SkelEvents::WINDOW_DISPOSED, this, &CelebrityFloorManager::onReadyWindowClosed);
@@ -133,16 +147,15 @@ void CelebrityFloorManager::onReadyWindowClosed(Event& event) {
     relay(event);
 }
 
-bool CelebrityFloorManager::thereIsKeeplingToTrain() {
-    const auto candidates = getKeeplingsToBeTrained();
+bool CelebrityFloorManager::thereIsKeeplingToTrain(const Celebrity* expert) {
+    const auto candidates = getKeeplingsToBeTrained(expert);
     if (!candidates.empty()) _candidateFloor = candidates.front()->workFloor();
     return !candidates.empty();
 }
 
 // Of the workers who can still learn, those whom the lesson suits best: first those who work in the expert's kind of
 // production and have their speciality there, then the others who work in it, and then anybody.
-std::vector<Ref<Keepling>> CelebrityFloorManager::getKeeplingsToBeTrained() const {
-    const Celebrity* expert = getTrainingCelebrity();
+std::vector<Ref<Keepling>> CelebrityFloorManager::getKeeplingsToBeTrained(const Celebrity* expert) const {
     if (!expert) return {};
     const FloorType skill = expert->skillType();
     std::array<std::vector<Ref<Keepling>>, 3> ranks;
@@ -225,7 +238,8 @@ void CelebrityFloorManager::cancelTrainingMode(bool expertBack) {
 
 void CelebrityFloorManager::leaveTrainingMode() {
     for (const auto& floor : _floors->snapshot()) floor->onTrainingModeOff();
-    _isTraining = false;
+    _isTraining = _expertSentFor = false;
+    takeNextFloor();
 }
 
 }  // namespace skv

@@ -58,14 +58,18 @@ private:
     void onKeeplingLeftFloor(KeeplingEvent& event);
     void leaveTrainingMode();
     void onFirstFloorOpening();
-    bool thereIsKeeplingToTrain();
-    std::vector<Ref<Keepling>> getKeeplingsToBeTrained() const;
+    bool floorInUse() const;
+    void takeNextFloor();
+    bool thereIsKeeplingToTrain(const Celebrity* expert);
+    std::vector<Ref<Keepling>> getKeeplingsToBeTrained(const Celebrity* expert) const;
     Floor& floorNumbered(int number) const;
 
     IContext& _context;
     Ref<KeeplingList> _keeplings;
     Ref<FloorList> _floors;
     Ref<CelebrityFloor> _floor;
+    // The first expert floor, when it opened while another floor was in use.
+    Ref<CelebrityFloor> _nextFloor;
     std::vector<Ref<CelebrityFloor>> _celebrityFloors;
     // By work place.
     std::vector<Ref<Keepling>> _keeplingsAddedToTrainingWindow;
@@ -75,6 +79,8 @@ private:
     std::vector<Ref<Keepling>> _leaving;
     int _candidateFloor = 0;
     bool _isTraining = false;
+    // From the moment an expert is sent for until his training is over or called off.
+    bool _expertSentFor = false;
 };
 
 }  // namespace skv

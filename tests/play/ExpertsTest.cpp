@@ -7,6 +7,7 @@
 #include "hud/Hud.h"
 #include "play/Digging.h"
 #include "play/Experts.h"
+#include "play/Street.h"
 #include "popups/experts/CelebrityFloorWindow.h"
 #include "popups/experts/ExpertAssessmentScoreWindow.h"
 #include "popups/experts/ExpertAssessmentTimeAndRewardWindow.h"
@@ -24,6 +25,18 @@ namespace {
 using namespace skv;
 using namespace test;
 using namespace test::experts;
+
+// The expert floor built first is still shut, above a second one whose food expert is ready to teach.
+constexpr int SHUT_STUDY = 3;
+constexpr int OPEN_STUDY = 4;
+
+SavedShelter withAShutStudyAbove() {
+    SavedShelter shelter = street::quietShelter();
+    addExpert(shelter, FloorType::SCIENCE);
+    shelter->floors.back()->buildingState = BuildingState::READY_TO_OPEN;
+    addExpert(shelter, FloorType::FOOD);
+    return shelter;
+}
 
 class ExpertsTest : public PlayTest {
 protected:
@@ -178,10 +191,16 @@ void settle(ExpertsTest& test) {
             test.wait(SECOND);
         }
     }
+    const auto expertsHome = [&] {
+        return std::ranges::all_of(*test.level().floors(), [](const auto& floor) {
+            const auto* home = as<CelebrityFloor>(floor);
+            return !home || home->keeplingIsBackAtFloor();
+        });
+    };
     test.waitUntil(
         [&] {
             return test.context().gameMode == GameMode::STANDARD_MODE && !test.windows().getWindowAtTop() &&
-                   !test.level().getElevator()->keepling() && study(test).keeplingIsBackAtFloor();
+                   !test.level().getElevator()->keepling() && expertsHome();
         },
         "the shelter at rest");
     EXPECT_FALSE(test.level().getCelebrityFloorManager()->isTraining());
@@ -286,6 +305,75 @@ TEST_F(ExpertsTest, ALessonCanBeLeftInEachOfItsPhases) {
     }
 }
 
+// The expert floor that was built first is still shut when the one below it trains, and opens meanwhile. The training
+// goes on with the expert who was sent for, whether it is given or called off, and then the floor that opened is the
+// one whose expert is asked about.
+TEST_F(ExpertsTest, AFloorThatOpensDuringATrainingLeavesItToTheExpertSentFor) {
+    constexpr int FIRST = SHUT_STUDY;
+    constexpr int SENT_FOR = OPEN_STUDY;
+    shelter = withAShutStudyAbove();
+    street::addArrival(shelter, HOME);
+
+    const auto car = [&] { return level().getElevator(); };
+    const auto sendFor = [&] {
+        tapFloor(SENT_FOR);
+        tap(window<CelebrityReadyToTrainWindow>().getOkButton());
+    };
+    // On the way back from the street, so that the expert has to wait for the car.
+    const auto carBusy = [&] {
+        street::tapQueue(*this);
+        street::sendDown(*this);
+        wait(SECOND);
+        pressBack();
+        sendFor();
+        ASSERT_TRUE(car()->keepling() && !as<Celebrity>(car()->keepling())) << "the car still carries the arrival";
+    };
+    const auto tapGates = [&] { openBuiltFloor(*this, floor(FIRST)); };
+    // In training mode the gates take no tap; a floor that came whole opens by itself.
+    const auto gatesOpen = [&] { floor(FIRST).openGates(); };
+    struct Phase {
+        const char* name;
+        std::function<void()> reach;
+        std::function<void()> open;
+        bool given;
+    };
+    const Phase phases[] = {
+        {"the expert waits for the car", carBusy, tapGates, true},
+        {"the expert waits for the car, and the training is called off", carBusy, tapGates, false},
+        {"the expert waits in the car",
+         [&] {
+             sendFor();
+             waitUntil([&] { return car()->keeplingInside(); }, "the expert in the car");
+         },
+         gatesOpen, true},
+    };
+    for (const Phase& phase : phases) {
+        SCOPED_TRACE(phase.name);
+        start(shelter);
+        CelebrityFloorManager& manager = *level().getCelebrityFloorManager();
+        manager.removeEventListeners(SkelEvents::START_CELEBRITY_TUTORIAL);
+        phase.reach();
+        phase.open();
+        ASSERT_TRUE(floor(FIRST).isOpened());
+        waitUntil([&] { return context().gameMode == GameMode::TRAINING_MODE; }, "the training");
+        if (phase.given) {
+            chooseTrainee(*this);
+            waitUntil([&] { return context().gameMode == GameMode::STANDARD_MODE; }, "the end of the training");
+        } else {
+            tap(barCross(*this));
+            window(SkelWindows::CELEBRITY_CONFIRMATION_WINDOW);
+            tapText(text::Ok);
+        }
+        settle(*this);
+        EXPECT_EQ(workersSkill(), phase.given ? 6 : 5);
+        EXPECT_EQ(floor(WORK).keeplings().at(0)->getSkill(FloorType::SCIENCE), 5);
+        EXPECT_EQ(floor<CelebrityFloor>(SENT_FOR).trainingState(),
+                  phase.given ? TrainingStateType::PREPARING : TrainingStateType::READY_TO_TRAIN);
+        EXPECT_EQ(floor<CelebrityFloor>(FIRST).trainingState(), TrainingStateType::READY_TO_TRAIN);
+        EXPECT_EQ(manager.getTrainingCelebrity(), floor<CelebrityFloor>(FIRST).celebrity());
+    }
+}
+
 TEST_F(ExpertsTest, NobodyIsTrainedPastTheTopSkill) {
     (*shelter->keeplings.at(0)->skills)[FloorType::FOOD] = Keepling::MAX_SKILL;
     start(shelter);
@@ -327,6 +415,27 @@ TEST_F(ExpertsTest, HurryingTakesTheExactPriceOrNothing) {
     start();
     EXPECT_EQ(money().premium, 0);
     EXPECT_EQ(study(*this).trainingState(), TrainingStateType::READY_TO_TRAIN) << "the save that holds the charge";
+}
+
+// The floor that was built first opens while the window of another is up: the hurry is for the expert of the window.
+TEST_F(ExpertsTest, AHurryIsForTheExpertOfItsWindowThoughTheFirstFloorOpensUnderIt) {
+    shelter = withAShutStudyAbove();
+    shelter->floors.at(OPEN_STUDY - 1)->training->state = TrainingStateType::PREPARING;
+    shelter->floors.at(OPEN_STUDY - 1)->training->finishTrainingPreparationTime = VirtualClock::START + HOUR;
+    start(shelter);
+    CelebrityFloorManager& manager = *level().getCelebrityFloorManager();
+    manager.removeEventListeners(SkelEvents::START_CELEBRITY_TUTORIAL);
+    auto& resting = floor<CelebrityFloor>(OPEN_STUDY);
+    const int diamonds = money().premium;
+    tapFloor(OPEN_STUDY);
+    window<CelebrityFloorWindow>();
+    openBuiltFloor(*this, floor(SHUT_STUDY));
+
+    tapText(text::SpeedUp);
+    waitForNoWindow();
+    EXPECT_EQ(resting.trainingState(), TrainingStateType::READY_TO_TRAIN);
+    EXPECT_EQ(money().premium, diamonds - resting.celebrity()->speedUpCost);
+    EXPECT_EQ(manager.getTrainingCelebrity(), floor<CelebrityFloor>(SHUT_STUDY).celebrity());
 }
 
 TEST_F(ExpertsTest, ARestThatEndsUnderItsWindowCanNoLongerBePaidFor) {

@@ -1133,7 +1133,6 @@ TEST_F(Lessons, AFloorBuiltWhileItsTreasureIsShownStartsNoConstructionPromotion)
 //
 // Cells that cannot occur:
 // - the tunnel's lesson in the tunnel, or on the way in or out: it comes with the first tunnel, before any other;
-// - the expert's lesson during a training: it comes with the first expert floor, before any expert can be trained;
 // - the construction promotion during an assessment: its floor brings no promotion when it brings an assessment;
 // - the construction promotion during the daily reward's resident: it comes as the session opens, before any floor
 //   can have been bought, and the level takes no taps until he is out;
@@ -1233,8 +1232,9 @@ void walkIntoTunnel(Player& player) {
     player.waitUntil([&] { return tunnel::view(player).state() == Tunnel::State::LOADING; }, "the walk");
 }
 
+// The expert's lesson comes with the first expert floor that was built, which may still be shut while another trains.
 void sendForExpert(Player& player) {
-    player.tapFloor(player.level().getCelebrityFloor(0)->number());
+    player.tapFloor(floorOfType(player, FloorType::CELEBRITY));
     player.tap(player.window<CelebrityReadyToTrainWindow>().getOkButton());
     ASSERT_TRUE(player.level().training());
 }
@@ -1385,7 +1385,7 @@ const Busy BUSY[] = {
      [](SavedShelter& shelter) { experts::addExpert(shelter, FloorType::FOOD); },
      sendForExpert,
      trainAndWait,
-     {&TUNNEL_GATES, &CONSTRUCTION_LANDING}},
+     {&TUNNEL_GATES, &EXPERT_GATES, &CONSTRUCTION_LANDING}},
     {"a training whose expert waits for the car",
      [](SavedShelter& shelter) {
          experts::addExpert(shelter, FloorType::FOOD);
@@ -1400,7 +1400,7 @@ const Busy BUSY[] = {
          ASSERT_TRUE(street::elevator(player).keepling()) << "the car is still on its way back";
      },
      trainAndWait,
-     {&TUNNEL_GATES, &CONSTRUCTION_LANDING},
+     {&TUNNEL_GATES, &EXPERT_GATES, &CONSTRUCTION_LANDING},
      {},
      true},
     {"a workaholic's welcome",
