@@ -1626,17 +1626,23 @@ const Asking UPDATE{"the update window",
                                          "the update window to go");
                     }};
 
+// A state of the lessons' table, or moves of its own.
 struct Holding {
-    const char* name;
-    SavedShelter (*shelter)();
+    const Busy* busy;
     // Whether the question is up before he is held, or comes while he is.
     bool askedFirst;
-    void (*take)(Player&);
-    void (*release)(Player&);
+    const char* name = busy->name;
+    SavedShelter (*shelter)() = nullptr;
+    void (*take)(Player&) = nullptr;
+    void (*release)(Player&) = nullptr;
 };
 
+const Busy* busyNamed(std::string_view name) {
+    return &*std::ranges::find(BUSY, name, &Busy::name);
+}
+
 const Holding HOLDING[] = {
-    {"the tunnel's lesson", [] { return TUNNEL.shelter(); }, true,
+    {nullptr, true, "the tunnel's lesson", [] { return TUNNEL.shelter(); },
      [](Player& player) {
          openGatesOfThird(player);
          player.waitUntil([&] { return running(player); }, "the lesson");
@@ -1646,49 +1652,20 @@ const Holding HOLDING[] = {
          followTutorial(player, Temper::CALM);
          tunnel::leave(player);
      }},
-    {"another lesson", [] { return HIRE.shelter(); }, false, [](Player& player) { begin(player, HIRE); },
+    {nullptr, false, "another lesson", [] { return HIRE.shelter(); }, [](Player& player) { begin(player, HIRE); },
      [](Player& player) { followTutorial(player, Temper::CALM); }},
-    {"the tunnel",
-     [] {
-         SavedShelter shelter = street::quietShelter();
-         addOpenTunnel(shelter);
-         return shelter;
-     },
-     false,
-     [](Player& player) {
-         walkIntoTunnel(player);
-         tunnel::waitForShafts(player);
-     },
-     // The back key leaves the tunnel before it closes a window.
-     tunnel::leave},
-    {"a workaholic's welcome",
-     [] {
-         SavedShelter shelter = street::quietShelter();
-         shelter.addGoods(WORK);
-         shelter->currencies->premium = 10;
-         return shelter;
-     },
-     false,
-     [](Player& player) {
-         openProduction(player, WORK);
-         player.tap(findCandidate(player));
-         player.tap(player.window<WorkaholicHireConfirmationWindow>().getOkBtn());
-         ASSERT_FALSE(player.context().engine().touchEnabled());
-     },
-     [](Player& player) {
-         player.waitUntil([&] { return player.game().cutscene->isOn(); }, "the bars");
-         player.waitUntil([&] { return !player.game().cutscene->isOn(); }, "the bars to go");
-     }},
+    // The back key leaves the tunnel before it closes a window.
+    {busyNamed("the tunnel"), false},
+    {busyNamed("a workaholic's welcome"), false},
     // The seventh day's reward comes as the game is back the next day, over the question, and it is a resident, whom
     // the bars close in on.
-    {"the daily reward's resident",
+    {nullptr, true, "the daily reward's resident",
      [] {
          SavedShelter shelter = street::quietShelter();
          makeRewardDue(shelter, 6);
          shelter->dailyRewardTime = VirtualClock::START / SECOND;
          return shelter;
      },
-     true,
      [](Player& player) {
          player.minimise(DAY);
          waitForTouchable(player, DailyRewardKeeplingWindow::NAME);
@@ -1712,17 +1689,20 @@ TEST_P(AQuestion, IsUpOnceThePlayerIsFree) {
     const Asking* asking = std::get<0>(GetParam());
     const Holding* holding = std::get<1>(GetParam());
     TestServer host;
+    const Busy* busy = holding->busy;
     asking->prepare(*this, host);
-    start(holding->shelter());
+    SavedShelter shelter = busy ? street::quietShelter() : holding->shelter();
+    if (busy) busy->prepare(shelter);
+    start(shelter);
     asking->settle(*this);
     const int copies = context().saveManager().lastCopySent();
     if (holding->askedFirst) {
         asking->ask(*this);
         window(asking->window);
     }
-    holding->take(*this);
+    (busy ? busy->take : holding->take)(*this);
     if (!holding->askedFirst) asking->ask(*this);
-    holding->release(*this);
+    (busy ? busy->release : holding->release)(*this);
     waitUntil([&] { return windows().getWindowAtTopType() == asking->window && !running(*this); }, asking->name,
               5 * SECOND);
     asking->answer(*this, copies);
