@@ -100,7 +100,7 @@ void GameSaver::askWhichToKeep() {
     window->addEventListener(SkelEvents::CANCEL, this, &GameSaver::keepThisGame);
 }
 
-// Taking the server's game leaves the choice pending for good: nothing of this game goes to the server again.
+// Only keeping this game ends the wait: once the server's is taken, nothing of this one goes to the server again.
 void GameSaver::keepThisGame() {
     _choicePending = false;
     save();
