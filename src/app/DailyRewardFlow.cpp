@@ -2,6 +2,7 @@
 
 #include "app/CurrencyFlow.h"
 #include "app/PanelRules.h"
+#include "app/Questions.h"
 #include "app/UpdateNotice.h"
 #include "data/records/PlayerState.h"
 #include "enums/StatisticSource.h"
@@ -15,10 +16,8 @@
 #include "residents/Keepling.h"
 #include "shelter/Level.h"
 #include "shop/PromotionManager.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/windows/Blende.h"
 #include "ui/windows/WindowManager.h"
-#include "vantor/Vantor.h"
 
 namespace skv {
 namespace {
@@ -86,19 +85,14 @@ void DailyRewardFlow::payCurrency(CurrencyType currency, int amount, Point from)
     _game.currencies->change(currency, amount, StatisticSource::DAILY_REWARD, from);
 }
 
+// The shelter takes taps while the reward flies, and one of them may have started a lesson, which would leave the
+// window with no live button, or taken the player where bars will clear it away.
 void DailyRewardFlow::onDailyRewardClaimed() {
-    // A tutorial that began while the reward was flying would leave the window with no live button.
-    if (_context.tutorial) {
-        constexpr double RETRY_SECONDS = 0.5;
-        _context.engine().delay(RETRY_SECONDS, this, &DailyRewardFlow::onDailyRewardClaimed);
-        return;
-    }
-    if (_bringBackGoldCurrency) _game.panel->showGoldTopPanel();
-    // The shelter takes taps while the reward flies, and one of them may have started a lesson.
-    _game.tutorialManager->whenIdle(weakCall(this, &DailyRewardFlow::showDaysLeft));
+    _game.questions->whenFree(weakCall(this, &DailyRewardFlow::showDaysLeft));
 }
 
 void DailyRewardFlow::showDaysLeft() {
+    if (_bringBackGoldCurrency) _game.panel->showGoldTopPanel();
     const auto window = _context.windowManager().open<DailyRewardInfoWindow>();
     window->init(_game.dailyRewardManager->getLeftDays(), _game.dailyRewardManager->getRewards().at(LAST_DAY));
     window->addEventListenerOnce(SkelEvents::WINDOW_DISPOSED, this, &DailyRewardFlow::onDailyRewardInfoWindowDisposed);

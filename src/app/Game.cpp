@@ -8,6 +8,7 @@
 #include "app/Lifecycle.h"
 #include "app/PanelRules.h"
 #include "app/PurchaseFlow.h"
+#include "app/Questions.h"
 #include "app/SocialStart.h"
 #include "app/StartUp.h"
 #include "app/TunnelVisit.h"
@@ -32,6 +33,7 @@ void Game::init() {
     tutorials = makeRef<TutorialTriggers>(*this);
     tunnelVisit = makeRef<TunnelVisit>(*this);
     elevatorShop = makeRef<ElevatorShop>(*this);
+    questions = makeRef<Questions>(*this);
     startUp->begin();
 }
 

@@ -20,6 +20,7 @@ class Lifecycle;
 class NotificationManager;
 class PanelRules;
 class PurchaseFlow;
+class Questions;
 class SocialStart;
 class SplashManager;
 class StartUp;
@@ -71,6 +72,7 @@ public:
     Ref<TutorialTriggers> tutorials;
     Ref<TunnelVisit> tunnelVisit;
     Ref<ElevatorShop> elevatorShop;
+    Ref<Questions> questions;
 };
 
 // The base of the game controller's collaborators.

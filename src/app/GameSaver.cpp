@@ -1,6 +1,7 @@
 #include "app/GameSaver.h"
 
 #include "app/CurrencyFlow.h"
+#include "app/Questions.h"
 #include "assets/SoundManager.h"
 #include "data/net/ContentUpdater.h"
 #include "data/records/PlayerState.h"
@@ -31,18 +32,27 @@ void GameSaver::save() {
     if (!_game.topPanel) return;
     countPlayingTime();
     updateRecord();
-    if (!_context.tutorial) _context.saveManager().save(_context.playerState());
+    if (_context.tutorial) return;
+    // Until the player has chosen between this game and the server's, the server keeps its copy.
+    if (_choicePending) return saveHereOnly([&] { _context.saveManager().save(_context.playerState()); });
+    _context.saveManager().save(_context.playerState());
 }
 
 void GameSaver::saveBeforeLeaving() {
+    saveHereOnly([&] {
+        platform::logErrorsOf([&] {
+            _context.dispatch(IContext::PAY_OUT);
+            _game.currencies->landAll();
+        });
+        save();
+    });
+}
+
+void GameSaver::saveHereOnly(const std::function<void()>& saving) {
     SaveManager& saves = _context.saveManager();
     const bool wasOffline = saves.onlyOffline();
     saves.setOnlyOffline(true);
-    platform::logErrorsOf([&] {
-        _context.dispatch(IContext::PAY_OUT);
-        _game.currencies->landAll();
-    });
-    platform::logErrorsOf([&] { save(); });
+    platform::logErrorsOf(saving);
     saves.setOnlyOffline(wasOffline);
 }
 
@@ -79,10 +89,21 @@ void GameSaver::onTryToLoadOnline() {
 void GameSaver::onSaveLoaded() {
     const PlayerState& theirs = *_context.saveManager().loadedPlayerState();
     if (theirs.save_timestamp == _context.playerState().save_timestamp) return;
+    _choicePending = true;
+    _game.questions->ask(SaveChoiceWindow::NAME, weakCall(this, &GameSaver::askWhichToKeep));
+}
+
+void GameSaver::askWhichToKeep() {
     const auto window = _context.windowManager().open<SaveChoiceWindow>();
-    window->init(theirs);
+    window->init(*_context.saveManager().loadedPlayerState());
     window->addEventListener(SkelEvents::EXIT_CONFIRMED, this, &GameSaver::downloadContent);
-    window->addEventListener(SkelEvents::CANCEL, this, &GameSaver::save);
+    window->addEventListener(SkelEvents::CANCEL, this, &GameSaver::keepThisGame);
+}
+
+// Only keeping this game ends the wait: once the server's is taken, nothing of this one goes to the server again.
+void GameSaver::keepThisGame() {
+    _choicePending = false;
+    save();
 }
 
 // The server's save may come from a device with newer content, which the next start will need.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/Game.h"
 #include "platform/Clock.h"
 
@@ -20,11 +22,16 @@ public:
 private:
     void countPlayingTime();
     void updateRecord();
+    void saveHereOnly(const std::function<void()>& saving);
     void onSaveLoaded();
+    void askWhichToKeep();
+    void keepThisGame();
     void downloadContent();
     void takeServerSave();
 
     platform::Millis _lastSaveTime = 0;
+    // From a server's game that differs from this one until the player keeps this one.
+    bool _choicePending = false;
 };
 
 }  // namespace skv

@@ -1,10 +1,11 @@
 #include "app/UpdateNotice.h"
 
+#include "app/Questions.h"
 #include "data/net/UpdateManager.h"
 #include "data/records/TutorialState.h"
 #include "meta/DailyRewardManager.h"
+#include "popups/system/UpdateWindow.h"
 #include "shop/PromotionManager.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/windows/WindowManager.h"
 
 namespace skv {
@@ -30,8 +31,14 @@ void UpdateNotice::onUpdateLoaded() {
 
 void UpdateNotice::showUpdateWindow() {
     _context.promotionManager().holdShowingPromotions();
-    _game.tutorialManager->whenIdle(weakCall(_updateManager.get(), &UpdateManager::showUpdateWindow));
+    _game.questions->ask(UpdateWindow::NAME, weakCall(this, &UpdateNotice::openUpdateWindow));
+}
+
+// Cleared away, the window has been closed as far as the manager knows, and the offers were let go.
+void UpdateNotice::openUpdateWindow() {
+    _context.promotionManager().holdShowingPromotions();
     _updateManager->addEventListenerOnce(SkelEvents::UPDATE_WINDOW_CLOSED, this, &UpdateNotice::onUpdateWindowClosed);
+    _updateManager->showUpdateWindow();
 }
 
 void UpdateNotice::onUpdateWindowClosed() {

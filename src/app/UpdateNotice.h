@@ -17,6 +17,7 @@ public:
 
 private:
     void onUpdateLoaded();
+    void openUpdateWindow();
     void onUpdateWindowClosed();
 
     Ref<UpdateManager> _updateManager;

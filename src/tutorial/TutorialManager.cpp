@@ -58,10 +58,6 @@ void TutorialManager::focusInputBox() {
     if (_running) _running->dispatch(SkelEvents::INTRO_FINISHED);
 }
 
-void TutorialManager::whenIdle(std::function<void()> call) {
-    _running ? _putOff.push_back(std::move(call)) : call();
-}
-
 void TutorialManager::start(const Ref<Tutorial>& tutorial, Level& level, GUI& gui, Tunnel* tunnel, TopPanel* topPanel) {
     if (_running) return;
     _running = tutorial;
@@ -81,7 +77,6 @@ void TutorialManager::onOutcome(Event& outcome) {
     _context.windowManager().setType(WindowDisplayType::HIDE_BENEATH);
     std::exchange(_running, nullptr)->removeListenersOf(this);
     dispatchEvent(outcome);
-    for (auto& call : std::exchange(_putOff, {})) whenIdle(std::move(call));
 }
 
 }  // namespace skv

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "enums/Prelude.h"
 #include "vantor/events/EventDispatcher.h"
 
@@ -37,9 +34,6 @@ public:
 
     // None between tutorials.
     Tutorial* running() const { return _running; }
-    // Calls at once, or else when the running tutorial is over. A window that opened in the middle of one would hide
-    // the tutor and take no taps itself.
-    void whenIdle(std::function<void()> call);
 
 private:
     // Ignored while another tutorial runs.
@@ -49,7 +43,6 @@ private:
 
     IContext& _context;
     Ref<Tutorial> _running;
-    std::vector<std::function<void()>> _putOff;
 };
 
 }  // namespace skv

@@ -1,6 +1,8 @@
 #include "app/ElevatorShop.h"
+#include "app/GameSaver.h"
 #include "app/UpdateNotice.h"
 #include "data/records/TutorialState.h"
+#include "data/save/SaveManager.h"
 #include "elevators/Elevator.h"
 #include "enums/FriendType.h"
 #include "enums/GameMode.h"
@@ -30,6 +32,7 @@
 #include "popups/meta/TreasureWindow.h"
 #include "popups/production/WorkaholicHireConfirmationWindow.h"
 #include "popups/shop/NotEnoughFundsWindow.h"
+#include "popups/system/SaveChoiceWindow.h"
 #include "popups/tutorial/PromotionFirstWindow.h"
 #include "presentation/Cutscene.h"
 #include "residents/Workaholic.h"
@@ -1544,6 +1547,177 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonByItself, testing::ValuesIn(cells()), []
     }
     return name;
 });
+
+}  // namespace
+
+namespace test {
+// One of the friends' moves, which come with another way of opening the menu than this file's.
+void logIn(Player& player, const std::string& name);
+}  // namespace test
+
+namespace {
+
+// The game's own questions, each a window that it opens by itself and whose answer it keeps or acts on, against what
+// holds the player or clears the windows: a lesson, the bars of the tunnel's way, of a workaholic's welcome and of the
+// daily reward's resident. The question comes while he is held, or is up when the bars clear it away; it is up again
+// once he is free, and until he has chosen between the two games no copy of this one goes to the server.
+//
+// Left out: a training, whose bars close as the player taps its Train button, which no question can lie over or come
+// under, and a hurried arrival's drive, whose bars close as he taps for it.
+struct Asking {
+    const char* name;
+    WindowName window;
+    // Before the start.
+    void (*prepare)(Player&, TestServer&);
+    // Once started: the question is pending, and no window is up.
+    void (*settle)(Player&);
+    void (*ask)(Player&);
+    // Once it is up again; `copies` were sent before it was asked.
+    void (*answer)(Player&, int copies);
+};
+
+const Asking SAVE_CHOICE{
+    "the save choice",
+    SaveChoiceWindow::NAME,
+    [](Player& player, TestServer& host) {
+        player.server = &host;
+        Player other;
+        other.server = &host;
+        other.start(SavedShelter::small());
+        logIn(other, "Ann");
+        other.context().friendManager().dispatch(SkelEvents::SAVE_GAME);
+        other.waitUntil([&] { return other.context().saveManager().lastCopyConfirmed() > 0; }, "the server's game");
+    },
+    [](Player& player) {
+        logIn(player, "Ann");
+        player.window<SaveChoiceWindow>();
+        // Put away unanswered, so that the next online check asks at once.
+        player.pressBack();
+        player.waitUntil([&] { return !player.windows().find<SaveChoiceWindow>(); }, "the choice to go");
+        closeWindows(player);
+    },
+    [](Player& player) { player.game().saver->onTryToLoadOnline(); },
+    [](Player& player, int copies) {
+        SaveManager& saves = player.context().saveManager();
+        EXPECT_EQ(saves.lastCopySent(), copies);
+        player.tapText(text::Cancel);
+        player.waitUntil([&] { return saves.lastCopyConfirmed() > copies; }, "this game on the server");
+    }};
+
+const Asking UPDATE{"the update window",
+                    SkelWindows::UPDATE_WINDOW,
+                    [](Player& player, TestServer&) {
+                        player.prepare = [](TestPlatform& platform) {
+                            platform.testHttp().answer("get_current_game_version", "999.0.0");
+                            platform.testHttp().answer("get_new_features", "More floors");
+                        };
+                    },
+                    [](Player& player) {
+                        player.window(SkelWindows::UPDATE_WINDOW);
+                        player.pressBack();
+                        player.waitForNoWindow();
+                    },
+                    [](Player& player) { player.game().updateNotice->showUpdateWindow(); },
+                    [](Player& player, int) {
+                        player.window(SkelWindows::UPDATE_WINDOW);
+                        EXPECT_TRUE(player.sees("More floors"));
+                        player.tapText(text::Skip);
+                        player.waitUntil([&] { return !player.windows().isWindowUpByType(SkelWindows::UPDATE_WINDOW); },
+                                         "the update window to go");
+                    }};
+
+// A state of the lessons' table, or moves of its own.
+struct Holding {
+    const Busy* busy;
+    // Whether the question is up before he is held, or comes while he is.
+    bool askedFirst;
+    const char* name = busy->name;
+    SavedShelter (*shelter)() = nullptr;
+    void (*take)(Player&) = nullptr;
+    void (*release)(Player&) = nullptr;
+};
+
+const Busy* busyNamed(std::string_view name) {
+    return &*std::ranges::find(BUSY, name, &Busy::name);
+}
+
+const Holding HOLDING[] = {
+    {nullptr, true, "the tunnel's lesson", [] { return TUNNEL.shelter(); },
+     [](Player& player) {
+         openGatesOfThird(player);
+         player.waitUntil([&] { return running(player); }, "the lesson");
+     },
+     // It ends in the tunnel, which the bars of the way back clear again.
+     [](Player& player) {
+         followTutorial(player, Temper::CALM);
+         tunnel::leave(player);
+     }},
+    {nullptr, false, "another lesson", [] { return HIRE.shelter(); }, [](Player& player) { begin(player, HIRE); },
+     [](Player& player) { followTutorial(player, Temper::CALM); }},
+    // The back key leaves the tunnel before it closes a window.
+    {busyNamed("the tunnel"), false},
+    {busyNamed("a workaholic's welcome"), false},
+    // The seventh day's reward comes as the game is back the next day, over the question, and it is a resident, whom
+    // the bars close in on.
+    {nullptr, true, "the daily reward's resident",
+     [] {
+         SavedShelter shelter = street::quietShelter();
+         makeRewardDue(shelter, 6);
+         shelter->dailyRewardTime = VirtualClock::START / SECOND;
+         return shelter;
+     },
+     [](Player& player) {
+         player.minimise(DAY);
+         waitForTouchable(player, DailyRewardKeeplingWindow::NAME);
+         player.tapText(text::DailyRewardClaim);
+         ASSERT_TRUE(player.game().cutscene->isOn());
+     },
+     [](Player& player) {
+         player.waitUntil([&] { return !player.game().cutscene->isOn(); }, "the resident on the street");
+     }},
+};
+
+std::vector<const Holding*> holdings() {
+    std::vector<const Holding*> all;
+    for (const Holding& holding : HOLDING) all.push_back(&holding);
+    return all;
+}
+
+class AQuestion : public PlayTest, public testing::WithParamInterface<std::tuple<const Asking*, const Holding*>> {};
+
+TEST_P(AQuestion, IsUpOnceThePlayerIsFree) {
+    const Asking* asking = std::get<0>(GetParam());
+    const Holding* holding = std::get<1>(GetParam());
+    TestServer host;
+    const Busy* busy = holding->busy;
+    asking->prepare(*this, host);
+    SavedShelter shelter = busy ? street::quietShelter() : holding->shelter();
+    if (busy) busy->prepare(shelter);
+    start(shelter);
+    asking->settle(*this);
+    const int copies = context().saveManager().lastCopySent();
+    if (holding->askedFirst) {
+        asking->ask(*this);
+        window(asking->window);
+    }
+    (busy ? busy->take : holding->take)(*this);
+    if (!holding->askedFirst) asking->ask(*this);
+    (busy ? busy->release : holding->release)(*this);
+    waitUntil([&] { return windows().getWindowAtTopType() == asking->window && !running(*this); }, asking->name,
+              5 * SECOND);
+    asking->answer(*this, copies);
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, AQuestion,
+                         testing::Combine(testing::Values(&SAVE_CHOICE, &UPDATE), testing::ValuesIn(holdings())),
+                         [](const auto& info) {
+                             std::string name =
+                                 concat(std::get<0>(info.param)->name, " after ", std::get<1>(info.param)->name);
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
 
 }  // namespace
 

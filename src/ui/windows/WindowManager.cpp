@@ -69,7 +69,9 @@ void WindowManager::removeWindowByType(WindowName name) {
 }
 
 void WindowManager::removeAll() {
+    const bool outermost = !std::exchange(_clearing, true);
     while (!_stack.empty()) finishRemoval(_stack.front().window, Removal::CLOSED_BY_STACK);
+    if (outermost) _clearing = false;
 }
 
 void WindowManager::close(Window* window, Removal removal, bool immediate) {

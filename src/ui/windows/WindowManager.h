@@ -25,6 +25,8 @@ public:
     // At once, and the dimmer keeps its shape for the window beneath.
     void removeWindowByType(WindowName name);
     void removeAll();
+    // While removeAll takes the windows away, as they close.
+    bool clearing() const { return _clearing; }
 
     // Windows that are sliding out count, except for areAnyOfWindowsUp.
     Window* getWindowAtTop() const;
@@ -81,6 +83,7 @@ private:
     // The top is first.
     std::vector<Entry> _stack;
     WindowDisplayType _windowDisplayType = WindowDisplayType::HIDE_BENEATH;
+    bool _clearing = false;
 };
 
 }  // namespace skv
