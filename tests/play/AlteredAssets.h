@@ -8,7 +8,8 @@
 
 namespace test {
 
-// Has the game run from a folder of links to all of its files but one, which `replace` may put there itself.
+// Has the game run from a folder of links to all of its files but one, which `replace` may put there itself. The
+// content database is copied: the game opens no database through a link that leads out of its folder.
 template <class Replace>
 auto withAlteredAsset(std::string name, const TempFolder& folder, Replace replace) {
     return [name = std::move(name), &folder, replace](TestPlatform& platform) {
@@ -18,10 +19,12 @@ auto withAlteredAsset(std::string name, const TempFolder& folder, Replace replac
             const fs::path place = entry.path().lexically_relative(assets);
             if (entry.is_directory()) {
                 fs::create_directory(folder.path() / place);
-            } else if (place != name) {
-                fs::create_symlink(entry, folder.path() / place);
-            } else {
+            } else if (place == name) {
                 replace(entry.path(), folder.path() / place);
+            } else if (place.extension() == ".s3db") {
+                fs::copy_file(entry, folder.path() / place);
+            } else {
+                fs::create_symlink(entry, folder.path() / place);
             }
         }
         *platform.files = platform::Files(folder.path(), platform.files->folder(platform::Folder::STORAGE));

@@ -101,7 +101,10 @@ TEST_F(Intro, AFilmThatCannotBeLoadedLeadsStraightToTheTutorial) {
     const TempFolder assets, storage;
     for (const auto& entry : fs::directory_iterator(assetsFolder())) {
         const fs::path name = entry.path().filename();
-        if (name != "assets_mobile") fs::create_symlink(entry.path(), assets.path() / name);
+        if (name == "content.s3db")
+            fs::copy_file(entry.path(), assets.path() / name);  // no database through a link
+        else if (name != "assets_mobile")
+            fs::create_symlink(entry.path(), assets.path() / name);
     }
     prepare = [&](TestPlatform& device) { *device.files = platform::Files(assets.path(), storage.path()); };
 
