@@ -60,12 +60,12 @@ bool copyBetweenSaves(const std::string& from, const std::string& to) {
     return true;
 }
 
+}  // namespace
+
 std::string programPath() {
     const char* given = std::getenv("SKELVANE_PROGRAM");
     return given ? given : fs::path(assetsFolder()).replace_filename("skelvane");
 }
-
-}  // namespace
 
 void waitFor(const std::function<bool()>& condition, const std::string& what) {
     for (const auto end = std::chrono::steady_clock::now() + 3min; !condition(); std::this_thread::sleep_for(20ms)) {

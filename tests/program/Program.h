@@ -14,6 +14,9 @@ namespace test {
 class TestServer;
 class UserTables;
 
+// The game's program: the one beside the tests, or the one that SKELVANE_PROGRAM names.
+std::string programPath();
+
 // Polls by the real clock, and throws when that has taken far too long.
 void waitFor(const std::function<bool()>& condition, const std::string& what);
 
