@@ -1,8 +1,13 @@
 // The real program in a real window on a virtual X display, played from outside with xdotool.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <CLI/CLI.hpp>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "desktop/VirtualDisplay.h"
@@ -14,6 +19,8 @@
 
 namespace test {
 namespace {
+
+namespace fs = std::filesystem;
 
 int mentions(const std::string& text, const std::string& words) {
     int count = 0;
@@ -132,6 +139,63 @@ TEST_F(InAWindow, MinimisingSavesAndClosingTheWindowSavesAndEnds) {
     controls.askToClose();
     EXPECT_EQ(program->awaitEnd(), 0) << program->log();
     EXPECT_GT(hoursPlayed(), minimised);
+}
+
+// Started from its icon, the game has nobody reading what it prints: when it cannot start, it says why in a message box
+// too, and ends once that is closed.
+TEST(Refusal, AGameThatCannotStartSaysWhyInAMessageBoxToo) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& folder)> make;
+        std::vector<std::string> options;
+        // Given the data folder.
+        std::function<std::string(const std::string& folder)> says;
+        int status;
+    };
+    const Case cases[] = {
+        {"an option that it does not know",
+         [](const std::string&) {},
+         {"--unknown"},
+         [](const std::string&) {
+             return "The following argument was not expected: --unknown\nRun with --help for more information.";
+         },
+         static_cast<int>(CLI::ExitCodes::ExtrasError)},
+        {"a storage that others may write",
+         [](const std::string& folder) { chmod(folder.c_str(), 0777); },
+         {},
+         [](const std::string& folder) {
+             return platform::concat("skelvane: Skelvane cannot save in ", folder, ": ", folder,
+                                     " may be written by others than its owner");
+         },
+         1},
+        {"a save that cannot be opened, once its window is open",
+         [](const std::string& folder) { fs::create_directory(folder + "/state.db"); },
+         {},
+         [](const std::string&) { return "Cannot open the saved game: unable to open database file"; },
+         1},
+    };
+    const VirtualDisplay display;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const DataFolder data;
+        each.make(data.path());
+        Program program(data, {"DISPLAY=" + display.name, "SDL_VIDEODRIVER=x11"}, each.options, Program::Unawaited{});
+        std::optional<int> early;
+        waitFor(
+            [&] {
+                early = program.endedWith();
+                return early || WindowControls::isShown(display.name, WindowControls::Which::MESSAGE_BOX);
+            },
+            "a message box");
+        if (early) {
+            ADD_FAILURE() << "it ended without one:\n" << program.log();
+            continue;
+        }
+        EXPECT_NE(program.log().find(each.says(data.path()) + '\n'), std::string::npos) << program.log();
+        WindowControls(display.name, WindowControls::Which::MESSAGE_BOX).askToClose();
+        const int status = program.awaitEnd();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == each.status) << status;
+    }
 }
 
 }  // namespace
