@@ -18,7 +18,9 @@ struct Response;
 // Answers one request that has been read whole. Called on several threads at once.
 using Service = std::function<Response(Request&)>;
 
-// Asked every little while, on the server's own thread, whether the server may go on serving.
+// Asked every few seconds, on the server's own thread and before the socket is looked after, whether the server may go
+// on. Once it answers false it is asked no more: the socket or port is closed, and every connection ends without the
+// answer that may still be worked out for it.
 using Watch = std::function<bool()>;
 
 // What one HTTP server holds at most, and for how long.
@@ -54,9 +56,6 @@ public:
     // How often a running server asks its watch, and looks whether its socket is still at its path.
     static constexpr std::chrono::seconds WATCH_INTERVAL{2};
 
-    // Once the watch answers false, it is asked no more: the socket or port is closed, every connection ends, and no
-    // answer that is still being worked out is sent. The watch is asked before the socket is looked after.
-    //
     // Any free port for 0. Throws when the port cannot be had. The router says how large a body each route takes, and
     // the service answers; they and the budget must outlive the server. The bodies and answers of all connections are
     // held within the budget, counted as they arrive, and a request whose body or answer finds no room there gets 503.

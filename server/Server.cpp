@@ -75,8 +75,8 @@ std::string Server::address() const {
     return platform::concat("http://", LOOPBACK, ':', _port.load(), '/');
 }
 
-// A folder removed, or moved away, keeps what is written through its descriptor only until the server ends; one made at
-// the path in its place holds nothing of it.
+// What is written into a folder that was removed is lost when the server ends, and what lies in one moved away is not
+// where the next server looks; a folder made at the path in its place holds none of it.
 bool Server::dataFolderThere() const {
     if (_data->stillAtItsPath()) return true;
     if (_stopped) {

@@ -42,6 +42,9 @@ bool isWanted(Display* display, Window window, WindowControls::Which which) {
 
 // Each window is a child of the root, there being no window manager to frame it. 0 when it is not there.
 Window find(Display* display, WindowControls::Which which) {
+    // A window may go between the listing and the look at it, and what the library does by default with the error
+    // that follows is to end the process.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;

@@ -52,7 +52,9 @@ bool isOpenableUrl(std::string_view url) {
 void tellFailure(std::string_view message) {
     const std::string text(message);
     std::fprintf(stderr, "%s\n", text.c_str());
-    // Without a display there is no box, and this fails at once.
+    // Without a display, SDL would still try the helper programs that it shows its boxes with, and they would say on
+    // stderr that they found none.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skelvane", text.c_str(), nullptr);
 }
 
