@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include "platform/Text.h"
 #include "program/Program.h"
 #include "support/TestPlatform.h"
+#include "support/UserTables.h"
 
 namespace test {
 namespace {
@@ -26,8 +26,7 @@ std::pair<int, std::string> withoutProc(std::vector<std::string> words) {
     const pid_t child = fork();
     if (child == 0) {
         const int said = open(log.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (said < 0 || dup2(said, STDOUT_FILENO) < 0 || dup2(said, STDERR_FILENO) < 0 || unshare(CLONE_NEWNS) != 0 ||
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        if (said < 0 || dup2(said, STDOUT_FILENO) < 0 || dup2(said, STDERR_FILENO) < 0 || !enterOwnMounts() ||
             mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
             _exit(126);
         execv(arguments[0], arguments.data());
