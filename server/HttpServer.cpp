@@ -125,7 +125,7 @@ class Connections {
 public:
     // Listens on the place's socket, or without one on the port of 127.0.0.1.
     Connections(const Router& router, Service service, ByteBudget& budget, SocketPlace* place, std::uint16_t port,
-                const HttpLimits& limits);
+                const HttpLimits& limits, Watch watch);
     ~Connections();
 
     int port() const { return _port; }
@@ -146,12 +146,15 @@ private:
     void admit(Socket socket);
     // Ends the oldest connection whose request is still on its way; false when there is none.
     bool makeRoom();
-    // Looks after the place's socket every little while.
-    void watchPlace();
+    // Asks the watch, and looks after the place's socket, every little while.
+    void watch();
+    // Closes the listening socket and every connection.
+    void closeAll();
     // Accepts on the listening socket that took the place of the one whose file has gone.
     void listenAgain(int bound);
 
     SocketPlace* _place;
+    Watch _stillServing;
     asio::basic_socket_acceptor<Protocol> _acceptor{io};
     asio::steady_timer _retry{io};
     asio::steady_timer _watch{io};
@@ -532,16 +535,16 @@ void HandlerQueue::serve() {
 }
 
 Connections::Connections(const Router& router, Service service, ByteBudget& budget, SocketPlace* place,
-                         std::uint16_t port, const HttpLimits& limits)
+                         std::uint16_t port, const HttpLimits& limits, Watch watch)
     : router(router),
       service(std::move(service)),
       budget(budget),
       limits(limits),
       handlers(limits.handlerThreads, limits.queuedRequests),
-      _place(place) {
+      _place(place),
+      _stillServing(std::move(watch)) {
     if (_place) {
         _acceptor.assign(Protocol(AF_UNIX, 0), _place->listen());
-        watchPlace();
     } else {
         const Protocol::endpoint where = tcp::endpoint(asio::ip::address_v4::loopback(), port);
         _acceptor.open(where.protocol());
@@ -553,18 +556,15 @@ Connections::Connections(const Router& router, Service service, ByteBudget& budg
         std::memcpy(&address, bound.data(), std::min<std::size_t>(bound.size(), sizeof(address)));
         _port = ntohs(address.sin_port);
     }
+    if (_place || _stillServing) this->watch();
     accept();
     _loop = std::thread([this] { io.run(); });
 }
 
 Connections::~Connections() {
     asio::post(io, [this] {
-        beast::error_code ignored;
         _ending = true;
-        _acceptor.close(ignored);
-        _retry.cancel();
-        _watch.cancel();
-        while (!open.empty()) open.front()->end();
+        closeAll();
     });
     // Answers that are being worked out still come back to the loop, which drops them.
     handlers.stop();
@@ -597,13 +597,25 @@ void Connections::admit(Socket socket) {
     connection->start();
 }
 
-void Connections::watchPlace() {
-    _watch.expires_after(SocketPlace::CHECK_INTERVAL);
+void Connections::watch() {
+    _watch.expires_after(HttpServer::WATCH_INTERVAL);
     _watch.async_wait([this](const beast::error_code& stopped) {
         if (stopped || _ending) return;
-        if (const int bound = _place->replaceIfGone(); bound >= 0) listenAgain(bound);
-        watchPlace();
+        // Answers are handed over on this thread, so none goes out once the watch has said no.
+        if (_stillServing && !_stillServing()) return closeAll();
+        if (_place) {
+            if (const int bound = _place->replaceIfGone(); bound >= 0) listenAgain(bound);
+        }
+        watch();
     });
+}
+
+void Connections::closeAll() {
+    beast::error_code ignored;
+    _acceptor.close(ignored);
+    _retry.cancel();
+    _watch.cancel();
+    while (!open.empty()) open.front()->end();
 }
 
 void Connections::listenAgain(int bound) {
@@ -632,9 +644,10 @@ bool Connections::makeRoom() {
 namespace {
 
 std::unique_ptr<Connections> listening(const Router& router, Service service, ByteBudget& budget, SocketPlace* place,
-                                       std::uint16_t port, const HttpLimits& limits, std::string_view name) {
+                                       std::uint16_t port, const HttpLimits& limits, Watch watch,
+                                       std::string_view name) {
     try {
-        return std::make_unique<Connections>(router, std::move(service), budget, place, port, limits);
+        return std::make_unique<Connections>(router, std::move(service), budget, place, port, limits, std::move(watch));
     } catch (const boost::system::system_error& error) {
         throw std::runtime_error(platform::concat("cannot listen on ", name, ": ", error.code().message()));
     }
@@ -642,13 +655,14 @@ std::unique_ptr<Connections> listening(const Router& router, Service service, By
 
 }  // namespace
 
-HttpServer::HttpServer(const Router& router, Service service, ByteBudget& budget, int port, const HttpLimits& limits)
+HttpServer::HttpServer(const Router& router, Service service, ByteBudget& budget, int port, const HttpLimits& limits,
+                       Watch watch)
     : _connections(listening(router, std::move(service), budget, nullptr, static_cast<std::uint16_t>(port), limits,
-                             platform::concat("port ", port))) {}
+                             std::move(watch), platform::concat("port ", port))) {}
 
 HttpServer::HttpServer(const Router& router, Service service, ByteBudget& budget, SocketPlace& place,
-                       const HttpLimits& limits)
-    : _connections(listening(router, std::move(service), budget, &place, 0, limits, place.path())) {}
+                       const HttpLimits& limits, Watch watch)
+    : _connections(listening(router, std::move(service), budget, &place, 0, limits, std::move(watch), place.path())) {}
 
 HttpServer::~HttpServer() = default;
 

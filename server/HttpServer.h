@@ -18,6 +18,11 @@ struct Response;
 // Answers one request that has been read whole. Called on several threads at once.
 using Service = std::function<Response(Request&)>;
 
+// Asked every few seconds, on the server's own thread and before the socket is looked after, whether the server may go
+// on. Once it answers false it is asked no more: the socket or port is closed, and every connection ends without the
+// answer that may still be worked out for it.
+using Watch = std::function<bool()>;
+
 // What one HTTP server holds at most, and for how long.
 struct HttpLimits {
     // The request line alone; beyond it, 414.
@@ -48,13 +53,18 @@ struct HttpLimits {
 // own, for as long as it lives. One thread reads and writes every connection; the handlers run on a few others.
 class HttpServer {
 public:
+    // How often a running server asks its watch, and looks whether its socket is still at its path.
+    static constexpr std::chrono::seconds WATCH_INTERVAL{2};
+
     // Any free port for 0. Throws when the port cannot be had. The router says how large a body each route takes, and
     // the service answers; they and the budget must outlive the server. The bodies and answers of all connections are
     // held within the budget, counted as they arrive, and a request whose body or answer finds no room there gets 503.
-    HttpServer(const Router& router, Service service, ByteBudget& budget, int port, const HttpLimits& limits);
+    HttpServer(const Router& router, Service service, ByteBudget& budget, int port, const HttpLimits& limits,
+               Watch watch = {});
     // Listens on the place's socket, and every few seconds has it bound again if it has gone. The place must
     // outlive the server.
-    HttpServer(const Router& router, Service service, ByteBudget& budget, SocketPlace& place, const HttpLimits& limits);
+    HttpServer(const Router& router, Service service, ByteBudget& budget, SocketPlace& place, const HttpLimits& limits,
+               Watch watch = {});
     ~HttpServer();
 
     // 0 on a socket.

@@ -32,14 +32,16 @@ std::unique_ptr<platform::TrustedFolder> checkedDataFolder(const std::string& da
     return folder;
 }
 
-Server::Server(int port, const std::string& dataFolder, const Limits& limits)
-    : Server(std::nullopt, port, dataFolder, limits) {}
+Server::Server(int port, const std::string& dataFolder, const Limits& limits, Stopped stopped)
+    : Server(std::nullopt, port, dataFolder, limits, std::move(stopped)) {}
 
-Server::Server(const OnSocket& socket, const std::string& dataFolder, const Limits& limits)
-    : Server(socket, 0, dataFolder, limits) {}
+Server::Server(const OnSocket& socket, const std::string& dataFolder, const Limits& limits, Stopped stopped)
+    : Server(socket, 0, dataFolder, limits, std::move(stopped)) {}
 
-Server::Server(std::optional<OnSocket> socket, int port, const std::string& dataFolder, const Limits& limits)
+Server::Server(std::optional<OnSocket> socket, int port, const std::string& dataFolder, const Limits& limits,
+               Stopped stopped)
     : _limits(limits),
+      _stopped(std::move(stopped)),
       _data(checkedDataFolder(dataFolder)),
       _database(_data->inside(DATABASE)),
       _game(_database, _budget, _limits),
@@ -53,13 +55,15 @@ Server::Server(std::optional<OnSocket> socket, int port, const std::string& data
     http.bodyBytes = MAX_BODY_BYTES;
     http.deadline = std::chrono::seconds(_limits.requestSeconds);
     Service service = [this](Request& request) { return answer(request); };
+    // Looked at before the socket, whose folder may lie in the data folder and would be made again.
+    Watch watch = [this] { return dataFolderThere(); };
     if (socket) {
         _place.emplace(socket->path);
-        _http = std::make_unique<HttpServer>(_routes, std::move(service), _budget, *_place, http);
+        _http = std::make_unique<HttpServer>(_routes, std::move(service), _budget, *_place, http, std::move(watch));
     } else {
         // Until the port is known, which it is at once unless any free one was asked for, every request is refused.
         _port = port;
-        _http = std::make_unique<HttpServer>(_routes, std::move(service), _budget, port, http);
+        _http = std::make_unique<HttpServer>(_routes, std::move(service), _budget, port, http, std::move(watch));
         _port = _http->port();
     }
 }
@@ -69,6 +73,17 @@ Server::~Server() = default;
 std::string Server::address() const {
     if (_place) return std::string(platform::localServerRoot());
     return platform::concat("http://", LOOPBACK, ':', _port.load(), '/');
+}
+
+// What is written into a folder that was removed is lost when the server ends, and what lies in one moved away is not
+// where the next server looks; a folder made at the path in its place holds none of it.
+bool Server::dataFolderThere() const {
+    if (_data->stillAtItsPath()) return true;
+    if (_stopped) {
+        _stopped(platform::concat("the data folder ", _data->path(),
+                                  " had gone; stopping, since nothing stored from now on would be kept"));
+    }
+    return false;
 }
 
 Response Server::answer(Request& request) const {

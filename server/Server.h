@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ struct OnSocket {
 // by others, since whoever may write there could put his own in their place.
 std::unique_ptr<platform::TrustedFolder> checkedDataFolder(const std::string& dataFolder);
 
+// Told why, on the server's own thread, once the server has stopped serving by itself; it should then be ended.
+using Stopped = std::function<void(const std::string& why)>;
+
 // The stand-in for all of the game's peers. It serves this machine only, on threads of its own, for as long as it
 // lives: its owner on a socket, or on a TCP port of 127.0.0.1 whoever names it as its own site.
 class Server {
@@ -36,10 +40,12 @@ public:
     static constexpr std::size_t BUFFERED_BYTES = 64 << 20;
 
     // Throws when the data folder may not be trusted (see checkedDataFolder), or when the port or the database cannot
-    // be had. The database and the published files are reached through the folder checked at the start.
-    Server(int port, const std::string& dataFolder, const Limits& limits = {});
+    // be had. The database and the published files are reached through the folder checked at the start. Once that
+    // folder is no longer at its path, what is stored could not be found again: the server then answers nothing more,
+    // and is stopped.
+    Server(int port, const std::string& dataFolder, const Limits& limits = {}, Stopped stopped = {});
     // Throws when the socket's folder is not the owner's alone, or when another server listens there.
-    Server(const OnSocket& socket, const std::string& dataFolder, const Limits& limits = {});
+    Server(const OnSocket& socket, const std::string& dataFolder, const Limits& limits = {}, Stopped stopped = {});
     ~Server();
 
     // Ends in a slash. On the socket, the root under which the game's addresses go there.
@@ -50,12 +56,16 @@ public:
     StatisticsHost& statistics() { return _statistics; }
 
 private:
-    Server(std::optional<OnSocket> socket, int port, const std::string& dataFolder, const Limits& limits);
+    Server(std::optional<OnSocket> socket, int port, const std::string& dataFolder, const Limits& limits,
+           Stopped stopped);
+    // Whether the data folder is still the one at its path; when it is not, tells whoever stops the server why.
+    bool dataFolderThere() const;
     // Refuses a request on the port that comes from another site, before any route sees it.
     Response answer(Request& request) const;
     bool fromOwnSite(const Request& request) const;
 
     Limits _limits;
+    Stopped _stopped;
     std::unique_ptr<platform::TrustedFolder> _data;
     // What requests, answers and the work on them hold in memory at once.
     ByteBudget _budget{BUFFERED_BYTES};

@@ -2,7 +2,6 @@
 
 #include <sys/types.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -17,9 +16,6 @@ namespace server {
 // runtime folder to leave them be.
 class SocketPlace {
 public:
-    // How often a running server looks whether its socket is still at its path.
-    static constexpr std::chrono::seconds CHECK_INTERVAL{2};
-
     // Makes the folder with mode 0700 when it is missing. Throws when it may not be trusted, when something other
     // than a socket is at the path, and when another server holds the place.
     explicit SocketPlace(std::string socketPath);

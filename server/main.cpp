@@ -1,8 +1,10 @@
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <csignal>
 #include <iostream>
 #include <memory>
@@ -65,15 +67,22 @@ int main(int argc, char** argv) {
 
     allowAllDescriptors();
     mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
+    // A server that has stopped by itself ends the program as a signal would, but with a failure.
+    std::atomic<bool> failed = false;
+    const server::Stopped stopped = [&failed, waiting = pthread_self()](const std::string& why) {
+        std::cerr << "skelvane-server: " << why << std::endl;
+        failed = true;
+        pthread_kill(waiting, SIGTERM);
+    };
     try {
         umask(S_IRWXG | S_IRWXO);
         std::unique_ptr<server::Server> running;
         if (onPort->count() > 0) {
-            running = std::make_unique<server::Server>(port, dataFolder, limits);
+            running = std::make_unique<server::Server>(port, dataFolder, limits, stopped);
             std::cout << "Listening on " << running->address() << std::endl;
         } else {
             const std::string socket = platform::localServerSocket(dataFolder);
-            running = std::make_unique<server::Server>(server::OnSocket{socket}, dataFolder, limits);
+            running = std::make_unique<server::Server>(server::OnSocket{socket}, dataFolder, limits, stopped);
             std::cout << "Listening on " << socket << std::endl;
         }
         int signal = 0;
@@ -82,4 +91,5 @@ int main(int argc, char** argv) {
         std::cerr << "skelvane-server: " << error.what() << '\n';
         return 1;
     }
+    return failed ? 1 : 0;
 }

@@ -1,7 +1,10 @@
 #include <CLI/CLI.hpp>
-#include <cstdio>
+#include <iostream>
+#include <sstream>
 
 #include "app/Main.h"
+#include "platform/Text.h"
+#include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/DesktopPlatform.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +20,16 @@ int main(int argc, char** argv) {
                     "The local server's address on a port, such as http://127.0.0.1:8735/, ending in a slash "
                     "(default: the owner's server on its socket, $XDG_RUNTIME_DIR/skelvane/server.sock)")
         ->type_name("ADDRESS");
-    CLI11_PARSE(options, argc, argv);
+    try {
+        options.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help and the version are asked for, and are no failure.
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return options.exit(error);
+        std::ostringstream said;
+        const int status = options.exit(error, std::cout, said);
+        platform::tellFailure(platform::trim(said.str()));
+        return status;
+    }
     const skv::Config config(server.empty() ? skv::Config::Table{} : skv::Config::movedTo(server));
 
     try {
@@ -25,7 +37,7 @@ int main(int argc, char** argv) {
         const skv::Main game(desktop, config);
         return desktop.run(vantor::RefCounted::freeUnreferenced);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "skelvane: %s\n", error.what());
+        platform::tellFailure(platform::concat("skelvane: ", error.what()));
         return 1;
     }
 }

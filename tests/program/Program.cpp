@@ -60,12 +60,12 @@ bool copyBetweenSaves(const std::string& from, const std::string& to) {
     return true;
 }
 
+}  // namespace
+
 std::string programPath() {
     const char* given = std::getenv("SKELVANE_PROGRAM");
     return given ? given : fs::path(assetsFolder()).replace_filename("skelvane");
 }
-
-}  // namespace
 
 void waitFor(const std::function<bool()>& condition, const std::string& what) {
     for (const auto end = std::chrono::steady_clock::now() + 3min; !condition(); std::this_thread::sleep_for(20ms)) {
@@ -108,10 +108,17 @@ bool DataFolder::has(const std::string& name) const {
 
 Program::Program(const DataFolder& data, const TestServer& server, std::vector<std::string> variables) {
     start(data, std::move(variables), {"--server", server.address()});
+    awaitLoad();
 }
 
 Program::Program(const DataFolder& data, std::vector<std::string> variables, const UserTables* tables) {
     start(data, std::move(variables), {}, tables);
+    awaitLoad();
+}
+
+Program::Program(const DataFolder& data, std::vector<std::string> variables, const std::vector<std::string>& options,
+                 Unawaited) {
+    start(data, std::move(variables), options);
 }
 
 void Program::start(const DataFolder& data, std::vector<std::string> variables, const std::vector<std::string>& options,
@@ -136,7 +143,9 @@ void Program::start(const DataFolder& data, std::vector<std::string> variables, 
         _exit(127);
     }
     if (_id < 0) throw std::runtime_error("cannot start " + programPath());
+}
 
+void Program::awaitLoad() {
     try {
         waitFor(
             [&] {
@@ -174,8 +183,14 @@ int Program::end(int signal) {
 }
 
 int Program::awaitEnd() {
+    std::optional<int> status;
+    waitFor([&] { return (status = endedWith()).has_value(); }, "the game to end");
+    return *status;
+}
+
+std::optional<int> Program::endedWith() {
     int status = 0;
-    waitFor([&] { return waitpid(_id, &status, WNOHANG) == _id; }, "the game to end");
+    if (waitpid(_id, &status, WNOHANG) != _id) return std::nullopt;
     _id = 0;
     return status;
 }

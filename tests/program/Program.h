@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ namespace test {
 
 class TestServer;
 class UserTables;
+
+// The game's program: the one beside the tests, or the one that SKELVANE_PROGRAM names.
+std::string programPath();
 
 // Polls by the real clock, and throws when that has taken far too long.
 void waitFor(const std::function<bool()>& condition, const std::string& what);
@@ -49,6 +53,10 @@ public:
     // Talks to the server that the build's own addresses lead to, as a player's game does; sees the tables given in
     // place of the machine's.
     Program(const DataFolder& data, std::vector<std::string> variables, const UserTables* tables = nullptr);
+    // Returns at once, with the options given as well as the data folder.
+    struct Unawaited {};
+    Program(const DataFolder& data, std::vector<std::string> variables, const std::vector<std::string>& options,
+            Unawaited);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -59,11 +67,14 @@ public:
     int end(int signal);
     // Waits for the program to end by itself, and answers with the wait status.
     int awaitEnd();
+    // The wait status once the program has ended by itself, without waiting for it.
+    std::optional<int> endedWith();
     std::string log() const;
 
 private:
     void start(const DataFolder& data, std::vector<std::string> variables, const std::vector<std::string>& options,
                const UserTables* tables = nullptr);
+    void awaitLoad();
 
     TempFolder _output;
     pid_t _id = 0;

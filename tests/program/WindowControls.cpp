@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <stdexcept>
 
@@ -12,8 +13,38 @@ Display* display(void* handle) {
     return static_cast<Display*>(handle);
 }
 
-// The game's window is a child of the root, there being no window manager to frame it.
-Window findGame(Display* display) {
+// The property's first value, or 0.
+unsigned long firstOf(Display* display, Window window, const char* property, Atom type) {
+    Atom found = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* values = nullptr;
+    unsigned long first = 0;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 1, False, type, &found, &format,
+                           &count, &left, &values) == Success &&
+        values && count > 0 && format == 32)
+        first = *reinterpret_cast<unsigned long*>(values);
+    if (values) XFree(values);
+    return first;
+}
+
+// Both are titled with the game's name; the box is a dialog.
+bool isWanted(Display* display, Window window, WindowControls::Which which) {
+    XTextProperty title{};
+    const bool named = XGetTextProperty(display, window, &title, XInternAtom(display, "_NET_WM_NAME", False)) &&
+                       title.value && std::string(reinterpret_cast<char*>(title.value), title.nitems) == "Skelvane";
+    if (title.value) XFree(title.value);
+    const bool dialog = firstOf(display, window, "_NET_WM_WINDOW_TYPE", XA_ATOM) ==
+                        XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    return named && dialog == (which == WindowControls::Which::MESSAGE_BOX);
+}
+
+// Each window is a child of the root, there being no window manager to frame it. 0 when it is not there.
+Window find(Display* display, WindowControls::Which which) {
+    // A window may go between the listing and the look at it, and what the library does by default with the error
+    // that follows is to end the process.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
@@ -21,20 +52,29 @@ Window findGame(Display* display) {
     XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
     Window found = 0;
     for (unsigned i = 0; i < count && !found; ++i) {
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) && name && std::string(name) == "Skelvane") found = children[i];
-        if (name) XFree(name);
+        if (isWanted(display, children[i], which)) found = children[i];
     }
     if (children) XFree(children);
-    if (!found) throw std::runtime_error("no game window");
     return found;
 }
 
 }  // namespace
 
-WindowControls::WindowControls(const std::string& name) : _display(XOpenDisplay(name.c_str())) {
+WindowControls::WindowControls(const std::string& name, Which which) : _display(XOpenDisplay(name.c_str())) {
     if (!_display) throw std::runtime_error("cannot open display " + name);
-    _window = findGame(display(_display));
+    _window = find(display(_display), which);
+    if (!_window) {
+        XCloseDisplay(display(_display));
+        throw std::runtime_error(which == Which::GAME ? "no game window" : "no message box");
+    }
+}
+
+bool WindowControls::isShown(const std::string& name, Which which) {
+    Display* x = XOpenDisplay(name.c_str());
+    if (!x) throw std::runtime_error("cannot open display " + name);
+    const bool shown = find(x, which) != 0;
+    XCloseDisplay(x);
+    return shown;
 }
 
 WindowControls::~WindowControls() {

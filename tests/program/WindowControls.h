@@ -4,10 +4,15 @@
 
 namespace test {
 
-// What a window manager would do to the game's window, on a virtual display that has none.
+// What a window manager would do to the game's window, or to the message box that it shows, on a virtual display that
+// has none.
 class WindowControls {
 public:
-    explicit WindowControls(const std::string& display);
+    enum class Which { GAME, MESSAGE_BOX };
+
+    // Throws when the window is not there.
+    explicit WindowControls(const std::string& display, Which which = Which::GAME);
+    static bool isShown(const std::string& display, Which which);
     ~WindowControls();
     WindowControls(const WindowControls&) = delete;
     WindowControls& operator=(const WindowControls&) = delete;

@@ -1,8 +1,14 @@
 // The real program in a real window on a virtual X display, played from outside with xdotool.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <CLI/CLI.hpp>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "desktop/VirtualDisplay.h"
@@ -132,6 +138,79 @@ TEST_F(InAWindow, MinimisingSavesAndClosingTheWindowSavesAndEnds) {
     controls.askToClose();
     EXPECT_EQ(program->awaitEnd(), 0) << program->log();
     EXPECT_GT(hoursPlayed(), minimised);
+}
+
+// A save that another program writes in, under a lock that it holds until it lets go of it.
+std::shared_ptr<void> holdSave(const std::string& folder) {
+    sqlite3* opened = nullptr;
+    sqlite3_open((folder + "/state.db").c_str(), &opened);
+    const std::shared_ptr<sqlite3> save(opened, sqlite3_close);
+    EXPECT_EQ(sqlite3_exec(opened, "CREATE TABLE his (a); BEGIN EXCLUSIVE; INSERT INTO his VALUES (1)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(opened);
+    return save;
+}
+
+// Started from its icon, the game has nobody reading what it prints: when it cannot start, it says why in a message box
+// too, and ends once that is closed.
+TEST(Refusal, AGameThatCannotStartSaysWhyInAMessageBoxToo) {
+    struct Case {
+        const char* name;
+        // Makes it so, and answers what must be held for as long as the case runs.
+        std::function<std::shared_ptr<void>(const std::string& folder)> make;
+        std::vector<std::string> options;
+        // Given the data folder.
+        std::function<std::string(const std::string& folder)> says;
+        int status;
+    };
+    const Case cases[] = {
+        {"an option that it does not know",
+         [](const std::string&) { return nullptr; },
+         {"--unknown"},
+         [](const std::string&) {
+             return "The following argument was not expected: --unknown\nRun with --help for more information.";
+         },
+         static_cast<int>(CLI::ExitCodes::ExtrasError)},
+        {"a storage that others may write",
+         [](const std::string& folder) {
+             chmod(folder.c_str(), 0777);
+             return nullptr;
+         },
+         {},
+         [](const std::string& folder) {
+             return platform::concat("skelvane: Skelvane cannot save in ", folder, ": ", folder,
+                                     " may be written by others than its owner");
+         },
+         1},
+        {"a save that another program holds, found once the window is open",
+         holdSave,
+         {},
+         [](const std::string&) { return "Cannot open the saved game: database is locked"; },
+         1},
+    };
+    const VirtualDisplay display;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const DataFolder data;
+        const std::shared_ptr<void> held = each.make(data.path());
+        Program program(data, {"DISPLAY=" + display.name, "SDL_VIDEODRIVER=x11"}, each.options, Program::Unawaited{});
+        std::optional<int> early;
+        waitFor(
+            [&] {
+                early = program.endedWith();
+                return early || WindowControls::isShown(display.name, WindowControls::Which::MESSAGE_BOX);
+            },
+            "a message box");
+        if (early) {
+            ADD_FAILURE() << "it ended without one:\n" << program.log();
+            continue;
+        }
+        EXPECT_NE(program.log().find(each.says(data.path()) + '\n'), std::string::npos) << program.log();
+        WindowControls(display.name, WindowControls::Which::MESSAGE_BOX).askToClose();
+        const int status = program.awaitEnd();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == each.status) << status;
+    }
 }
 
 }  // namespace

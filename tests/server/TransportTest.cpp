@@ -42,14 +42,19 @@ std::string serverProgram() {
 // How long the server may take to notice what has happened to its socket: many of its looks at it.
 constexpr auto NOTICED = std::chrono::seconds(30);
 
-// The server's program started without a port, with a runtime folder of the test's choosing or none. It ends with the
-// test; what it said first is kept, and what it says later can be waited for.
+// The server's program started, without a port unless the options ask for one, with a runtime folder of the test's
+// choosing or none. It ends with the test; what it said first is kept, and what it says later can be waited for.
 class Started : private TempFolder {
 public:
     // It sees the tables given in place of the machine's.
     explicit Started(const std::optional<std::string>& runtimeFolder, std::string dataFolder = {},
-                     const UserTables* tables = nullptr)
+                     const UserTables* tables = nullptr, std::vector<std::string> options = {})
         : _data(dataFolder.empty() ? path() : std::move(dataFolder)) {
+        std::vector<std::string> words = {serverProgram(), "--data-dir", _data};
+        words.insert(words.end(), options.begin(), options.end());
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
         int output[2];
         if (pipe(output) != 0) throw std::runtime_error("no pipe");
         _pid = fork();
@@ -60,8 +65,7 @@ public:
             close(output[0]);
             runtimeFolder ? setenv("XDG_RUNTIME_DIR", runtimeFolder->c_str(), 1) : unsetenv("XDG_RUNTIME_DIR");
             if (tables && !tables->enter()) _exit(127);
-            const std::string program = serverProgram();
-            execl(program.c_str(), program.c_str(), "--data-dir", _data.c_str(), nullptr);
+            execv(arguments[0], arguments.data());
             _exit(127);
         }
         close(output[1]);
@@ -599,24 +603,26 @@ TEST(Transport, TheSocialNetworkNamesItsOwnAddressNotTheHostItWasAskedAs) {
               std::string(platform::localServerRoot()) + "social/picture/100001.png");
 }
 
+// Empty when nothing answers.
 std::string contentVersionOn(const std::string& socketPath) {
     const std::string answer = askOnSocket(
         socketPath, "GET /get_current_content_version.php HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
-    return answer.substr(answer.find("\r\n\r\n") + 4);
+    const std::size_t body = answer.find("\r\n\r\n");
+    return body == std::string::npos ? std::string() : answer.substr(body + 4);
+}
+
+void publish(const std::string& data, const std::string& version) {
+    fs::create_directories(data + "/static");
+    writeFile(data + "/static/content_version.txt", version);
 }
 
 // Whoever may change a folder above the data folder could move it away once the server has checked it and put his
-// own in its place, with his own terms, content and database: a server under such a folder does not start, and one
-// under a folder that only the player may change goes on with the folder that it checked wherever that is moved.
+// own in its place, with his own terms, content and database: a server under such a folder does not start.
 TEST(Transport, TheDataFolderIsTheOneCheckedAtTheStartUnderFoldersThatOnlyThePlayerMayChange) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
     constexpr uid_t NOBODY = 65534;
     const TempFolder runtime;
     const std::string socketPath = runtime.path() + "/skelvane/server.sock";
-    const auto publish = [](const std::string& data, const std::string& version) {
-        fs::create_directories(data + "/static");
-        writeFile(data + "/static/content_version.txt", version);
-    };
     struct Case {
         const char* name;
         mode_t mode;
@@ -656,23 +662,56 @@ TEST(Transport, TheDataFolderIsTheOneCheckedAtTheStartUnderFoldersThatOnlyThePla
         EXPECT_EQ(fs::exists(data + "/server.db"), false);
         ASSERT_EQ(chown(parent.path().c_str(), geteuid(), static_cast<gid_t>(-1)), 0);
     }
+}
 
-    const TempFolder parent;
-    const std::string data = parent.path() + "/data";
-    publish(data, "7");
-    Started server(runtime.path(), data);
-    ASSERT_EQ(server.said(), "Listening on " + socketPath);
-    // Here only the player can move it, and the server keeps to the folder that it checked.
-    const std::string moved = parent.path() + "/moved";
-    fs::rename(data, moved);
-    publish(data, "666");
-    EXPECT_EQ(contentVersionOn(socketPath), "7");
+// A data folder removed while the server runs, or moved away, takes with it whatever is stored from then on, though
+// the database is still open: the server says so and stops with a failure, so that the game plays on without it, and
+// makes no data folder in its place, not even for its socket. Until it has noticed, it keeps to the folder that it
+// checked, and never serves what is put at the path.
+TEST(Transport, AServerWhoseDataFolderHasGoneStopsAndMakesNoneInItsPlace) {
+    struct Case {
+        const char* name;
+        bool inRuntimeFolder;
+        bool onPort;
+        bool putsAnother;
+    };
+    const Case cases[] = {
+        {"removed, with the socket in it", false, false, false},
+        {"removed, with the socket in the runtime folder", true, false, false},
+        {"moved away, and another of the same name put in its place", true, false, true},
+        {"removed, on a port", false, true, false},
+    };
     const std::string body = registration("0f0f0f0f0f0f0f0f0f0f0f0f0f0f0f0f");
-    EXPECT_EQ(statusLine(askOnSocket(socketPath, post(signedTarget(body), "Host: localhost\r\n", body))),
-              "HTTP/1.1 200 OK");
-    EXPECT_EQ(server.end(), 0);
-    EXPECT_FALSE(fs::exists(data + "/server.db"));
-    EXPECT_TRUE(fs::exists(moved + "/server.db"));
+    const std::string request = post(signedTarget(body), "Host: localhost\r\n", body);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const TempFolder parent;
+        const TempFolder runtime;
+        const std::string data = parent.path() + "/data";
+        publish(data, "7");
+        const std::string socketPath =
+            each.inRuntimeFolder ? runtime.path() + "/skelvane/server.sock" : data + "/run/server.sock";
+        Started server(each.inRuntimeFolder ? std::optional(runtime.path()) : std::nullopt, data, nullptr,
+                       each.onPort ? std::vector<std::string>{"--port", "0"} : std::vector<std::string>{});
+        ASSERT_TRUE(server.said().starts_with("Listening on ")) << server.said();
+        if (!each.onPort) ASSERT_EQ(statusLine(askOnSocket(socketPath, request)), "HTTP/1.1 200 OK");
+
+        if (each.putsAnother) {
+            fs::rename(data, parent.path() + "/moved");
+            publish(data, "666");
+        } else {
+            fs::remove_all(data);
+        }
+        if (!each.onPort) EXPECT_NE(contentVersionOn(socketPath), "666");
+        EXPECT_TRUE(
+            server.says(platform::concat("skelvane-server: the data folder ", data,
+                                         " had gone; stopping, since nothing stored from now on would be kept")));
+        EXPECT_TRUE(server.refused());
+        EXPECT_EQ(WEXITSTATUS(server.end()), 1);
+        if (!each.onPort) EXPECT_EQ(askOnSocket(socketPath, request), "");
+        EXPECT_EQ(fs::exists(data), each.putsAnother);
+        for (const std::string& made : {"/server.db", "/run"}) EXPECT_FALSE(fs::exists(data + made)) << made;
+    }
 }
 
 // In a runtime folder that others may write and that is not sticky, another user moves the socket's folder away and

@@ -36,6 +36,9 @@ extern "C" const char* __asan_default_options() {
 // Set SKELVANE_TEST_LOG to see the game's log.
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // A program that fails shows a message box on any display it finds; a test that wants one gives its own.
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const bool verbose = std::getenv("SKELVANE_TEST_LOG");
     const platform::LogRedirect redirect([verbose](platform::LogLevel level, const std::string& line) {

@@ -11,10 +11,13 @@ UserTables::UserTables(std::string_view users, std::string_view groups)
     writeFile(_groups, groups);
 }
 
-bool UserTables::enter() const {
+bool enterOwnMounts() {
     // In a mount namespace of its own, whose mounts go no further.
-    return unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount(_users.c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) == 0 &&
+    return unshare(CLONE_NEWNS) == 0 && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+bool UserTables::enter() const {
+    return enterOwnMounts() && mount(_users.c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) == 0 &&
            mount(_groups.c_str(), "/etc/group", nullptr, MS_BIND, nullptr) == 0;
 }
 

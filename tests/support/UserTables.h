@@ -7,6 +7,10 @@
 
 namespace test {
 
+// Called in a forked child: from then on, it and what it runs have mounts of their own, and what they mount is seen by
+// nobody else. It makes system calls alone. False when that cannot be had, as for anyone but root.
+bool enterOwnMounts();
+
 // Tables of users and groups of a test's own, which a child process sees in place of the machine's: a case can then
 // have a group with the members it needs, the player's own among them, and the machine's tables stay as they are.
 // Only root can put them in place.

@@ -49,6 +49,15 @@ bool isOpenableUrl(std::string_view url) {
            std::ranges::none_of(url, [](unsigned char letter) { return letter < ' '; });
 }
 
+void tellFailure(std::string_view message) {
+    const std::string text(message);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    // Without a display, SDL would still try the helper programs that it shows its boxes with, and they would say on
+    // stderr that they found none.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Skelvane", text.c_str(), nullptr);
+}
+
 DesktopHost::DesktopHost() {
     stopSignalled = 0;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -76,7 +85,7 @@ void DesktopHost::openUrl(std::string_view url) {
 }
 
 void DesktopHost::fail(std::string_view message) {
-    if (!std::exchange(_failed, true)) std::fprintf(stderr, "%s\n", std::string(message).c_str());
+    if (!std::exchange(_failed, true)) tellFailure(message);
     _ending = true;
 }
 

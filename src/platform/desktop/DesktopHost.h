@@ -17,6 +17,11 @@ class Loop;
 // Whether a link has a web or store scheme, and so may be handed to the system.
 bool isOpenableUrl(std::string_view url);
 
+// Says why the game ends, on stderr and, when there is a display, in a message box with the same words, which waits
+// for the player to close it: a game started from its icon has nobody reading stderr. Every failure that ends the
+// program is said here.
+void tellFailure(std::string_view message);
+
 // Runs the main loop. Minimising deactivates the game and restoring activates it; closing the window, SIGINT and
 // SIGTERM deactivate it and end the loop.
 class DesktopHost final : public Host {

@@ -48,6 +48,12 @@ int openFolder(int at, const char* name) {
     return openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
+constexpr std::string_view THROUGH_DESCRIPTORS = "/proc/self/fd";
+
+std::string throughDescriptor(int descriptor) {
+    return concat(THROUGH_DESCRIPTORS, '/', descriptor);
+}
+
 class Held {
 public:
     explicit Held(int descriptor) : _descriptor(descriptor) {}
@@ -207,6 +213,10 @@ TrustedFolder::TrustedFolder(const std::string& path, Privacy privacy, Missing m
         check(at.get(), shown, isTrusted);
         walked = concat(walked, '/', step);
     }
+    // Without /proc there is no path through the descriptor, and nothing in the folder could be opened by its path.
+    if (struct stat reached{}; stat(throughDescriptor(at.get()).c_str(), &reached) != 0)
+        fail(concat(_path, " cannot be reached through ", THROUGH_DESCRIPTORS, " (", std::strerror(errno),
+                    "): /proc must be mounted"));
     _descriptor = at.release();
 }
 
@@ -215,7 +225,7 @@ TrustedFolder::~TrustedFolder() {
 }
 
 std::string TrustedFolder::inside(std::string_view name) const {
-    std::string path = concat("/proc/self/fd/", _descriptor);
+    std::string path = throughDescriptor(_descriptor);
     if (!name.empty()) path += concat('/', name);
     return path;
 }

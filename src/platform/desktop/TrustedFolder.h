@@ -38,7 +38,8 @@ public:
     // Walks from the root down to the folder, one folder at a time by its descriptor, and checks each as it opens it;
     // a link on the way is followed only when root or the user made it, and the folder itself may not be one. A
     // folder missing on the way is made with mode 0700, inside the one checked before it, or else NotThere is thrown.
-    // Throws a runtime_error that names the folder and what is wrong, before anything is read or written in it.
+    // Throws a runtime_error that names the folder and what is wrong, before anything is read or written in it; so
+    // too when it cannot be reached through the descriptor, as `inside` needs.
     explicit TrustedFolder(const std::string& path, Privacy privacy = Privacy::UNWRITTEN,
                            Missing missing = Missing::MAKE);
     ~TrustedFolder();
