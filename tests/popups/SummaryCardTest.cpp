@@ -1,28 +1,15 @@
 #include "popups/tutorial/TutorialSummaryWindow.h"
 #include "support/UiTest.h"
 #include "ui/Layout.h"
-#include "vantor/Vantor.h"
 #include "vantor/display/Quad.h"
-#include "vantor/text/FontManager.h"
 #include "vantor/text/TextField.h"
 
 using namespace skv;
 
 namespace {
 
-class SummaryCard : public test::UiTest {
+class SummaryCard : public test::LanguagesUiTest {
 protected:
-    SummaryCard() {
-        fonts.setCustomLanguages({"RU_RU", "KO_KO", "JA_JA", "ZH_ZH"});
-        fonts.setTextStyles(*platform.files->read(platform::Folder::APPLICATION, "text_styles"));
-    }
-
-    void speak(std::string_view language) {
-        context.changeLanguage(language, false);
-        fonts.setLanguage(language);
-        fonts.change();
-    }
-
     Ref<TutorialSummaryElement> card(int textId, double radians) {
         const auto made =
             makeRef<TutorialSummaryElement>(context, skv::SummaryCard{"tutorial_summary/4/1", textId, {0, 0}, radians});
@@ -30,8 +17,6 @@ protected:
         settle();
         return made;
     }
-
-    vantor::FontManager& fonts = context.engine().fonts();
 };
 
 // A caption of one line still stands on the white card: the card reaches below the words, not just to the caption's
