@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "platform/Text.h"
@@ -32,7 +33,10 @@ void logError(const Values&... values) {
     writeLog(LogLevel::ERROR, logLine(values...));
 }
 
+// Three lines: the error's number and class, its message, and the stack where it was caught.
 void logUncaught(const std::exception& error);
+// The last of those lines, from the platform's description of each frame.
+std::string stackTraceLine(std::span<const char* const> frames);
 
 // Runs the work; an error that escapes it is logged, and play goes on.
 template <class Work>

@@ -6,6 +6,7 @@
 
 #include "content/Sandbox.h"
 #include "enums/LanguageType.h"
+#include "lang/Texts.h"
 #include "support/LogCapture.h"
 
 namespace skv {
@@ -64,6 +65,18 @@ TEST_F(LanguageTest, EveryNamedIdMatchesItsSourceRowAndHasATextInEveryLanguage) 
         EXPECT_NE(source.find(match->format("\n$2\t$1\t")), source.npos) << match->str();
         for (const auto& language : languages) {
             EXPECT_FALSE(language->getText(std::stoi(match->str(2))).starts_with("Error:")) << match->str();
+        }
+    }
+}
+
+// Buttons that a screen or the one beside it shows for different things are worded apart in every language: the
+// account's log-out beside the exit question's Leave, and a built floor's Open beside a production slot's Unlock.
+TEST_F(LanguageTest, ButtonsForDifferentThingsSideBySideAreWordedApart) {
+    const std::pair<int, int> neighbours[] = {{text::LogOut, text::ExitLeave}, {text::OpenFloor, text::Unlock}};
+    for (const auto code : LanguageType::ALL) {
+        const auto language = makeRef<Language>(*platform.files, code);
+        for (const auto& [one, other] : neighbours) {
+            EXPECT_NE(language->getText(one), language->getText(other)) << code << ": " << one << " and " << other;
         }
     }
 }

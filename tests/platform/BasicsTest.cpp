@@ -31,6 +31,24 @@ TEST(Loop, AnswersLaterInOrderAndSurvivesAThrow) {
     EXPECT_EQ(order, "abc");
 }
 
+// The third line is the stack as the platform describes it, where it describes one.
+TEST(Log, AnUncaughtErrorTakesThreeLinesTheLastItsStack) {
+    const test::LogCapture log;
+    logErrorsOf([] { throw std::system_error(std::make_error_code(std::errc::timed_out), "slip"); });
+    ASSERT_EQ(log.errors.size(), 3);
+    EXPECT_EQ(log.errors[0], "[SKV] errorID: 110, name: std::system_error ");
+    EXPECT_EQ(log.errors[1], "[SKV] error message: slip: Connection timed out ");
+    EXPECT_TRUE(log.errors[2].starts_with("[SKV] stack trace: ")) << log.errors[2];
+    EXPECT_NE(log.errors[2].find(" < "), std::string::npos) << log.errors[2];
+
+    const std::vector<const char*> twoFrames{"game(+0x1a) [0x51a]", "libc.so.6(__libc_start_main+0x85) [0x7f85]"};
+    const std::pair<std::vector<const char*>, std::string_view> lines[] = {
+        {twoFrames, "stack trace: game(+0x1a) [0x51a] < libc.so.6(__libc_start_main+0x85) [0x7f85]"},
+        {{}, "stack trace: none, the platform gives no frames"},
+    };
+    for (const auto& [frames, line] : lines) EXPECT_EQ(stackTraceLine(frames), line);
+}
+
 TEST(Loop, RunsATaskScheduledAgainOnceMoreUntilItIsCancelledOrCleared) {
     test::TestPlatform platform;
     Loop& loop = *platform.loop;

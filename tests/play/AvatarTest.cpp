@@ -99,6 +99,28 @@ TEST_F(AvatarTest, TheBackKeyPutsEverythingBack) {
     avatar::open(*this);
 }
 
+// The chosen sex's button alone stands on its head, and the panel holds the pictures that make its choices and no more.
+TEST_F(AvatarTest, TheChosenSexIsMarkedByItsButtonTurnedOver) {
+    start(SavedShelter::small());
+    AvatarWindow& window = avatar::open(*this);
+    for (const SkelSprite* picture : findAll<SkelSprite>(window)) {
+        for (const std::string_view extra : {"friend_selection", "avatar_backdrop"}) {
+            EXPECT_FALSE(picture->asset().starts_with(extra)) << picture->asset();
+        }
+    }
+    const std::vector<SexButton*> buttons = findAll<SexButton>(window);
+    ASSERT_EQ(buttons.size(), 2);
+    SexType chosen = level().getPlayerKeepling()->sex();
+    for (int turn = 0; turn < 3; ++turn) {
+        for (const SexButton* button : buttons) {
+            EXPECT_EQ(button->getChildAt(0)->baseScaleY(), button->sex() == chosen ? -1 : 1) << turn;
+        }
+        SexButton* other = *std::ranges::find_if(buttons, [chosen](const SexButton* b) { return b->sex() != chosen; });
+        tap(other);
+        chosen = other->sex();
+    }
+}
+
 // The back key while the finger is on the confirm button or a flag's arrow: the window is answered once, by the key,
 // and the street hears nothing more from it.
 TEST_F(AvatarTest, AControlPressedAsTheWindowLeavesIsNoAnswer) {

@@ -85,8 +85,9 @@ TEST_F(GameTest, AnErrorInOneFrameIsLoggedAndTheNextRuns) {
     const LogCapture log;
     context().engine().delay(0.01, &game(), [] { throw std::runtime_error("slip"); });
     wait(SECOND);
-    EXPECT_EQ(log.errors.size(), 2U);
+    EXPECT_EQ(log.errors.size(), 3U);
     EXPECT_TRUE(log.hasError("error message: slip"));
+    EXPECT_TRUE(log.hasError("stack trace: "));
     pressBack();
     window(SkelWindows::MENU_WINDOW);
 }

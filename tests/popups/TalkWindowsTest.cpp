@@ -2,8 +2,6 @@
 #include "popups/tutorial/TutorialWindows.h"
 #include "support/UiTest.h"
 #include "ui/StyledTextField.h"
-#include "vantor/Vantor.h"
-#include "vantor/text/FontManager.h"
 
 using namespace skv;
 
@@ -12,27 +10,15 @@ namespace {
 constexpr std::array LANGUAGES{"EN_EN", "DE_DE", "FR_FR", "ES_ES", "IT_IT", "PL_PL",
                                "PT_BR", "PT_PT", "RU_RU", "KO_KO", "JA_JA", "ZH_ZH"};
 
-class BigTutorWindow : public test::UiTest {
+class BigTutorWindow : public test::LanguagesUiTest {
 protected:
-    BigTutorWindow() {
-        registerTutorialWindows(context.windowFactory());
-        fonts.setCustomLanguages({"RU_RU", "KO_KO", "JA_JA", "ZH_ZH"});
-        fonts.setTextStyles(*platform.files->read(platform::Folder::APPLICATION, "text_styles"));
-    }
-
-    void speak(std::string_view language) {
-        context.changeLanguage(language, false);
-        fonts.setLanguage(language);
-        fonts.change();
-    }
+    BigTutorWindow() { registerTutorialWindows(context.windowFactory()); }
 
     // The box of the words on the panel, as drawn.
     static Box drawnBox(const StyledTextField& words) {
         return {words.x(), words.y(), words.containerWidth() * words.scaleX(),
                 words.containerHeight() * words.scaleY()};
     }
-
-    vantor::FontManager& fonts = context.engine().fonts();
 };
 
 // On the 960-high screen the button's top lies at 132, which leaves the words 89 pixels from 15 down. Three rows are

@@ -5,6 +5,8 @@
 #include "support/EventRecorder.h"
 #include "support/LogCapture.h"
 #include "support/TestContext.h"
+#include "vantor/Vantor.h"
+#include "vantor/text/FontManager.h"
 
 namespace test {
 
@@ -57,6 +59,23 @@ protected:
     skv::WindowManager& windows = context.windowManager();
     // An empty sprite on the interface layer.
     vantor::Ref<skv::SkelSprite> root = vantor::makeRef<skv::SkelSprite>(context);
+};
+
+// A UiTest that changes language, each drawn as the game draws it.
+class LanguagesUiTest : public UiTest {
+protected:
+    LanguagesUiTest() {
+        fonts.setCustomLanguages({"RU_RU", "KO_KO", "JA_JA", "ZH_ZH"});
+        fonts.setTextStyles(*platform.files->read(platform::Folder::APPLICATION, "text_styles"));
+    }
+
+    void speak(std::string_view language) {
+        context.changeLanguage(language, false);
+        fonts.setLanguage(language);
+        fonts.change();
+    }
+
+    vantor::FontManager& fonts = context.engine().fonts();
 };
 
 }  // namespace test

@@ -107,7 +107,6 @@ void AvatarWindow::bob(const Ref<DisplayObject>& picture, double distance) {
 
 void AvatarWindow::addFigureChoice() {
     add(_context.windowFactory().getAvatarSlot(), {SLOT_X, FIGURE_ROW});
-    addPicture("avatar_backdrop", {82, FIGURE_ROW + 28});
     _figure = addGroup({150, FIGURE_ROW + 64});
     _sexButtons = {addNew<SexButton>({304, FIGURE_ROW + 30}, SexType::MALE),
                    addNew<SexButton>({428, FIGURE_ROW + 30}, SexType::FEMALE)};

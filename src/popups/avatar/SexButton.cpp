@@ -17,7 +17,6 @@ SexButton::SexButton(IContext& context, SexType sex) : SkelSprite(context), _sex
     const std::string_view word = sex == SexType::MALE ? "male" : "female";
     _art = addThreePieces(concat("btn_avatar_", word), {}, FILL);
     addCentred(concat("btns/icon_avatar_", word), FACE);
-    _tick = addCentred("friend_selection", {FACE.width - 6, 6, 0, 0});
     // The art cannot be hit while it is upside down.
     addTouchArea(FACE);
     addEventListener(TouchEvent::TOUCH, this, &SexButton::onTouch);
@@ -26,7 +25,6 @@ SexButton::SexButton(IContext& context, SexType sex) : SkelSprite(context), _sex
 void SexButton::setChosen(bool chosen) {
     _art->setScaleY(chosen ? -1 : 1);
     _art->setY(chosen ? FACE.height : 0);
-    _tick->setVisible(chosen);
 }
 
 void SexButton::onTouch(TouchEvent& event) {

@@ -22,7 +22,6 @@ private:
 
     SexType _sex;
     Ref<SkelSprite> _art;
-    Ref<SkelSprite> _tick;
     // The touch under way may still become a tap.
     bool _armed = false;
 };

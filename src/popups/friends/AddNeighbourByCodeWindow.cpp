@@ -3,13 +3,19 @@
 #include "social/FriendManager.h"
 
 namespace skv {
+namespace {
+
+// The question's own row, a little higher in the holder than the shared one.
+constexpr double BUTTON_ROW = 271;
+
+}  // namespace
 
 AddNeighbourByCodeWindow::AddNeighbourByCodeWindow(IContext& context) : Window(context) {
     setOffset(3, 280);
     addBackground(Skin::GREY, 250, WindowType::BIG_BUTTON);
     onPaper(addLabel(text::AddNeighbourQuestion, FontStyle::WINDOW_TITLE_SMALL, {0, 33, WIDTH, 40}));
-    addOkButton()->onTap(this, &Window::answerOk);
-    addCancelButton()->onTap(this, &Window::answerCancel);
+    addButton(SkelButton::GREEN, text::Ok, {okPlace().x, BUTTON_ROW})->onTap(this, &Window::answerOk);
+    addButton(SkelButton::RED, text::Cancel, {cancelPlace().x, BUTTON_ROW})->onTap(this, &Window::answerCancel);
 }
 
 void AddNeighbourByCodeWindow::init(const FriendState& found) {
