@@ -109,11 +109,27 @@ struct SavedPlayer : GameClient {
     std::string code() const { return ask("requests")["data"]["code"]; }
 };
 
-// How long a player may wait for each answer while the server is attacked.
-inline constexpr std::chrono::seconds ANSWER_BOUND{3};
-// Stores the game and gets it back, as a player does, each answer within the bound; says how long each took.
-void expectStoredAndGotInTime(const GameClient& player, const nlohmann::json& game,
-                              std::chrono::steady_clock::duration bound = ANSWER_BOUND);
+// How long a player's store and get take while nobody attacks, in this run, on the machine as busy as it is then: the
+// slowest answer of a few. While the server is attacked, the attack's work shares the machine with his, so that each
+// answer may take a few times as long, but never as long as waiting for that work would.
+class UnattackedTime {
+public:
+    // The game is the one that he stores under attack, or an older one.
+    UnattackedTime(const GameClient& player, const nlohmann::json& game);
+
+    std::chrono::steady_clock::duration slowest() const { return _slowest; }
+    // How long each answer may take while the server is attacked.
+    std::chrono::steady_clock::duration underAttack() const { return ATTACKED_TIMES * _slowest; }
+
+private:
+    static constexpr int ATTACKED_TIMES = 20;
+    std::chrono::steady_clock::duration _slowest{};
+};
+
+// Stores the game and gets it back, as a player does, each answer within the bound; says how long each took, and
+// answers with the longer.
+std::chrono::steady_clock::duration expectStoredAndGotInTime(const GameClient& player, const nlohmann::json& game,
+                                                             std::chrono::steady_clock::duration bound);
 
 // Runs the attack on threads of its own, `attackers` at once, each round after round up to `rounds`, and `meanwhile`
 // once each attacker's first round has been answered; the attack stops when `meanwhile` is done.
@@ -134,6 +150,8 @@ public:
     std::string receive(std::chrono::milliseconds wait = std::chrono::seconds(10)) const;
     // Whether the server has closed or reset the connection; what it said before that must have been read.
     bool closedByServer() const;
+    // Whether the server has said something or closed the connection, leaving what it said to be read.
+    bool hasSaid() const;
     // Closes the sending half, as a sender who has gone does, and goes on reading.
     void stopSending() const;
 
