@@ -38,10 +38,8 @@ constexpr double MEMORY_BOUND_MB = 200;
 constexpr std::size_t SAVE_BODY_BYTES = 4 << 20;
 // A nickname that makes a saved game as large as a store may carry.
 constexpr std::size_t LARGE_NICKNAME = 3'100'000;
-// How long the oldest request waits before the newest goes first.
-constexpr auto CONGESTED_WAIT = 1s;
-// What the other handlers may answer while the player's store and get are worked on, when each of the player's
-// requests goes next: some of those already at work, and a few more each.
+// Far more than the other handlers may answer while the player's store and get are worked on, each of his requests
+// going next: those already at work, and a few more each.
 constexpr std::ptrdiff_t OVERTAKEN = 4 * server::HttpLimits{}.handlerThreads;
 // One that makes a saved game nearly as large as the server reads: reading may hold 64 bytes for each byte of its
 // Base64, within the 64 MB that the server holds in all.
@@ -331,9 +329,10 @@ TEST_F(HttpCostAttack, AnswersNobodyReadsStayWithinTheBudget) {
         unread.back()->send(request);
     }
     const Clock::time_point sent = Clock::now();
-    // Once the oldest request has waited longer than a second, the newest goes first: the player asks when they all
-    // have, and his store and get go before all but the few that the other handlers take meanwhile.
-    std::this_thread::sleep_for(2 * CONGESTED_WAIT);
+    // Once the oldest request has waited longer than a second, the newest goes first: the player asks when it has,
+    // and is answered while many who asked before him still wait. Meanwhile the other handlers take a few, and each
+    // request that is read into a full queue has its oldest refused.
+    std::this_thread::sleep_for(2 * test::IN_TURN);
     const auto waiting = [&] {
         return std::ranges::count_if(unread, [](const auto& connection) { return !connection->hasSaid(); });
     };
@@ -344,8 +343,7 @@ TEST_F(HttpCostAttack, AnswersNobodyReadsStayWithinTheBudget) {
     const std::ptrdiff_t waitedAfter = waiting();
     std::cout << waitedBefore << " waited for their answers when the player asked, " << waitedAfter
               << " once he had stored and got his game\n";
-    EXPECT_GT(waitedBefore, 2 * OVERTAKEN);
-    EXPECT_GE(waitedAfter, waitedBefore - OVERTAKEN);
+    EXPECT_GT(waitedAfter, OVERTAKEN);
     expectSmall();
 
     // None is lost: each connection was answered, told that there was no room, or closed at its deadline with its

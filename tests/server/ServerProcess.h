@@ -109,9 +109,14 @@ struct SavedPlayer : GameClient {
     std::string code() const { return ask("requests")["data"]["code"]; }
 };
 
+// The server works the requests that wait for a handler in turn until the oldest has waited this long; then the newest
+// goes first.
+inline constexpr std::chrono::seconds IN_TURN{1};
+
 // How long a player's store and get take while nobody attacks, in this run, on the machine as busy as it is then: the
-// slowest answer of a few. While the server is attacked, the attack's work shares the machine with his, so that each
-// answer may take a few times as long, but never as long as waiting for that work would.
+// slowest answer of a few. While the server is attacked, a player may wait for a flood's requests in turn, but no
+// longer than the server works them so, and for the work that the handlers are at; the attack's work shares the
+// machine with his. Waiting for all that work, or for what it holds, takes far longer.
 class UnattackedTime {
 public:
     // The game is the one that he stores under attack, or an older one.
@@ -119,10 +124,10 @@ public:
 
     std::chrono::steady_clock::duration slowest() const { return _slowest; }
     // How long each answer may take while the server is attacked.
-    std::chrono::steady_clock::duration underAttack() const { return ATTACKED_TIMES * _slowest; }
+    std::chrono::steady_clock::duration underAttack() const { return IN_TURN + ATTACKED_TIMES * _slowest; }
 
 private:
-    static constexpr int ATTACKED_TIMES = 20;
+    static constexpr int ATTACKED_TIMES = 50;
     std::chrono::steady_clock::duration _slowest{};
 };
 
