@@ -122,7 +122,6 @@ public:
     // The game is the one that he stores under attack, or an older one.
     UnattackedTime(const GameClient& player, const nlohmann::json& game);
 
-    std::chrono::steady_clock::duration slowest() const { return _slowest; }
     // How long each answer may take while the server is attacked.
     std::chrono::steady_clock::duration underAttack() const { return IN_TURN + ATTACKED_TIMES * _slowest; }
 
