@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "server/Limits.h"
 #include "support/TestPlatform.h"
 
 namespace test {
@@ -143,6 +144,9 @@ void duringAttack(int attackers, int rounds, const std::function<void(int thread
 // A raw connection to the server, which sends as slowly as it likes.
 class Trickle {
 public:
+    // The server's default deadline for a request, and time for it to be noticed.
+    static constexpr std::chrono::seconds ANSWERED_BY{server::Limits{}.requestSeconds + 10};
+
     explicit Trickle(int port);
     ~Trickle();
     Trickle(const Trickle&) = delete;
@@ -150,8 +154,9 @@ public:
 
     // Sends them all; false once the server has closed the connection, or has taken nothing for ten seconds.
     bool send(std::string_view bytes) const;
-    // What the server says, once it has said something, or after the wait what it has said so far.
-    std::string receive(std::chrono::milliseconds wait = std::chrono::seconds(10)) const;
+    // What the server says, once it has said something, or after the wait what it has said so far. By its default
+    // deadline the server has answered or closed every connection, however long the work before took it.
+    std::string receive(std::chrono::milliseconds wait = ANSWERED_BY) const;
     // Whether the server has closed or reset the connection; what it said before that must have been read.
     bool closedByServer() const;
     // Whether the server has said something or closed the connection, leaving what it said to be read.
