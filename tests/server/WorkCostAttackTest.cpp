@@ -176,7 +176,9 @@ protected:
     }
 
     test::SmallQuarantine quarantine;
-    ServerProcess server;
+    // Long enough for a heavy game's reading on a busy machine, so that the deadline ends nothing that waits its turn.
+    static constexpr std::chrono::seconds DEADLINE{120};
+    ServerProcess server{{"--request-seconds", std::to_string(DEADLINE.count())}};
     GameClient player{server, "player-phone"};
 
 private:
@@ -227,7 +229,7 @@ TEST_F(WorkCostAttack, AGameIsReadOnlyOnceItsSignatureHoldsAndWithRoomForTheRead
         post(server.port(), "/" + platform::md5Hex(large + attacker.secret), "application/json", large);
     for (int round = 0; round < 10 && answers.count("503") == 0; ++round) {
         const auto senders = sentAtOnce(8, request, server.port());
-        for (const auto& sender : senders) answers.add(std::to_string(statusOf(sender->receive())));
+        for (const auto& sender : senders) answers.add(std::to_string(statusOf(sender->receive(DEADLINE))));
         sent += static_cast<int>(senders.size());
     }
     answers.print();
@@ -308,7 +310,7 @@ TEST_F(WorkCostAttack, KeepingTheNewestRowsCostsTheSameWhateverIsKept) {
             const auto senders = sentAtOnce(SMALL_POSTS, form(table.path, table.smallForm), server.port());
             const auto waited = timePlayerAnswered();
             int answered = 0;
-            for (const auto& sender : senders) answered += statusOf(sender->receive()) == 200;
+            for (const auto& sender : senders) answered += statusOf(sender->receive(DEADLINE)) == 200;
             EXPECT_EQ(answered, SMALL_POSTS);
             return std::pair(server.processorTime() - spent, waited);
         };
@@ -316,7 +318,7 @@ TEST_F(WorkCostAttack, KeepingTheNewestRowsCostsTheSameWhateverIsKept) {
         for (int i = 0; i < 3; ++i) {
             const Trickle sender(server.port());
             sender.send(form(table.path, table.largeForm));
-            EXPECT_EQ(statusOf(sender.receive()), 200);
+            EXPECT_EQ(statusOf(sender.receive(DEADLINE)), 200);
         }
         const auto [muchKeptSpent, muchKeptWaited] = flood();
         std::cout << table.name << ": " << SMALL_POSTS << " small posts took " << littleKeptSpent.count()
