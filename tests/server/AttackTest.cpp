@@ -425,7 +425,8 @@ TEST(Attack, ManyPlayersSaveAtOnceAndReadBackWhatWasAcknowledged) {
     for (const auto& client : clients) {
         threads.emplace_back([&, &client = *client] {
             std::vector<double> mine;
-            for (std::uint32_t save = 2; Clock::now() < end && save < 100'000; ++save) {
+            // Each saves at least once, however late a busy machine starts his thread.
+            for (std::uint32_t save = 2; (save == 2 || Clock::now() < end) && save < 100'000; ++save) {
                 const json sent = game(save, platform::concat(client.device, " save ", save));
                 const auto timed = [&](const std::string& action, const json& data) {
                     const Clock::time_point asked = Clock::now();
