@@ -1,7 +1,6 @@
 #include "program/Program.h"
 
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,13 +92,6 @@ vantor::Ref<skv::PlayerState> DataFolder::saved() const {
     }
     TestPlatform idle(copy.path(), {.uid = DEVICE_ID});
     return skv::SaveFile(idle).open();
-}
-
-void expectPlayedOnceMore(const DataFolder& data, const skv::PlayerState& before) {
-    const auto after = data.saved();
-    ASSERT_TRUE(after);
-    EXPECT_EQ(after->floors.size(), before.floors.size());
-    EXPECT_EQ(after->sessionCount, before.sessionCount + 1);
 }
 
 bool DataFolder::has(const std::string& name) const {

@@ -42,7 +42,7 @@ public:
     bool has(const std::string& name) const;
 };
 
-// The game has been played once more on the save that was `before`, and has kept its floors.
+// The game has been played once more on the save that was `before`, and has kept its floors. Only the tests have it.
 void expectPlayedOnceMore(const DataFolder& data, const skv::PlayerState& before);
 
 // The game as a process of its own: the one beside the tests, or the one that SKELVANE_PROGRAM names.

@@ -35,13 +35,14 @@ using Player = test::SavedPlayer;
 // first request answered before either is timed.
 void expectAnsweredWhileAttacked(const Player& player, int attackers, const std::function<void(int)>& attack) {
     constexpr int MOST_ROUNDS = 40;
+    const auto bound = test::UnattackedTime(player, game(200, "Pat's")).underAttack();
     const Clock::time_point started = Clock::now();
     test::duringAttack(
         attackers, MOST_ROUNDS, [&](int thread, int) { attack(thread); },
         [&] {
             std::cout << "the attack's first round took "
                       << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
-            test::expectStoredAndGotInTime(player, game(200, "Pat's"));
+            test::expectStoredAndGotInTime(player, game(200, "Pat's"), bound);
         });
 }
 

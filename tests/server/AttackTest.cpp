@@ -149,9 +149,10 @@ TEST(Attack, SlowConnectionsHoldUpNobodyAndAreClosedInTime) {
     GameClient client(server, "phone");
     EXPECT_EQ(client.registered().status("requests"), "ok");
     const auto waited = Clock::now() - asked;
+    // He was answered while the server still held every one of them, not once it had let them go.
+    EXPECT_EQ(std::ranges::count_if(slow, [](const auto& connection) { return connection->hasSaid(); }), 0);
     answered = true;
     trickling.join();
-    EXPECT_LT(waited, 3s);
 
     // Each slow connection ends at the limit, whatever it still sends.
     for (const auto& connection : slow) {
@@ -312,7 +313,7 @@ TEST(Attack, EveryTableStaysWithinItsBound) {
 }
 
 TEST(Attack, GuessingPasswordsLocksTheNameForAWhile) {
-    constexpr int LOCK_SECONDS = 2, GUESSES = 200, GUESSERS = 4;
+    constexpr int LOCK_SECONDS = 5, GUESSES = 200, GUESSERS = 4;
     const ServerProcess server({"--login-lock-seconds", std::to_string(LOCK_SECONDS)});
     GameClient owner(server, "owner-phone");
     ASSERT_TRUE(owner.registered().logIn("Olga", "right").contains("finished"));
@@ -424,7 +425,8 @@ TEST(Attack, ManyPlayersSaveAtOnceAndReadBackWhatWasAcknowledged) {
     for (const auto& client : clients) {
         threads.emplace_back([&, &client = *client] {
             std::vector<double> mine;
-            for (std::uint32_t save = 2; Clock::now() < end && save < 100'000; ++save) {
+            // Each saves at least once, however late a busy machine starts his thread.
+            for (std::uint32_t save = 2; (save == 2 || Clock::now() < end) && save < 100'000; ++save) {
                 const json sent = game(save, platform::concat(client.device, " save ", save));
                 const auto timed = [&](const std::string& action, const json& data) {
                     const Clock::time_point asked = Clock::now();

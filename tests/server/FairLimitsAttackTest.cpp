@@ -32,8 +32,9 @@ using Player = test::SavedPlayer;
 // gets his game in time. The player's game is the one he stored last.
 void expectPlayerServedWhileAttacked(const ServerProcess& server, const Player& player, int attackers,
                                      const std::function<void(int thread, int round)>& attack) {
+    const auto bound = test::UnattackedTime(player, game(200, "Pat's")).underAttack();
     test::duringAttack(attackers, MOST_ROUNDS, attack,
-                       [&] { test::expectStoredAndGotInTime(player, game(200, "Pat's")); });
+                       [&] { test::expectStoredAndGotInTime(player, game(200, "Pat's"), bound); });
     const double most = server.megabytes("VmHWM");
     std::cout << "the server held at most " << most << " MB\n";
     EXPECT_LT(most, MOST_MEGABYTES);
@@ -238,6 +239,7 @@ TEST_F(FairLimitsAttack, LoginsOverAndOverDoNotRefuseTheRealPlayersLogin) {
         SCOPED_TRACE(attack.name);
         const ServerProcess server;
         const Player pat(server, "pat-phone", "Pat");
+        const auto bound = test::UnattackedTime(pat, game(200, "Pat's")).underAttack();
         std::vector<GameClient> attackers;
         for (int i = 0; i < CONNECTIONS; ++i) {
             attackers.emplace_back(server, platform::concat("mallory-", i));
@@ -262,7 +264,7 @@ TEST_F(FairLimitsAttack, LoginsOverAndOverDoNotRefuseTheRealPlayersLogin) {
                 warning = page.value("warning", "");
             }
         }
-        test::expectStoredAndGotInTime(pat, game(200, "Pat's"));
+        test::expectStoredAndGotInTime(pat, game(200, "Pat's"), bound);
         done = true;
         for (std::thread& thread : threads) thread.join();
         std::cout << attack.name << ": the player's login was refused " << refused << " times in " << LOGINS << " "

@@ -99,9 +99,10 @@ protected:
     FramingAttack() {
         player.registered().logIn("Paula");
         EXPECT_EQ(player.status("partnerConnect", game(_saves)), "ok");
+        _underAttack = test::UnattackedTime(player, game(_saves)).underAttack();
     }
 
-    void expectPlayerAnswered() { test::expectStoredAndGotInTime(player, game(++_saves)); }
+    void expectPlayerAnswered() { test::expectStoredAndGotInTime(player, game(++_saves), _underAttack); }
     void expectSmall() const { ::expectSmall(server); }
 
     test::SmallQuarantine quarantine;
@@ -110,6 +111,7 @@ protected:
 
 private:
     std::uint32_t _saves = 100;
+    std::chrono::steady_clock::duration _underAttack{};
 };
 
 TEST_F(FramingAttack, AChunkedBodyIsCappedLikeAnyOther) {
@@ -193,6 +195,7 @@ TEST(FramingAttacks, TwiceTheConnectionCapLocksNobodyOut) {
     GameClient player(server, "player-phone");
     player.registered().logIn("Paula");
     ASSERT_EQ(player.status("partnerConnect", game(100)), "ok");
+    const auto bound = test::UnattackedTime(player, game(100)).underAttack();
 
     // Half of them idle, half trickling a head.
     std::vector<std::unique_ptr<Trickle>> hostile;
@@ -209,7 +212,7 @@ TEST(FramingAttacks, TwiceTheConnectionCapLocksNobodyOut) {
     };
     EXPECT_EQ(closed(0, CONNECTION_CAP), CONNECTION_CAP);
     EXPECT_EQ(closed(CONNECTION_CAP, 2 * CONNECTION_CAP), 0);
-    test::expectStoredAndGotInTime(player, game(200));
+    test::expectStoredAndGotInTime(player, game(200), bound);
     expectSmall(server);
 }
 

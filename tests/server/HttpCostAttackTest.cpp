@@ -38,6 +38,9 @@ constexpr double MEMORY_BOUND_MB = 200;
 constexpr std::size_t SAVE_BODY_BYTES = 4 << 20;
 // A nickname that makes a saved game as large as a store may carry.
 constexpr std::size_t LARGE_NICKNAME = 3'100'000;
+// Far more than the other handlers may answer while the player's store and get are worked on, each of his requests
+// going next: those already at work, and a few more each.
+constexpr std::ptrdiff_t OVERTAKEN = 4 * server::HttpLimits{}.handlerThreads;
 // One that makes a saved game nearly as large as the server reads: reading may hold 64 bytes for each byte of its
 // Base64, within the 64 MB that the server holds in all.
 constexpr std::size_t READ_NICKNAME = 700'000;
@@ -94,9 +97,10 @@ protected:
     HttpCostAttack() {
         player.registered().logIn("Paula");
         EXPECT_EQ(player.status("partnerConnect", game(_saves)), "ok");
+        _underAttack = test::UnattackedTime(player, game(_saves)).underAttack();
     }
 
-    void expectPlayerAnswered() { test::expectStoredAndGotInTime(player, game(++_saves)); }
+    void expectPlayerAnswered() { test::expectStoredAndGotInTime(player, game(++_saves), _underAttack); }
     void expectSmall() const {
         const double now = server.megabytes("VmRSS"), most = server.megabytes("VmHWM");
         std::cout << "the server holds " << now << " MB, and held at most " << most << " MB\n";
@@ -114,6 +118,7 @@ protected:
 
 private:
     std::uint32_t _saves = 100;
+    std::chrono::steady_clock::duration _underAttack{};
 };
 
 TEST_F(HttpCostAttack, ALongAddressIsRefusedAndTheServerGoesOn) {
@@ -324,9 +329,21 @@ TEST_F(HttpCostAttack, AnswersNobodyReadsStayWithinTheBudget) {
         unread.back()->send(request);
     }
     const Clock::time_point sent = Clock::now();
-    // The player's requests go before those that have waited long, so he waits only for the handlers that are
-    // already writing out the attacker's saved game.
-    test::expectStoredAndGotInTime(player, game(200));
+    // Once the oldest request has waited longer than a second, the newest goes first: the player asks when it has,
+    // and is answered while many who asked before him still wait. Meanwhile the other handlers take a few, and each
+    // request that is read into a full queue has its oldest refused.
+    std::this_thread::sleep_for(2 * test::IN_TURN);
+    const auto waiting = [&] {
+        return std::ranges::count_if(unread, [](const auto& connection) { return !connection->hasSaid(); });
+    };
+    const std::ptrdiff_t waitedBefore = waiting();
+    const json stored = game(200);
+    EXPECT_EQ(player.status("store", stored), "ok");
+    EXPECT_EQ(player.ask("get")["data"], stored["playerState"]);
+    const std::ptrdiff_t waitedAfter = waiting();
+    std::cout << waitedBefore << " waited for their answers when the player asked, " << waitedAfter
+              << " once he had stored and got his game\n";
+    EXPECT_GT(waitedAfter, OVERTAKEN);
     expectSmall();
 
     // None is lost: each connection was answered, told that there was no room, or closed at its deadline with its

@@ -41,6 +41,7 @@ TEST(JsonAttack, BodiesOfManyValuesAreRefusedInTimeAndLittleMemory) {
     GameClient player(server, "player-phone");
     player.registered().logIn("Paula");
     ASSERT_EQ(player.status("partnerConnect", game(100)), "ok");
+    const auto bound = test::UnattackedTime(player, game(100)).underAttack();
 
     const std::string bodies[] = {
         filled('[', ']', [](std::size_t) { return "{}"; }),
@@ -69,7 +70,7 @@ TEST(JsonAttack, BodiesOfManyValuesAreRefusedInTimeAndLittleMemory) {
         });
     }
     for (int seen = answered; seen < std::ssize(bodies); seen = answered) answered.wait(seen);
-    test::expectStoredAndGotInTime(player, game(101));
+    test::expectStoredAndGotInTime(player, game(101), bound);
     timed = true;
     for (std::thread& attacker : attackers) attacker.join();
 

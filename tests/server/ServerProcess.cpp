@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <filesystem>
@@ -232,8 +233,21 @@ void duringAttack(int attackers, int rounds, const std::function<void(int thread
     for (std::thread& thread : threads) thread.join();
 }
 
-void expectStoredAndGotInTime(const GameClient& player, const nlohmann::json& game,
-                              std::chrono::steady_clock::duration bound) {
+UnattackedTime::UnattackedTime(const GameClient& player, const nlohmann::json& game) {
+    constexpr int TIMES = 3;
+    for (int i = 0; i < TIMES; ++i) {
+        for (const auto& [action, data] : {std::pair<std::string, nlohmann::json>{"store", game}, {"get", ""}}) {
+            const auto asked = std::chrono::steady_clock::now();
+            EXPECT_EQ(player.status(action, data), "ok") << action;
+            _slowest = std::max(_slowest, std::chrono::steady_clock::now() - asked);
+        }
+    }
+    std::cout << "without the attack, the player waited at most " << std::chrono::duration<double>(_slowest).count()
+              << " s for an answer\n";
+}
+
+std::chrono::steady_clock::duration expectStoredAndGotInTime(const GameClient& player, const nlohmann::json& game,
+                                                             std::chrono::steady_clock::duration bound) {
     using Clock = std::chrono::steady_clock;
     const auto seconds = [](Clock::duration taken) { return std::chrono::duration<double>(taken).count(); };
     const Clock::time_point asked = Clock::now();
@@ -245,6 +259,7 @@ void expectStoredAndGotInTime(const GameClient& player, const nlohmann::json& ga
               << " s\n";
     EXPECT_LT(stored - asked, bound);
     EXPECT_LT(got - stored, bound);
+    return std::max(stored - asked, got - stored);
 }
 
 double ServerProcess::megabytes(const std::string& field) const {
@@ -310,6 +325,11 @@ bool Trickle::closedByServer() const {
     char c = 0;
     const ssize_t got = recv(_socket, &c, 1, MSG_DONTWAIT);
     return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+}
+
+bool Trickle::hasSaid() const {
+    pollfd wanted{_socket, POLLIN, 0};
+    return poll(&wanted, 1, 0) > 0;
 }
 
 void Trickle::stopSending() const {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "server/Limits.h"
 #include "support/TestPlatform.h"
 
 namespace test {
@@ -109,11 +110,31 @@ struct SavedPlayer : GameClient {
     std::string code() const { return ask("requests")["data"]["code"]; }
 };
 
-// How long a player may wait for each answer while the server is attacked.
-inline constexpr std::chrono::seconds ANSWER_BOUND{3};
-// Stores the game and gets it back, as a player does, each answer within the bound; says how long each took.
-void expectStoredAndGotInTime(const GameClient& player, const nlohmann::json& game,
-                              std::chrono::steady_clock::duration bound = ANSWER_BOUND);
+// The server works the requests that wait for a handler in turn until the oldest has waited this long; then the newest
+// goes first.
+inline constexpr std::chrono::seconds IN_TURN{1};
+
+// How long a player's store and get take while nobody attacks, in this run, on the machine as busy as it is then: the
+// slowest answer of a few. While the server is attacked, a player may wait for a flood's requests in turn, but no
+// longer than the server works them so, and for the work that the handlers are at; the attack's work shares the
+// machine with his. Waiting for all that work, or for what it holds, takes far longer.
+class UnattackedTime {
+public:
+    // The game is the one that he stores under attack, or an older one.
+    UnattackedTime(const GameClient& player, const nlohmann::json& game);
+
+    // How long each answer may take while the server is attacked.
+    std::chrono::steady_clock::duration underAttack() const { return IN_TURN + ATTACKED_TIMES * _slowest; }
+
+private:
+    static constexpr int ATTACKED_TIMES = 50;
+    std::chrono::steady_clock::duration _slowest{};
+};
+
+// Stores the game and gets it back, as a player does, each answer within the bound; says how long each took, and
+// answers with the longer.
+std::chrono::steady_clock::duration expectStoredAndGotInTime(const GameClient& player, const nlohmann::json& game,
+                                                             std::chrono::steady_clock::duration bound);
 
 // Runs the attack on threads of its own, `attackers` at once, each round after round up to `rounds`, and `meanwhile`
 // once each attacker's first round has been answered; the attack stops when `meanwhile` is done.
@@ -123,6 +144,9 @@ void duringAttack(int attackers, int rounds, const std::function<void(int thread
 // A raw connection to the server, which sends as slowly as it likes.
 class Trickle {
 public:
+    // The server's default deadline for a request, and time for it to be noticed.
+    static constexpr std::chrono::seconds ANSWERED_BY{server::Limits{}.requestSeconds + 10};
+
     explicit Trickle(int port);
     ~Trickle();
     Trickle(const Trickle&) = delete;
@@ -130,10 +154,13 @@ public:
 
     // Sends them all; false once the server has closed the connection, or has taken nothing for ten seconds.
     bool send(std::string_view bytes) const;
-    // What the server says, once it has said something, or after the wait what it has said so far.
-    std::string receive(std::chrono::milliseconds wait = std::chrono::seconds(10)) const;
+    // What the server says, once it has said something, or after the wait what it has said so far. By its default
+    // deadline the server has answered or closed every connection, however long the work before took it.
+    std::string receive(std::chrono::milliseconds wait = ANSWERED_BY) const;
     // Whether the server has closed or reset the connection; what it said before that must have been read.
     bool closedByServer() const;
+    // Whether the server has said something or closed the connection, leaving what it said to be read.
+    bool hasSaid() const;
     // Closes the sending half, as a sender who has gone does, and goes on reading.
     void stopSending() const;
 

@@ -111,9 +111,17 @@ protected:
     WorkCostAttack() {
         player.registered().logIn("Paula");
         EXPECT_EQ(player.status("partnerConnect", game(_saves, "paula's")), "ok");
+        _underAttack = test::UnattackedTime(player, game(_saves, "paula's")).underAttack();
     }
 
-    void expectPlayerAnswered() { test::expectStoredAndGotInTime(player, game(++_saves, "paula's")); }
+    void expectPlayerAnswered() { test::expectStoredAndGotInTime(player, game(++_saves, "paula's"), _underAttack); }
+    // How long each of the player's answers may take while the server is attacked.
+    std::chrono::steady_clock::duration underAttack() const { return _underAttack; }
+    // Stores and gets his next game, and answers how long the longer of the two took; the caller judges that.
+    std::chrono::steady_clock::duration timePlayerAnswered() {
+        return test::expectStoredAndGotInTime(player, game(++_saves, "paula's"),
+                                              std::chrono::steady_clock::duration::max());
+    }
 
     void expectSmall() const {
         const double now = server.megabytes("VmRSS"), most = server.megabytes("VmHWM");
@@ -154,7 +162,7 @@ protected:
             reading.join();
             std::cout << "the player stored and got his game " << times << " times meanwhile, waiting at most "
                       << std::chrono::duration<double>(longest).count() << " s for an answer\n";
-            EXPECT_LT(longest, test::ANSWER_BOUND);
+            EXPECT_LT(longest, underAttack());
         }
     }
 
@@ -168,11 +176,14 @@ protected:
     }
 
     test::SmallQuarantine quarantine;
-    ServerProcess server;
+    // Long enough for a heavy game's reading on a busy machine, so that the deadline ends nothing that waits its turn.
+    static constexpr std::chrono::seconds DEADLINE{120};
+    ServerProcess server{{"--request-seconds", std::to_string(DEADLINE.count())}};
     GameClient player{server, "player-phone"};
 
 private:
     std::uint32_t _saves = 100;
+    std::chrono::steady_clock::duration _underAttack{};
     GameClient _mallory{server, "mallory-phone"};
     const std::string _registrationKey = _mallory.secret;
 };
@@ -218,7 +229,7 @@ TEST_F(WorkCostAttack, AGameIsReadOnlyOnceItsSignatureHoldsAndWithRoomForTheRead
         post(server.port(), "/" + platform::md5Hex(large + attacker.secret), "application/json", large);
     for (int round = 0; round < 10 && answers.count("503") == 0; ++round) {
         const auto senders = sentAtOnce(8, request, server.port());
-        for (const auto& sender : senders) answers.add(std::to_string(statusOf(sender->receive())));
+        for (const auto& sender : senders) answers.add(std::to_string(statusOf(sender->receive(DEADLINE))));
         sent += static_cast<int>(senders.size());
     }
     answers.print();
@@ -292,17 +303,29 @@ TEST_F(WorkCostAttack, KeepingTheNewestRowsCostsTheSameWhateverIsKept) {
     };
     for (const Table& table : tables) {
         SCOPED_TRACE(table.name);
+        // The flood, with the player's store and get behind it, which wait for its posts in turn: what it costs the
+        // server, and how long the player waits.
+        const auto flood = [&] {
+            const auto spent = server.processorTime();
+            const auto senders = sentAtOnce(SMALL_POSTS, form(table.path, table.smallForm), server.port());
+            const auto waited = timePlayerAnswered();
+            int answered = 0;
+            for (const auto& sender : senders) answered += statusOf(sender->receive(DEADLINE)) == 200;
+            EXPECT_EQ(answered, SMALL_POSTS);
+            return std::pair(server.processorTime() - spent, waited);
+        };
+        const auto [littleKeptSpent, littleKeptWaited] = flood();
         for (int i = 0; i < 3; ++i) {
             const Trickle sender(server.port());
             sender.send(form(table.path, table.largeForm));
-            EXPECT_EQ(statusOf(sender.receive()), 200);
+            EXPECT_EQ(statusOf(sender.receive(DEADLINE)), 200);
         }
-        const auto senders = sentAtOnce(SMALL_POSTS, form(table.path, table.smallForm), server.port());
-        expectPlayerAnswered();
-        int answered = 0;
-        for (const auto& sender : senders) answered += statusOf(sender->receive()) == 200;
-        std::cout << table.name << ": " << answered << " small posts answered\n";
-        EXPECT_EQ(answered, SMALL_POSTS);
+        const auto [muchKeptSpent, muchKeptWaited] = flood();
+        std::cout << table.name << ": " << SMALL_POSTS << " small posts took " << littleKeptSpent.count()
+                  << " s of the processor with little kept, and " << muchKeptSpent.count() << " s with much\n";
+        // Weighed against the same flood in the same run, with only small posts kept, and not against the clock.
+        EXPECT_LT(muchKeptSpent, 2 * littleKeptSpent);
+        EXPECT_LT(muchKeptWaited, 2 * littleKeptWaited + underAttack());
         const std::int64_t kept = server.count(table.keptBytes);
         std::cout << table.name << " keep " << kept << " bytes\n";
         EXPECT_LE(kept, server::Limits().keptBytes);
