@@ -37,8 +37,15 @@ void DailyRewardFlow::offerIfDue() {
     }
 }
 
+// The week's window waits until the player is free. The resident comes between bars of its own, and a claim made on
+// the tunnel's way or in the tunnel would send for it while those bars are the tunnel's, which take them away midway
+// through its drive and leave the shelter held with nothing to show for it.
 void DailyRewardFlow::showDailyReward() {
     _context.promotionManager().holdShowingPromotions();
+    _game.questions->whenFree(weakCall(this, &DailyRewardFlow::openDailyReward));
+}
+
+void DailyRewardFlow::openDailyReward() {
     // One left open from an earlier day would pay a second time.
     WindowManager& windows = _context.windowManager();
     windows.removeWindowByType(SkelWindows::DAILY_REWARD_KEEPLING_WINDOW);

@@ -16,6 +16,7 @@ public:
 
 private:
     void showDailyReward();
+    void openDailyReward();
     void removeBlende();
     void onClaimDailyReward(Event& event);
     void payCurrency(CurrencyType currency, int amount, Point from);

@@ -5,6 +5,7 @@
 #include "play/AlteredAssets.h"
 #include "play/Friends.h"
 #include "play/MetaMoves.h"
+#include "play/Tunnel.h"
 #include "popups/meta/DailyRewardInfoWindow.h"
 #include "popups/meta/DailyRewardKeeplingWindow.h"
 #include "popups/meta/DailyRewardSlot.h"
@@ -91,6 +92,27 @@ TEST_F(DailyRewardTest, LeavingAsTheBarsCloseInKeepsTheSeventhDaysResident) {
     EXPECT_EQ(state().rewardDay, 0);
     const auto& waiting = level().keeplingQueueManager()->waitingKeeplings();
     EXPECT_EQ(std::ranges::count(waiting, promised, &Keepling::fullName), 1);
+}
+
+// The tunnel's bars are not the resident's: a claim on the way there would send for it between bars that go when the
+// shafts come in, and leave the shelter held until its car had come and gone. The week waits for the player at home.
+TEST_F(DailyRewardTest, AResidentWhoFallsDueOnTheWayToTheTunnelComesOnceThePlayerIsHome) {
+    SavedShelter shelter = tunnel::shelter();
+    makeRewardDue(shelter, 6);
+    shelter->dailyRewardTime = VirtualClock::START / SECOND;
+    start(shelter);
+    tunnel::startWalking(*this);
+    minimise(DAY);
+    tunnel::waitForShafts(*this);
+    ASSERT_FALSE(windows().find<DailyRewardKeeplingWindow>());
+
+    tunnel::leave(*this);
+    waitForTouchable(*this, DailyRewardKeeplingWindow::NAME);
+    tapText(text::DailyRewardClaim);
+    waitUntil([&] { return !game().cutscene->isOn() && !level().queueEmpty(); }, "the resident on the street");
+    const double y = level().y();
+    drag({320, 600}, {320, 400});
+    EXPECT_NE(level().y(), y);
 }
 
 // The cards fade into the window at both ends of the carousel, under the strip that lies across a list, stood upright.
