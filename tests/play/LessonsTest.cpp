@@ -1721,12 +1721,18 @@ INSTANTIATE_TEST_SUITE_P(Questions, AQuestion,
 
 }  // namespace
 
-GALLERY_SCENE(lessons) {
+// A scene for each lesson, so that each is a test of a lesson's length.
+const std::vector<test::Scene> LESSON_SCENES = [] {
+    std::vector<test::Scene> scenes;
     for (const Lesson* lesson : LESSONS) {
-        player.start(lesson->shelter());
-        begin(player, *lesson);
-        followTutorial(player, Temper::CALM,
-                       [&](int step) { player.shot(concat("lesson-", lesson->name, step < 10 ? "-0" : "-", step)); });
-        player.quit();
+        scenes.emplace_back(concat("lessons_", lesson->name), [lesson](test::Visitor& player) {
+            player.start(lesson->shelter());
+            begin(player, *lesson);
+            followTutorial(player, Temper::CALM, [&](int step) {
+                player.shot(concat("lesson-", lesson->name, step < 10 ? "-0" : "-", step));
+            });
+            player.quit();
+        });
     }
-}
+    return scenes;
+}();

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <utility>
 
 #include "enums/LanguageType.h"
 #include "play/gallery/GroundCheck.h"
@@ -176,7 +177,8 @@ Point pointing(ArrowSide side) {
 
 class GalleryTest : public testing::Test {
 public:
-    GalleryTest(void (*play)(Visitor&), const std::string& language) : _play(play), _language(language) {
+    GalleryTest(std::function<void(Visitor&)> play, const std::string& language)
+        : _play(std::move(play)), _language(language) {
         _visitor.device.language = language.substr(0, 2);
         _visitor.device.preferredLanguages = {language};
     }
@@ -194,7 +196,7 @@ public:
     }
 
 private:
-    void (*_play)(Visitor&);
+    std::function<void(Visitor&)> _play;
     std::string _language;
     Visitor _visitor;
 };
@@ -202,10 +204,10 @@ private:
 }  // namespace
 
 // Registers Gallery_<language>.<name> for every language.
-Scene::Scene(const char* name, void (*play)(Visitor&)) : name(name), play(play) {
+Scene::Scene(const std::string& name, std::function<void(Visitor&)> play) {
     for (const std::string language : LANGUAGES) {
         const std::string suite = "Gallery_" + platform::join(platform::split(language, "-"), "_");
-        testing::RegisterTest(suite.c_str(), name, nullptr, nullptr, __FILE__, __LINE__,
+        testing::RegisterTest(suite.c_str(), name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
                               [=]() -> GalleryTest* { return new GalleryTest(play, language); });
     }
 }

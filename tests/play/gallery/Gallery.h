@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <string>
 
 #include "play/Player.h"
 #include "play/gallery/BalloonCheck.h"
@@ -29,10 +31,7 @@ private:
 // One row of the gallery's table: a walk past some windows, which is played in every language.
 // So it finds things by text id or by class, never by their English words.
 struct Scene {
-    Scene(const char* name, void (*play)(Visitor&));
-
-    const char* name;
-    void (*play)(Visitor&);
+    Scene(const std::string& name, std::function<void(Visitor&)> play);
 };
 
 }  // namespace test
