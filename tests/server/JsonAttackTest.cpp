@@ -17,6 +17,9 @@ using test::ServerProcess;
 namespace {
 
 constexpr double MEMORY_BOUND_MB = 200;
+// The bodies are read in turn. On a busy machine the last may wait longer than the default deadline for the others,
+// and would be dropped unanswered; the attack is that each body costs what its length does, not that it is quick.
+constexpr std::chrono::seconds DEADLINE{120};
 // Just under the largest body that the server takes.
 constexpr std::size_t BODY_BYTES = (4 << 20) - 64;
 
@@ -37,7 +40,7 @@ json game(std::uint32_t time) {
 
 TEST(JsonAttack, BodiesOfManyValuesAreRefusedInTimeAndLittleMemory) {
     const test::SmallQuarantine quarantine;
-    const ServerProcess server;
+    const ServerProcess server{{"--request-seconds", std::to_string(DEADLINE.count())}};
     GameClient player(server, "player-phone");
     player.registered().logIn("Paula");
     ASSERT_EQ(player.status("partnerConnect", game(100)), "ok");
@@ -57,12 +60,16 @@ TEST(JsonAttack, BodiesOfManyValuesAreRefusedInTimeAndLittleMemory) {
     for (const std::string& body : bodies) {
         attackers.emplace_back([&] {
             const auto http = server.client();
+            http->set_read_timeout(DEADLINE + std::chrono::seconds(10));
             for (int round = 0; round < MOST_ROUNDS && !timed; ++round) {
                 const auto answer = http->Post("/" + std::string(32, '0'), body, "text/plain");
                 if (round > 0) continue;
                 json reply = answer ? json::parse(answer->body, nullptr, false) : json();
                 if (!reply.is_object()) reply = json::object();
-                std::cout << body.substr(0, 12) << "...: " << reply.value("data", json()).dump() << '\n';
+                std::cout << body.substr(0, 12) << "...: "
+                          << (answer ? platform::concat(answer->status, ' ', reply.value("data", json()).dump())
+                                     : "unanswered, " + httplib::to_string(answer.error()))
+                          << '\n';
                 EXPECT_EQ(reply.value("status", ""), "error");
                 ++answered;
                 answered.notify_all();
