@@ -1244,6 +1244,8 @@ void sendForExpert(Player& player) {
 
 void trainAndWait(Player& player) {
     player.waitUntil([&] { return player.context().gameMode == GameMode::TRAINING_MODE; }, "the training");
+    // The window that sent for him may still be sliding out, and takes the tap.
+    player.waitForNoWindow();
     experts::chooseTrainee(player);
     player.waitUntil([&] { return !player.level().training(); }, "the training to end");
 }
@@ -1559,11 +1561,11 @@ namespace {
 
 // The game's own questions, each a window that it opens by itself and whose answer it keeps or acts on, against what
 // holds the player or clears the windows: a lesson, the bars of the tunnel's way, of a workaholic's welcome and of the
-// daily reward's resident. The question comes while he is held, or is up when the bars clear it away; it is up again
-// once he is free, and until he has chosen between the two games no copy of this one goes to the server.
+// daily reward's resident, a training. The question comes while he is held, or is up when the bars clear it away; it
+// is up again once he is free, and until he has chosen between the two games no copy of this one goes to the server.
 //
-// Left out: a training, whose bars close as the player taps its Train button, which no question can lie over or come
-// under, and a hurried arrival's drive, whose bars close as he taps for it.
+// Left out: a hurried arrival's drive, whose bars hold the player as a welcome's do, and a question up before a
+// training or the drive, as the player cannot tap for either while it is up.
 struct Asking {
     const char* name;
     WindowName window;
@@ -1657,6 +1659,8 @@ const Holding HOLDING[] = {
     // The back key leaves the tunnel before it closes a window.
     {busyNamed("the tunnel"), false},
     {busyNamed("a workaholic's welcome"), false},
+    {busyNamed("a training"), false},
+    {busyNamed("a training whose expert waits for the car"), false},
     // The seventh day's reward comes as the game is back the next day, over the question, and it is a resident, whom
     // the bars close in on.
     {nullptr, true, "the daily reward's resident",
