@@ -1661,6 +1661,21 @@ const Holding HOLDING[] = {
     {busyNamed("a workaholic's welcome"), false},
     {busyNamed("a training"), false},
     {busyNamed("a training whose expert waits for the car"), false},
+    // Its window comes up as the training begins, and holds him as much.
+    {nullptr, false, "a training's first window",
+     [] {
+         SavedShelter shelter = street::quietShelter();
+         experts::addExpert(shelter, FloorType::FOOD);
+         return shelter;
+     },
+     [](Player& player) {
+         player.tapFloor(floorOfType(player, FloorType::CELEBRITY));
+         player.window<CelebrityReadyToTrainWindow>();
+     },
+     [](Player& player) {
+         player.tap(player.window<CelebrityReadyToTrainWindow>().getOkButton());
+         trainAndWait(player);
+     }},
     // The seventh day's reward comes as the game is back the next day, over the question, and it is a resident, whom
     // the bars close in on.
     {nullptr, true, "the daily reward's resident",
