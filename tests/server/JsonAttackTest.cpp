@@ -17,9 +17,8 @@ using test::ServerProcess;
 namespace {
 
 constexpr double MEMORY_BOUND_MB = 200;
-// The bodies are read in turn. On a busy machine the last may wait longer than the default deadline for the others,
-// and would be dropped unanswered; the attack is that each body costs what its length does, not that it is quick.
-constexpr std::chrono::seconds DEADLINE{120};
+// The bodies are read in turn, so the last waits for the others.
+constexpr std::chrono::seconds DEADLINE = test::PATIENT_DEADLINE;
 // Just under the largest body that the server takes.
 constexpr std::size_t BODY_BYTES = (4 << 20) - 64;
 

@@ -114,6 +114,10 @@ struct SavedPlayer : GameClient {
 // goes first.
 inline constexpr std::chrono::seconds IN_TURN{1};
 
+// A deadline for a server whose requests wait their turn behind heavy work: on a busy machine the default one can end
+// a request before its turn has come. The attacks that use it are about what the work costs, not how soon it is done.
+inline constexpr std::chrono::seconds PATIENT_DEADLINE{120};
+
 // How long a player's store and get take while nobody attacks, in this run, on the machine as busy as it is then: the
 // slowest answer of a few. While the server is attacked, a player may wait for a flood's requests in turn, but no
 // longer than the server works them so, and for the work that the handlers are at; the attack's work shares the

@@ -176,8 +176,8 @@ protected:
     }
 
     test::SmallQuarantine quarantine;
-    // Long enough for a heavy game's reading on a busy machine, so that the deadline ends nothing that waits its turn.
-    static constexpr std::chrono::seconds DEADLINE{120};
+    // A heavy game's reading takes long on a busy machine.
+    static constexpr std::chrono::seconds DEADLINE = test::PATIENT_DEADLINE;
     ServerProcess server{{"--request-seconds", std::to_string(DEADLINE.count())}};
     GameClient player{server, "player-phone"};
 
